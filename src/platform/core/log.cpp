@@ -1,0 +1,86 @@
+#include "platform/core/log.h"
+
+#include <iostream>
+#include <utility>
+
+namespace Halbrook {
+namespace {
+
+struct LogState {
+    std::vector<LogEntry> entries;
+    std::vector<std::pair<int, Log::Observer>> observers;
+    int nextHandle = 1;
+    bool echo = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Info(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(const std::string& message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
+
+void Log::Write(LogLevel level, const std::string& message) {
+    LogState& state = State();
+    const LogEntry entry{level, message};
+    state.entries.push_back(entry);
+    if (state.echo) std::cerr << "halbrook " << LevelName(level) << ": " << message << '\n';
+    // Observers may log, add or remove observers themselves; walk a copy.
+    const auto observers = state.observers;
+    for (const auto& [handle, observer] : observers)
+        observer(entry);
+}
+
+const std::vector<LogEntry>& Log::Entries() {
+    return State().entries;
+}
+
+std::vector<std::string> Log::Errors() {
+    std::vector<std::string> errors;
+    for (const LogEntry& entry : State().entries) {
+        if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+    }
+    return errors;
+}
+
+void Log::Clear() {
+    State().entries.clear();
+}
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+
+int Log::AddObserver(Observer observer) {
+    LogState& state = State();
+    state.observers.emplace_back(state.nextHandle, std::move(observer));
+    return state.nextHandle++;
+}
+
+void Log::RemoveObserver(int handle) {
+    auto& observers = State().observers;
+    std::erase_if(observers, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+}  // namespace Halbrook

@@ -1,0 +1,44 @@
+// This frame's input, as the game reads it: touches, the mouse's primary button, the
+// accelerometer, the back button, button clicks by object name, and the screen size.
+// Screen pixels have their origin at the bottom-left corner, y up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/vec2.h"
+#include "platform/core/vec3.h"
+
+namespace Halbrook {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+struct InputState {
+    // The first touch is at index 0.
+    std::vector<Touch> touches;
+    bool mouseDown = false;  // went down this frame
+    bool mouseHeld = false;
+    bool mouseUp = false;  // released this frame
+    Vec2 mousePosition;
+    Vec3 acceleration;
+    bool backPressed = false;
+    // Names of the objects whose buttons were clicked this frame.
+    std::vector<std::string> clicks;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+
+    // Clears what holds for one frame only; the accelerometer and screen size stay.
+    void ClearFrameEvents() {
+        touches.clear();
+        mouseDown = mouseHeld = mouseUp = false;
+        backPressed = false;
+        clicks.clear();
+    }
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,28 @@
+// What a collision-enter report carries.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/vec3.h"
+
+namespace Halbrook {
+
+class Collider;
+class GameObject;
+class RigidBody;
+
+struct ContactPoint {
+    Vec3 point;
+    Vec3 normal;  // from the other collider towards this one
+    float separation = 0.0f;
+};
+
+struct Collision {
+    Collider* collider = nullptr;      // the other collider
+    GameObject* gameObject = nullptr;  // the other collider's object
+    RigidBody* rigidBody = nullptr;    // the other body, if it has one
+    Vec3 relativeVelocity;
+    std::vector<ContactPoint> contacts;
+};
+
+}  // namespace Halbrook

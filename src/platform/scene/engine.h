@@ -1,0 +1,80 @@
+// The engine: time, the one random generator, this frame's input, the outside services, and
+// the active scene. Frame() runs one whole frame, top to bottom.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/random.h"
+#include "platform/input/input_state.h"
+#include "platform/scene/frame_clock.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+
+namespace Halbrook {
+
+class IAudio;
+class IPrefs;
+class IRemoteSettings;
+
+struct EngineServices {
+    IAudio* audio = nullptr;
+    IPrefs* prefs = nullptr;
+    IRemoteSettings* remoteSettings = nullptr;
+};
+
+class Engine {
+  public:
+    using SceneBuilder = std::function<void(Scene&)>;
+    using FrameHook = std::function<void(Engine&)>;
+
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& GetTime() { return time_; }
+    Random& GetRandom() { return random_; }
+    InputState& GetInput() { return input_; }
+    IAudio& Audio() const { return *services_.audio; }
+    IPrefs& Prefs() const { return *services_.prefs; }
+    IRemoteSettings& RemoteSettings() const { return *services_.remoteSettings; }
+
+    void RegisterScene(int index, SceneBuilder builder);
+    // Loads the scene at the end of the current frame (at once when no frame is running).
+    void LoadScene(int index);
+    Scene* ActiveScene() const { return scene_.get(); }
+    // Keeps a root object alive across scene loads.
+    void DontDestroyOnLoad(GameObject& root);
+
+    // One frame: input is already in GetInput(); starts, fixed steps (FixedUpdate, physics,
+    // contacts), updates, routines, frame hooks, then a requested scene load.
+    void Frame(float realDeltaTime);
+
+    // Called after every frame's updates and routines, before a scene load (draw, report).
+    void AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
+    // Called after each scene load with the new scene.
+    void AddSceneLoadedHook(std::function<void(Scene&)> hook) {
+        sceneLoadedHooks_.push_back(std::move(hook));
+    }
+
+  private:
+    void LoadNow(int index);
+
+    EngineServices services_;
+    Time time_;
+    Random random_;
+    InputState input_;
+    FrameClock clock_;
+    std::map<int, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<GameObject*> persistent_;
+    std::vector<FrameHook> frameHooks_;
+    std::vector<std::function<void(Scene&)>> sceneLoadedHooks_;
+    int pendingLoad_ = -1;
+    bool inFrame_ = false;
+};
+
+}  // namespace Halbrook

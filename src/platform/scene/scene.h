@@ -1,0 +1,103 @@
+// A scene: its live objects, its dormant templates, the per-frame walks over their components,
+// its timed routines and its physics world.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/routines.h"
+
+namespace Halbrook {
+
+class Engine;
+class PhysicsWorld;
+
+class Scene {
+  public:
+    Scene(Engine& engine, int index);
+    // Runs OnDisable and OnDestroy on every live component, then frees everything.
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int Index() const { return index_; }
+    Engine& GetEngine() const { return *engine_; }
+    PhysicsWorld& Physics() const { return *physics_; }
+    Routines& GetRoutines() { return routines_; }
+
+    // A live, active object (a root, or a child of `parent`).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A dormant template root; its components take no callbacks and add nothing to physics.
+    GameObject& CreateTemplate(std::string name);
+    // A live copy of `original` (a template or a live object) and its whole tree. References
+    // inside the original's tree point into the copy; references outside it stay. The copy's
+    // root is active whatever the original's state.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Destroyed at the end of the frame (OnDisable, OnDestroy, then freed).
+    void Destroy(GameObject& object);
+
+    // A live object by root name or by a path of names ("Player/Body"); inactive ones too.
+    GameObject* Find(std::string_view path) const;
+    GameObject* FindTemplate(std::string_view name) const;
+    // The first live component of type T, active or not, in creation order.
+    template <class T>
+    T* FindComponent() const {
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component)) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> found;
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+        }
+        return found;
+    }
+    std::size_t RootCount() const { return roots_.size(); }
+    GameObject& Root(std::size_t index) const { return *roots_[index]; }
+
+    // Frame phases, called by the engine in this order.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunPhysicsStep(float fixedDeltaTime);
+    void RunUpdates();
+    void AdvanceRoutines(float scaledDeltaTime);
+    void FlushDestroyed();
+
+    // Calls `callback` on `component`; an exception escaping it is logged with the object's
+    // name and swallowed, so that the frame goes on.
+    static void SafeCall(Component& component, const char* what,
+                         const std::function<void()>& callback);
+
+    // Hands a root object to another scene (objects that survive scene loads).
+    std::unique_ptr<GameObject> ReleaseRoot(GameObject& root);
+    void AdoptRoot(std::unique_ptr<GameObject> root);
+
+  private:
+    friend class GameObject;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void DestroyNow(GameObject& object);
+    GameObject& CloneTree(const GameObject& original, GameObject* parent,
+                          std::vector<std::pair<const void*, void*>>& map);
+
+    Engine* engine_;
+    int index_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    // Live components in creation order; null where one was removed (compacted between frames).
+    std::vector<Component*> components_;
+    std::vector<GameObject*> destroyQueue_;
+    Routines routines_;
+    bool tearingDown_ = false;
+};
+
+}  // namespace Halbrook
