@@ -64,6 +64,8 @@ class Component {
     Random& GetRandom() const;
 
     bool enabled = true;
+    // Changes `enabled`, with OnEnable / OnDisable when the object is active.
+    void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy (never for a template).
     bool IsActiveAndEnabled() const;
 

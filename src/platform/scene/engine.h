@@ -38,9 +38,10 @@ class Engine {
     Time& GetTime() { return time_; }
     Random& GetRandom() { return random_; }
     InputState& GetInput() { return input_; }
-    IAudio& Audio() const { return *services_.audio; }
-    IPrefs& Prefs() const { return *services_.prefs; }
-    IRemoteSettings& RemoteSettings() const { return *services_.remoteSettings; }
+    // Each throws std::logic_error naming the service when the engine was made without it.
+    IAudio& Audio() const;
+    IPrefs& Prefs() const;
+    IRemoteSettings& RemoteSettings() const;
 
     void RegisterScene(int index, SceneBuilder builder);
     // Loads the scene at the end of the current frame (at once when no frame is running).
@@ -55,7 +56,7 @@ class Engine {
 
     // Called after every frame's updates and routines, before a scene load (draw, report).
     void AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
-    // Called after each scene load with the new scene.
+    // Called after each scene load with the new scene, once its builder has run.
     void AddSceneLoadedHook(std::function<void(Scene&)> hook) {
         sceneLoadedHooks_.push_back(std::move(hook));
     }

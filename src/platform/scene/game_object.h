@@ -40,8 +40,6 @@ class GameObject {
     // Activating runs Awake (the first time) and OnEnable below; deactivating runs OnDisable.
     void SetActive(bool active);
     bool IsTemplate() const { return isTemplate_; }
-    // Grows every time the object leaves the active hierarchy; timed routines use it.
-    unsigned long DeactivationCount() const { return deactivations_; }
 
     Scene& GetScene() const { return *scene_; }
 
@@ -109,7 +107,6 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_;
-    unsigned long deactivations_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -1,5 +1,6 @@
 // Timed routines: a callback that runs once its owner has waited the given scaled game time.
-// A routine is dropped when its owner leaves the active hierarchy.
+// A routine is dropped when its owner leaves the active hierarchy; an inactive object cannot
+// start one.
 #pragma once
 
 #include <functional>
@@ -13,8 +14,10 @@ class Routines {
   public:
     using Handle = int;
 
+    // Returns 0 (and logs an error) when the owner is not active.
     Handle After(GameObject& owner, float seconds, std::function<void()> action);
     void Cancel(Handle handle);
+    void DropOwner(const GameObject& owner);
     // Advances every waiting routine by scaled time and runs those that are due, in the order
     // they were started. Routines started by an action wait from the next advance on.
     void Advance(float scaledDeltaTime);
@@ -25,9 +28,9 @@ class Routines {
   private:
     struct Routine {
         Handle handle;
-        GameObject* owner;
-        unsigned long ownerDeactivations;
+        const GameObject* owner;
         double remaining;
+        bool cancelled;
         std::function<void()> action;
     };
 

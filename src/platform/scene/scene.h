@@ -75,18 +75,24 @@ class Scene {
     static void SafeCall(Component& component, const char* what,
                          const std::function<void()>& callback);
 
-    // Hands a root object to another scene (objects that survive scene loads).
+    // Hands a root object to another scene (objects that survive scene loads). Such objects
+    // keep their components' state and take no callbacks for the move; they carry no colliders.
     std::unique_ptr<GameObject> ReleaseRoot(GameObject& root);
     void AdoptRoot(std::unique_ptr<GameObject> root);
 
   private:
     friend class GameObject;
 
+    std::unique_ptr<GameObject> ReleaseRootObject(GameObject& root);
+    void AddRootObject(std::unique_ptr<GameObject> root);
     void Register(Component& component);
     void Unregister(Component& component);
     void DestroyNow(GameObject& object);
-    GameObject& CloneTree(const GameObject& original, GameObject* parent,
-                          std::vector<std::pair<const void*, void*>>& map);
+    std::unique_ptr<GameObject> CloneTree(const GameObject& original,
+                                          std::vector<std::pair<const void*, void*>>& map);
+    void RegisterTree(GameObject& object);
+    void UnregisterTree(GameObject& object);
+    void SetSceneOfTree(GameObject& object);
 
     Engine* engine_;
     int index_;
@@ -97,7 +103,7 @@ class Scene {
     std::vector<Component*> components_;
     std::vector<GameObject*> destroyQueue_;
     Routines routines_;
-    bool tearingDown_ = false;
+    bool hasRemovedComponents_ = false;
 };
 
 }  // namespace Halbrook

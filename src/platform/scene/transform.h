@@ -44,6 +44,7 @@ class Transform {
     void CopyLocalFrom(const Transform& other);
 
   private:
+    friend class GameObject;
     void Touch();
 
     GameObject* owner_;

@@ -1,0 +1,39 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace Halbrook {
+
+Scene& Component::GetScene() const {
+    return gameObject_->GetScene();
+}
+Engine& Component::GetEngine() const {
+    return GetScene().GetEngine();
+}
+const Time& Component::GetTime() const {
+    return GetEngine().GetTime();
+}
+Random& Component::GetRandom() const {
+    return GetEngine().GetRandom();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy() || !awoken_) return;
+    if (value && !enabledCalled_) {
+        enabledCalled_ = true;
+        Scene::SafeCall(*this, "OnEnable", [this] { OnEnable(); });
+    } else if (!value && enabledCalled_) {
+        enabledCalled_ = false;
+        Scene::SafeCall(*this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+}  // namespace Halbrook
