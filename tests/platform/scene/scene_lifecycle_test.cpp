@@ -19,14 +19,12 @@ class SceneLifecycleTest : public ::testing::Test {
     }
     Scene& scene() { return *engine.ActiveScene(); }
     JournalComponent& Add(GameObject& object, std::string label) {
-        auto* component = object.AddComponent<JournalComponent>();
-        component->label = std::move(label);
-        component->journal = &journal;
-        return *component;
+        return *object.AddComponent<JournalComponent>(&journal, std::move(label));
     }
 
-    Engine engine{EngineServices{}};
+    // The journal outlives the engine, whose shutdown still writes to it.
     std::vector<std::string> journal;
+    Engine engine{EngineServices{}};
 };
 
 TEST_F(SceneLifecycleTest, CallbacksRunInTheDocumentedOrder) {
@@ -87,10 +85,10 @@ TEST_F(SceneLifecycleTest, AComponentCreatedDuringTheWalkStartsNextFrame) {
         spawned = true;
         Add(scene().CreateObject("Late"), "late");
     };
-    engine.Frame(0.01f);
+    engine.Frame(0.005f);
     EXPECT_EQ(journal.back(), "late.OnEnable");
     journal.clear();
-    engine.Frame(0.01f);
+    engine.Frame(0.005f);
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "first.Update", "late.Update"}));
 }
 

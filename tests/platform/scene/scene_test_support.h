@@ -14,6 +14,9 @@ class JournalComponent : public ComponentOf<JournalComponent> {
   public:
     static constexpr const char* kTypeName = "JournalComponent";
 
+    JournalComponent(std::vector<std::string>* journalToWrite, std::string name)
+        : journal(journalToWrite), label(std::move(name)) {}
+
     std::vector<std::string>* journal = nullptr;
     std::string label;
     GameObject* target = nullptr;
