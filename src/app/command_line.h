@@ -1,0 +1,35 @@
+// The game's command line. A bad option or value is refused with a one-line message.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Halbrook::App {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    int scene = 1;
+    std::optional<std::string> seed;
+    long frames = -1;  // -1: until the window closes (headless: the default below)
+    float dt = 1.0f / 60.0f;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string replayPath;
+    std::string recordPath;
+    std::string reportPath;
+    std::string prefsPath;
+};
+
+// Thrown for a bad command line; what() is the one-line message.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Options ParseCommandLine(const std::vector<std::string>& arguments);
+const char* UsageText();
+
+}  // namespace Halbrook::App
