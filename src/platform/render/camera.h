@@ -1,5 +1,9 @@
-// A camera looking along its object's forward axis: orthographic or perspective.
+// A camera looking along its object's forward axis (+z of its rotation, up = its up axis):
+// orthographic or perspective. It converts between screen pixels and world points with the
+// screen size of this frame's input, and gives the renderer its view and projection matrices.
 #pragma once
+
+#include <array>
 
 #include "platform/core/vec2.h"
 #include "platform/core/vec3.h"
@@ -10,6 +14,8 @@ namespace Halbrook {
 class Camera : public ComponentOf<Camera> {
   public:
     static constexpr const char* kTypeName = "Camera";
+    // Column-major 4x4, as OpenGL takes it.
+    using Matrix4 = std::array<float, 16>;
 
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half the view height in metres
@@ -19,13 +25,24 @@ class Camera : public ComponentOf<Camera> {
 
     // A screen point (pixels, bottom-left origin; z = depth in metres from the camera) in the
     // world. Orthographic: different points at depth 0 differ in the camera's right and up axes.
+    // Perspective: every point at depth 0 is the camera's own position.
     Vec3 ScreenToWorldPoint(Vec3 screenPoint) const;
-    // A world point on the screen (pixels; z = depth in front of the camera).
+    // A world point on the screen (pixels; z = depth in front of the camera, negative behind
+    // it). Under perspective a point at depth 0 has no screen position: it reads as the centre.
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
 
-    // The camera of the active scene's object tagged "MainCamera", or nullptr.
+    // World to view space: x right, y up, looking down -z (the view is mirrored in z, so the
+    // renderer must flip its front-face winding).
+    Matrix4 ViewMatrix() const;
+    // View space to clip space, OpenGL's depth range -1..1, for this frame's screen aspect.
+    Matrix4 ProjectionMatrix() const;
+
+    // The Camera of the first active live object tagged "MainCamera" (in creation order of
+    // the cameras), or nullptr.
     static Camera* Main(const Scene& scene);
 
+    // A projection that cannot map anything is named in the error log.
+    void Awake() override;
     void VisitFields(FieldVisitor& visitor) override;
 };
 

@@ -1,0 +1,17 @@
+#include "platform/render/light.h"
+
+#include "platform/scene/game_object.h"
+
+namespace Halbrook {
+
+Vec3 Light::Direction() const {
+    return GetGameObject().GetTransform().Forward();
+}
+
+void Light::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("color", color);
+    visitor.Field("intensity", intensity);
+    visitor.Enum("shadows", shadows, kShadowModeNames);
+}
+
+}  // namespace Halbrook

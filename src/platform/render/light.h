@@ -1,0 +1,30 @@
+// A directional scene light shining along its object's forward axis, with the shadow mode the
+// display settings choose.
+#pragma once
+
+#include <array>
+
+#include "platform/core/color.h"
+#include "platform/core/vec3.h"
+#include "platform/scene/component.h"
+
+namespace Halbrook {
+
+enum class ShadowMode { None, Hard, Soft };
+inline constexpr std::array<const char*, 3> kShadowModeNames = {"None", "Hard", "Soft"};
+
+class Light : public ComponentOf<Light> {
+  public:
+    static constexpr const char* kTypeName = "Light";
+
+    Color color;
+    float intensity = 1.0f;
+    ShadowMode shadows = ShadowMode::Hard;
+
+    // The direction the light travels in, in world space.
+    Vec3 Direction() const;
+
+    void VisitFields(FieldVisitor& visitor) override;
+};
+
+}  // namespace Halbrook

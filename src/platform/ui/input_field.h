@@ -1,0 +1,60 @@
+// A numeric input field: its text, what kind of number it takes, the on-screen keyboard it asks
+// for, and the listeners told when an edit ends. The text is whatever was typed or set; the
+// parsing helpers decide whether it is a number and say plainly why not.
+//
+// Numbers are read in the invariant form: surrounding white space, an optional sign, digits
+// (a decimal may group its whole part with ',' between digits: "1,250.5"), an optional '.'
+// fraction and, for a decimal, an optional exponent ("1e-3"). Nothing else is a number.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/listener_list.h"
+#include "platform/ui/widget.h"
+
+namespace Halbrook {
+
+enum class InputContentType { Integer, Decimal };
+inline constexpr std::array<const char*, 2> kInputContentTypeNames = {"Integer", "Decimal"};
+
+enum class KeyboardType { Default, NumbersAndPunctuation };
+inline constexpr std::array<const char*, 2> kKeyboardTypeNames = {"Default",
+                                                                  "NumbersAndPunctuation"};
+
+class InputField : public ComponentOf<InputField, Widget> {
+  public:
+    static constexpr const char* kTypeName = "InputField";
+    using ListenerHandle = ListenerList<const std::string&>::Handle;
+
+    std::string text;
+    InputContentType contentType = InputContentType::Decimal;
+    KeyboardType keyboard = KeyboardType::NumbersAndPunctuation;
+
+    ListenerHandle AddEndEditListener(std::function<void(const std::string&)> listener);
+    bool RemoveEndEditListener(ListenerHandle handle);
+    // The user is done editing: tells the listeners the text, while the field is enabled and on
+    // an active object. Returns whether it told them.
+    bool EndEdit();
+
+    // This field's text as a number; std::invalid_argument names the field's object and what
+    // is wrong with the text.
+    int ReadInteger() const;
+    float ReadDecimal() const;
+
+    // Throw std::invalid_argument saying what is wrong with the text and where.
+    static int ParseInteger(std::string_view text);
+    static float ParseDecimal(std::string_view text);
+    // General number form with up to seven significant digits: 12 -> "12", 0.57 -> "0.57",
+    // 1e-05 -> "1E-05", 123456789 -> "1.234568E+08".
+    static std::string FormatDecimal(float value);
+
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    ListenerList<const std::string&> endEditListeners_;
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,13 @@
+#include "platform/ui/text.h"
+
+namespace Halbrook {
+
+void Text::VisitFields(FieldVisitor& visitor) {
+    Widget::VisitFields(visitor);
+    visitor.Field("text", text);
+    visitor.Field("fontSize", fontSize);
+    visitor.Field("color", color);
+    visitor.Enum("alignment", alignment, kTextAlignmentNames);
+}
+
+}  // namespace Halbrook

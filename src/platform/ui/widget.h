@@ -1,0 +1,32 @@
+// The screen rectangle every widget shares. A widget is a component on its own object; it is
+// visible while it is enabled and its object active in the hierarchy. Its centre sits at
+// `anchor` (a fraction of the screen, 0..1 each way, from the bottom-left corner) moved by
+// `offset` pixels, so an anchored widget keeps its place when the screen size changes.
+#pragma once
+
+#include "platform/core/vec2.h"
+#include "platform/scene/component.h"
+
+namespace Halbrook {
+
+class Widget : public Component {
+  public:
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset;               // pixels
+    Vec2 size{160.0f, 48.0f};  // pixels
+
+    bool IsVisible() const { return IsActiveAndEnabled(); }
+    // The centre in screen pixels (bottom-left origin), for this frame's screen size.
+    Vec2 ScreenPosition() const;
+    // Moves the centre to `position` by changing the offset; the anchor stays.
+    void SetScreenPosition(Vec2 position);
+    // Whether a screen point lies inside the rectangle (edges included).
+    bool Contains(Vec2 point) const;
+
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    Vec2 AnchorPoint() const;
+};
+
+}  // namespace Halbrook
