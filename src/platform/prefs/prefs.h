@@ -1,5 +1,12 @@
 // The persistent preference store: integers and 32-bit floats by string key. Every write is
-// durable when it returns.
+// durable when it returns, except inside a batch (PrefsBatch), whose writes become durable
+// together when the batch ends.
+//
+// A key holds one value of one kind, the kind it was last written with: SetFloat on a key that
+// holds an integer replaces it with a float. Reading a key as the other kind (GetFloat on an
+// integer key, GetInt on a float key) returns the default and logs a warning; the stored value
+// is never converted, because a float read as an integer would be silently truncated and an
+// integer above 2^24 does not survive as a float. HasKey is true whatever the kind.
 #pragma once
 
 #include <string>
@@ -15,6 +22,12 @@ class IPrefs {
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+
+    // Writes between BeginBatch and the matching EndBatch are made durable together, in one
+    // transaction. Batches nest; only the outermost EndBatch commits. Use PrefsBatch rather
+    // than calling these directly. A store without transactions writes each value at once.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };
 
 }  // namespace Halbrook

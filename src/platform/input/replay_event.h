@@ -1,0 +1,50 @@
+// One line of an input replay: an event of one frame, and its text form.
+//
+//     <frame> touch <began|moved|stationary|ended|cancelled> <x> <y>
+//     <frame> mouse <down|held|up> <x> <y>
+//     <frame> tilt <ax> [<ay> <az>]
+//     <frame> click <object-name>
+//     <frame> back
+//
+// Positions are screen pixels, origin at the bottom-left corner, y up. Numbers are written in
+// their shortest form that reads back to the same float, so a recorded run replays exactly.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/vec2.h"
+#include "platform/core/vec3.h"
+#include "platform/input/input_state.h"
+
+namespace Halbrook {
+
+enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back };
+enum class MouseAction { Down, Held, Up };
+
+struct ReplayEvent {
+    int64_t frame = 0;
+    ReplayEventKind kind = ReplayEventKind::Back;
+    TouchPhase touchPhase = TouchPhase::Began;    // touch
+    MouseAction mouseAction = MouseAction::Down;  // mouse
+    Vec2 position;                                // touch, mouse
+    Vec3 acceleration;                            // tilt
+    std::string objectName;                       // click
+
+    // Equal when frame, kind and the fields of that kind match, numbers bit for bit.
+    bool operator==(const ReplayEvent& other) const;
+};
+
+const char* TouchPhaseName(TouchPhase phase);
+std::optional<TouchPhase> ParseTouchPhase(std::string_view name);
+const char* MouseActionName(MouseAction action);
+std::optional<MouseAction> ParseMouseAction(std::string_view name);
+
+// The event's line, without the line break.
+std::string FormatReplayEvent(const ReplayEvent& event);
+std::ostream& operator<<(std::ostream& out, const ReplayEvent& event);
+
+}  // namespace Halbrook

@@ -1,0 +1,96 @@
+#include "platform/input/replay_recorder.h"
+
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace Halbrook {
+namespace {
+
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+ReplayEvent Started(int64_t frame, ReplayEventKind kind) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = kind;
+    return event;
+}
+
+// Why the event cannot be carried by a replay line; empty when it can.
+std::string Unwritable(const ReplayEvent& event) {
+    const bool finite = std::isfinite(event.position.x) && std::isfinite(event.position.y) &&
+                        std::isfinite(event.acceleration.x) &&
+                        std::isfinite(event.acceleration.y) && std::isfinite(event.acceleration.z);
+    if (!finite) return "it holds a number that is not finite";
+    if (event.kind != ReplayEventKind::Click) return "";
+    const std::string& name = event.objectName;
+    if (name.empty()) return "the object has no name";
+    if (name.find_first_of("#\n\r") != std::string::npos)
+        return "the object name holds '#' or a line break";
+    if (std::isspace(static_cast<unsigned char>(name.front())) ||
+        std::isspace(static_cast<unsigned char>(name.back())))
+        return "the object name starts or ends with a blank";
+    return "";
+}
+
+}  // namespace
+
+void ReplayRecorder::Record(int64_t frame, const InputState& state) {
+    if (frame <= lastFrame_) {
+        throw std::invalid_argument("replay recorder: frame " + std::to_string(frame) +
+                                    " recorded after frame " + std::to_string(lastFrame_));
+    }
+    lastFrame_ = frame;
+    bool wrote = false;
+    if (!SameBits(state.acceleration, tilt_)) {
+        ReplayEvent tilt = Started(frame, ReplayEventKind::Tilt);
+        tilt.acceleration = state.acceleration;
+        wrote = Write(tilt);
+        // Even when it could not be written, so a bad reading is reported once, not per frame.
+        tilt_ = state.acceleration;
+    }
+    for (const Touch& touch : state.touches) {
+        ReplayEvent event = Started(frame, ReplayEventKind::Touch);
+        event.touchPhase = touch.phase;
+        event.position = touch.position;
+        wrote = Write(event) || wrote;
+    }
+    const std::pair<bool, MouseAction> mouse[] = {{state.mouseDown, MouseAction::Down},
+                                                  {state.mouseHeld, MouseAction::Held},
+                                                  {state.mouseUp, MouseAction::Up}};
+    for (const auto& [set, action] : mouse) {
+        if (!set) continue;
+        ReplayEvent event = Started(frame, ReplayEventKind::Mouse);
+        event.mouseAction = action;
+        event.position = state.mousePosition;
+        wrote = Write(event) || wrote;
+    }
+    for (const std::string& click : state.clicks) {
+        ReplayEvent event = Started(frame, ReplayEventKind::Click);
+        event.objectName = click;
+        wrote = Write(event) || wrote;
+    }
+    if (state.backPressed) wrote = Write(Started(frame, ReplayEventKind::Back)) || wrote;
+    if (wrote) out_.flush();
+}
+
+bool ReplayRecorder::Write(const ReplayEvent& event) {
+    if (const std::string problem = Unwritable(event); !problem.empty()) {
+        Log::Error("Replay recording left out '" + FormatReplayEvent(event) + "': " + problem);
+        return false;
+    }
+    out_ << FormatReplayEvent(event) << '\n';
+    return true;
+}
+
+}  // namespace Halbrook

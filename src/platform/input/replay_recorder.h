@@ -1,0 +1,38 @@
+// Writes a session's input as a replay script (format in replay_event.h), one frame at a
+// time, so that replaying the file fills every frame's state as it was. Only frames with
+// something to say get lines; the tilt is written when it differs, bit for bit, from the one
+// in force (zero before the first). Within a frame the lines come in a fixed order: tilt,
+// touches in list order, mouse down, held, up, clicks, back. The stream is flushed after each
+// frame that wrote lines, so a session that crashes leaves its replay up to the last frame.
+//
+// An event the format cannot carry (a non-finite number, an object name that is empty, has
+// blanks at either end, or holds `#` or a line break) is left out with an error logged, as the
+// replay would otherwise be refused or play something else.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "platform/core/vec3.h"
+#include "platform/input/input_state.h"
+#include "platform/input/replay_event.h"
+
+namespace Halbrook {
+
+class ReplayRecorder {
+  public:
+    explicit ReplayRecorder(std::ostream& out) : out_(out) {}
+
+    // Frames must increase from one call to the next; throws std::invalid_argument otherwise.
+    void Record(int64_t frame, const InputState& state);
+
+  private:
+    // Writes the event's line, or logs why it cannot be written. Returns whether it wrote.
+    bool Write(const ReplayEvent& event);
+
+    std::ostream& out_;
+    int64_t lastFrame_ = -1;
+    Vec3 tilt_;
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,38 @@
+// An input replay read from text: one event per line (format in replay_event.h), frames
+// counted from 0 at the start of the session, never decreasing. `#` starts a comment, whole
+// line or trailing; blank lines are skipped. Several events may share a frame; their touches,
+// in file order, form that frame's touch list (index 0 first).
+//
+// Nothing is guessed: a line that does not read exactly is refused with a ReplayError naming
+// file and line. That covers unknown events, phases and actions, wrong argument counts,
+// numbers that do not parse fully or are not finite, negative or decreasing frames, and a
+// frame that says two different things: a second tilt, a second back, the same mouse action
+// twice, or mouse events at different positions (a frame has one mouse position).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/input/replay_event.h"
+
+namespace Halbrook {
+
+class ReplayScript {
+  public:
+    // Throws ReplayError when the file cannot be read or a line is refused.
+    static ReplayScript Load(const std::string& path);
+    // `sourceName` names the text in errors, usually its file name.
+    static ReplayScript Parse(std::istream& in, const std::string& sourceName);
+
+    // In file order, which is frame order.
+    const std::vector<ReplayEvent>& Events() const { return events_; }
+    // The frame of the last event; -1 for a script without events.
+    int64_t LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+
+  private:
+    std::vector<ReplayEvent> events_;
+};
+
+}  // namespace Halbrook

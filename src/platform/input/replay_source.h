@@ -1,0 +1,34 @@
+// Plays a replay script back as the session's input. Every event holds for its own frame
+// only, except tilt, which holds until the next tilt: before the first tilt the accelerometer
+// reads zero. The state written depends on the frame alone, never on which frames were filled
+// before, except the mouse position, which keeps the last position given (the pointer stays
+// where it was).
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/input/input_source.h"
+#include "platform/input/replay_script.h"
+
+namespace Halbrook {
+
+class ReplaySource final : public IInputSource {
+  public:
+    explicit ReplaySource(ReplayScript script);
+
+    // Clears the frame's events, then writes those of `frame`: touches in file order, mouse
+    // flags and position, clicks, the back button and the tilt in force.
+    void Fill(int64_t frame, InputState& state) override;
+
+    // The frame of the script's last event; -1 for an empty script.
+    int64_t LastFrame() const { return script_.LastFrame(); }
+
+  private:
+    ReplayScript script_;
+    // Each tilt's frame and vector, in frame order.
+    std::vector<std::pair<int64_t, Vec3>> tilts_;
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,355 @@
+#include "platform/prefs/sqlite_prefs.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/prefs/move_aside.h"
+
+namespace Halbrook {
+namespace {
+
+// Marks the file as ours in its header ("HBKP"), so another program's database is recognised.
+constexpr int kApplicationId = 0x48424B50;
+constexpr int kSchemaVersion = 1;
+// Another copy of the game may hold the file for a moment; wait for it rather than fail.
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string CreateSchemaSql() {
+    return R"sql(
+BEGIN IMMEDIATE;
+CREATE TABLE prefs (
+    key TEXT PRIMARY KEY NOT NULL,
+    kind TEXT NOT NULL,
+    value INTEGER NOT NULL,
+    CHECK (typeof(value) = 'integer' AND
+           (kind = 'int' AND value BETWEEN -2147483648 AND 2147483647 OR
+            kind = 'float' AND value BETWEEN 0 AND 4294967295))
+);
+PRAGMA application_id = )sql" +
+           std::to_string(kApplicationId) +
+           ";\nPRAGMA user_version = " + std::to_string(kSchemaVersion) + ";\nCOMMIT;\n";
+}
+
+const std::vector<std::pair<std::string, std::string>> kColumns = {
+    {"key", "TEXT"}, {"kind", "TEXT"}, {"value", "INTEGER"}};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Runs one statement and gathers every row as text. Returns SQLite's result code.
+int Query(sqlite3* db, const char* sql, Rows& rows) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW) break;
+        auto& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            row.emplace_back(text == nullptr ? "" : reinterpret_cast<const char*>(text));
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+const char* KindText(PrefKind kind) {
+    return kind == PrefKind::Int ? "int" : "float";
+}
+
+// Resets a statement and its bindings when a read or write is over, however it ends.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
+    Open();
+}
+
+SqlitePrefs::~SqlitePrefs() {
+    // Closing with a batch still open would roll it back; keep what was written.
+    if (inTransaction_) Execute("COMMIT", "save the open batch of writes");
+    Close();
+}
+
+std::string SqlitePrefs::DefaultPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // Relative values are invalid for XDG_DATA_HOME and must be ignored.
+    if (dataHome != nullptr && dataHome[0] == '/')
+        return std::string(dataHome) + "/halbrook/prefs.db";
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env != nullptr && env[0] != '\0') {
+        home = env;
+    } else if (const passwd* user = getpwuid(getuid()); user != nullptr) {
+        home = user->pw_dir;
+    } else {
+        home = ".";
+    }
+    return home + "/.local/share/halbrook/prefs.db";
+}
+
+void SqlitePrefs::Open() {
+    const std::filesystem::path directory = std::filesystem::path(path_).parent_path();
+    std::error_code error;
+    if (!directory.empty()) std::filesystem::create_directories(directory, error);
+    if (error) {
+        Log::Error("Cannot create the directory " + directory.string() +
+                   " for the preference store " + path_ + " (" + error.message() +
+                   "); settings are kept in memory and lost when the game exits");
+        OpenInMemory();
+        return;
+    }
+    std::string reason;
+    OpenResult result = TryOpenFile(reason);
+    if (result == OpenResult::Unreadable) {
+        Close();
+        std::string movedTo;
+        try {
+            movedTo = MoveAside(path_, std::time(nullptr));
+        } catch (const std::exception& moveError) {
+            Log::Error("The preference store " + path_ + " cannot be read (" + reason + ") and " +
+                       moveError.what() +
+                       "; settings are kept in memory and lost when the game exits");
+            OpenInMemory();
+            return;
+        }
+        Log::Error("The preference store " + path_ + " cannot be read (" + reason +
+                   "); it was moved aside to " + movedTo + " and a fresh store was started");
+        result = TryOpenFile(reason);
+    }
+    if (result != OpenResult::Ready) {
+        Close();
+        Log::Error("Cannot open the preference store " + path_ + " (" + reason +
+                   "); settings are kept in memory and lost when the game exits");
+        OpenInMemory();
+    }
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::TryOpenFile(std::string& reason) {
+    const int opened =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+        return OpenResult::Failed;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file is read-only";
+        return OpenResult::Failed;
+    }
+    if (const OpenResult checked = CheckContents(reason); checked != OpenResult::Ready)
+        return checked;
+    Rows mode;
+    if (const int rc = Query(db_, "PRAGMA journal_mode = DELETE", mode); rc != SQLITE_OK)
+        return Failure(rc, reason);
+    if (mode.empty() || mode[0].empty() || mode[0][0] != "delete") {
+        reason = "cannot switch to the rollback journal";
+        return OpenResult::Failed;
+    }
+    if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !PrepareStatements()) {
+        reason = sqlite3_errmsg(db_);
+        return OpenResult::Failed;
+    }
+    return OpenResult::Ready;
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::CheckContents(std::string& reason) {
+    Rows integrity;
+    if (const int rc = Query(db_, "PRAGMA integrity_check", integrity); rc != SQLITE_OK)
+        return Failure(rc, reason);
+    if (integrity.empty() || integrity[0].empty() || integrity[0][0] != "ok") {
+        reason = "integrity check failed: " +
+                 (integrity.empty() || integrity[0].empty() ? "no result" : integrity[0][0]);
+        return OpenResult::Unreadable;
+    }
+    Rows header;
+    const int rc = Query(db_,
+                         "SELECT (SELECT application_id FROM pragma_application_id), "
+                         "(SELECT user_version FROM pragma_user_version), "
+                         "(SELECT count(*) FROM sqlite_master)",
+                         header);
+    if (rc != SQLITE_OK) return Failure(rc, reason);
+    const std::string& applicationId = header[0][0];
+    const std::string& version = header[0][1];
+    if (header[0][2] == "0" && applicationId == "0") {
+        // A new (or empty) file: make it ours.
+        if (sqlite3_exec(db_, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            return OpenResult::Ready;
+        reason = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return OpenResult::Failed;
+    }
+    if (applicationId != std::to_string(kApplicationId)) {
+        reason = "not a Halbrook preference store";
+        return OpenResult::Unreadable;
+    }
+    if (version != std::to_string(kSchemaVersion)) {
+        reason = "store version " + version + ", this game reads version " +
+                 std::to_string(kSchemaVersion);
+        return OpenResult::Unreadable;
+    }
+    Rows columns;
+    if (const int infoRc = Query(db_, "PRAGMA table_info(prefs)", columns); infoRc != SQLITE_OK)
+        return Failure(infoRc, reason);
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& column : columns)
+        found.emplace_back(column.at(1), column.at(2));
+    if (found != kColumns) {
+        reason = "the prefs table does not have the columns key, kind, value";
+        return OpenResult::Unreadable;
+    }
+    return OpenResult::Ready;
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::Failure(int rc, std::string& reason) const {
+    // Only a file known to be damaged is moved aside; a locked file, an I/O error or a lack
+    // of memory leaves it where it is.
+    reason = sqlite3_errmsg(db_);
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Unreadable
+                                                                 : OpenResult::Failed;
+}
+
+void SqlitePrefs::OpenInMemory() {
+    inMemory_ = true;
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        sqlite3_exec(db_, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !PrepareStatements()) {
+        throw std::runtime_error("cannot create an in-memory preference store: " +
+                                 std::string(sqlite3_errmsg(db_)));
+    }
+}
+
+void SqlitePrefs::Close() {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqlitePrefs::PrepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK) return false;
+    }
+    return true;
+}
+
+bool SqlitePrefs::Read(const std::string& key, PrefKind& kind, long long& value) const {
+    const StatementUse use(select_);
+    BindKey(select_, key);
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+        kind = std::string_view(text) == KindText(PrefKind::Int) ? PrefKind::Int : PrefKind::Float;
+        value = sqlite3_column_int64(select_, 1);
+        return true;
+    }
+    if (rc != SQLITE_DONE) LogFailure("read '" + key + "'");
+    return false;
+}
+
+void SqlitePrefs::Write(const std::string& key, PrefKind kind, long long value) {
+    const StatementUse use(upsert_);
+    BindKey(upsert_, key);
+    sqlite3_bind_text(upsert_, 2, KindText(kind), -1, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert_, 3, value);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) LogFailure("write '" + key + "'");
+}
+
+bool SqlitePrefs::HasKey(const std::string& key) const {
+    PrefKind kind;
+    long long value;
+    return Read(key, kind, value);
+}
+
+int SqlitePrefs::GetInt(const std::string& key, int defaultValue) const {
+    PrefKind kind;
+    long long value;
+    if (!Read(key, kind, value)) return defaultValue;
+    if (kind == PrefKind::Int) return static_cast<int>(value);
+    WarnPrefKindMismatch(key, kind, PrefKind::Int);
+    return defaultValue;
+}
+
+float SqlitePrefs::GetFloat(const std::string& key, float defaultValue) const {
+    PrefKind kind;
+    long long value;
+    if (!Read(key, kind, value)) return defaultValue;
+    if (kind == PrefKind::Float) return std::bit_cast<float>(static_cast<uint32_t>(value));
+    WarnPrefKindMismatch(key, kind, PrefKind::Float);
+    return defaultValue;
+}
+
+void SqlitePrefs::SetInt(const std::string& key, int value) {
+    Write(key, PrefKind::Int, value);
+}
+
+void SqlitePrefs::SetFloat(const std::string& key, float value) {
+    Write(key, PrefKind::Float, std::bit_cast<uint32_t>(value));
+}
+
+void SqlitePrefs::DeleteKey(const std::string& key) {
+    const StatementUse use(delete_);
+    BindKey(delete_, key);
+    if (sqlite3_step(delete_) != SQLITE_DONE) LogFailure("delete '" + key + "'");
+}
+
+void SqlitePrefs::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    // Without the transaction each write still commits on its own, so nothing is lost.
+    inTransaction_ = Execute("BEGIN IMMEDIATE", "start a batch of writes");
+}
+
+void SqlitePrefs::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !inTransaction_) return;
+    inTransaction_ = false;
+    if (!Execute("COMMIT", "save a batch of writes"))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqlitePrefs::Execute(const char* sql, const std::string& what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    LogFailure(what);
+    return false;
+}
+
+void SqlitePrefs::LogFailure(const std::string& what) const {
+    Log::Error("Preference store " + path_ + ": cannot " + what + " (" + sqlite3_errmsg(db_) + ")");
+}
+
+}  // namespace Halbrook

@@ -1,0 +1,81 @@
+#include "platform/audio/recording_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/engine.h"
+
+namespace Halbrook {
+namespace {
+
+class RecordingAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.RegisterScene(1, [](Scene&) {});
+        engine.LoadScene(1);
+    }
+    Scene& scene() { return *engine.ActiveScene(); }
+
+    RecordingAudio audio;
+    Engine engine{EngineServices{&audio, nullptr, nullptr}};
+};
+
+TEST_F(RecordingAudioTest, KeepsEveryCallInOrder) {
+    GameObject& camera = scene().CreateObject("Main Camera");
+    GameObject& speaker = scene().CreateObject("Speaker", &camera);
+    audio.PostEvent("Play_GameplayMusic", &speaker);
+    audio.SetParameter("Skate_Speed", 3.5f);
+    audio.PostEvent("Play_UI_Click", nullptr);
+    audio.StopAll();
+    audio.SetParameter("Skate_Speed", 7.0f);
+    audio.PostEvent("Play_Death", &camera);
+
+    const auto& calls = audio.Calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].kind, AudioCallKind::PostEvent);
+    EXPECT_EQ(calls[0].sourceName, "Speaker");
+    EXPECT_EQ(calls[0].source, &speaker);
+    EXPECT_EQ(calls[1].kind, AudioCallKind::SetParameter);
+    EXPECT_EQ(calls[1].value, 3.5f);
+    EXPECT_EQ(calls[2].sourceName, "");
+    EXPECT_EQ(calls[2].source, nullptr);
+    EXPECT_EQ(calls[3].kind, AudioCallKind::StopAll);
+    EXPECT_EQ(calls[5].sourceName, "Main Camera");
+
+    EXPECT_EQ(audio.PostedEventNames(),
+              (std::vector<std::string>{"Play_GameplayMusic", "Play_UI_Click", "Play_Death"}));
+    EXPECT_EQ(audio.PostedEvents().size(), 3u);
+    EXPECT_EQ(audio.LastParameterValue("Skate_Speed"), 7.0f);
+    EXPECT_EQ(audio.LastParameterValue("Sound_Pitch"), std::nullopt);
+    EXPECT_EQ(audio.StopAllCount(), 1);
+}
+
+TEST_F(RecordingAudioTest, KeepsTheSourceNameItHadWhenTheEventWasPosted) {
+    GameObject& coin = scene().CreateObject("Coin");
+    audio.PostEvent("Play_Coin", &coin);
+    coin.SetName("Coin (pooled)");
+    EXPECT_EQ(audio.Calls()[0].sourceName, "Coin");
+}
+
+TEST_F(RecordingAudioTest, TheObserverHearsEachCallAsItIsMade) {
+    std::vector<std::string> heard;
+    audio.SetObserver([&](const AudioCall& call) {
+        heard.push_back(call.name + "@" + call.sourceName);
+        // A listener that reacts with another call must not disturb the record.
+        if (call.name == "Play_Train") audio.PostEvent("Stop_Train", nullptr);
+    });
+    GameObject& train = scene().CreateObject("Train");
+    audio.PostEvent("Play_Train", &train);
+    audio.SetParameter("Sound_Pitch", 1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Play_Train@Train", "Stop_Train@", "Sound_Pitch@"}));
+    EXPECT_EQ(audio.PostedEventNames(), (std::vector<std::string>{"Play_Train", "Stop_Train"}));
+
+    audio.SetObserver({});
+    audio.StopAll();
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+}  // namespace
+}  // namespace Halbrook

@@ -1,0 +1,109 @@
+#include "platform/input/replay_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/input/replay_source.h"
+#include "replay_test_support.h"
+
+namespace Halbrook {
+namespace {
+
+using Testing::ParseReplay;
+using Testing::SameInput;
+
+// Numbers that only survive text exactly when written in full: thirds, tiny values (down to
+// the smallest denormal), huge ones, a negative zero. Lines within a frame are in the
+// recorder's order.
+constexpr const char* kSession =
+    "0 touch began 540.3333 200.1\n"
+    "1 tilt 0.1\n"
+    "1 touch moved 540.6667 -0\n"
+    "1 touch stationary 1e-45 1e-07\n"
+    "2 tilt 0.1 -0 0\n"
+    "2 mouse down 3.4028235e+38 1.1754944e-38\n"
+    "2 mouse held 3.4028235e+38 1.1754944e-38\n"
+    "5 touch ended 1 2\n"
+    "5 mouse up 0.3 0.7\n"
+    "5 click Play Button\n"
+    "5 click Play Button\n"
+    "5 back\n"
+    "9 tilt 0\n"
+    "12 tilt -0.71428573 0.5 -9.81\n"
+    "15 click NextButton\n";
+
+std::string Record(const ReplayScript& script, int64_t frames) {
+    ReplaySource source(script);
+    std::ostringstream out;
+    ReplayRecorder recorder(out);
+    InputState state;
+    for (int64_t frame = 0; frame < frames; ++frame) {
+        source.Fill(frame, state);
+        recorder.Record(frame, state);
+    }
+    return out.str();
+}
+
+TEST(ReplayRecorderTest, ARecordedReplayReplaysExactly) {
+    const ReplayScript original = ParseReplay(kSession);
+    const std::string recorded = Record(original, 20);
+    const ReplayScript again = ParseReplay(recorded, "recorded.txt");
+    EXPECT_EQ(again.Events(), original.Events()) << recorded;
+
+    ReplaySource first(original);
+    ReplaySource second(again);
+    InputState a;
+    InputState b;
+    for (int64_t frame = 0; frame < 20; ++frame) {
+        first.Fill(frame, a);
+        second.Fill(frame, b);
+        EXPECT_TRUE(SameInput(a, b)) << "frame " << frame;
+    }
+}
+
+TEST(ReplayRecorderTest, WritesOnlyFramesWithSomethingToSay) {
+    const std::string recorded = Record(ParseReplay("3 tilt 0.5\n4 tilt 0.5\n8 back\n"), 10);
+    EXPECT_EQ(recorded, "3 tilt 0.5\n8 back\n");
+}
+
+TEST(ReplayRecorderTest, AFileInAnyOrderRecordsToTheSameFrames) {
+    const ReplayScript shuffled = ParseReplay(
+        "4 back\n4 click Pause\n4 mouse up 1 1\n4 touch began 1 1\n4 tilt 2\n4 touch ended 3 3\n");
+    EXPECT_EQ(Record(shuffled, 5),
+              "4 tilt 2\n4 touch began 1 1\n4 touch ended 3 3\n4 mouse up 1 1\n4 click Pause\n"
+              "4 back\n");
+}
+
+TEST(ReplayRecorderTest, FramesMustIncrease) {
+    std::ostringstream out;
+    ReplayRecorder recorder(out);
+    InputState state;
+    recorder.Record(3, state);
+    EXPECT_THROW(recorder.Record(3, state), std::invalid_argument);
+    EXPECT_THROW(recorder.Record(2, state), std::invalid_argument);
+}
+
+TEST(ReplayRecorderTest, AnEventTheFormatCannotCarryIsLeftOutWithAnError) {
+    Log::SetEcho(false);
+    Log::Clear();
+    std::ostringstream out;
+    ReplayRecorder recorder(out);
+    InputState state;
+    state.clicks = {"Bad#Name", " Padded", "Good"};
+    state.touches.push_back({TouchPhase::Began, {std::numeric_limits<float>::quiet_NaN(), 0}});
+    recorder.Record(0, state);
+    Log::SetEcho(true);
+    EXPECT_EQ(out.str(), "0 click Good\n");
+    EXPECT_EQ(Log::Errors().size(), 3u);
+    // What was written still reads.
+    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Halbrook

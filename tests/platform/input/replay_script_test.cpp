@@ -1,0 +1,168 @@
+#include "platform/input/replay_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/input/replay_error.h"
+
+namespace Halbrook {
+namespace {
+
+ReplayScript Parse(const std::string& text) {
+    std::istringstream in(text);
+    return ReplayScript::Parse(in, "replay.txt");
+}
+
+ReplayEvent Touch(int64_t frame, TouchPhase phase, float x, float y) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = ReplayEventKind::Touch;
+    event.touchPhase = phase;
+    event.position = {x, y};
+    return event;
+}
+
+ReplayEvent Mouse(int64_t frame, MouseAction action, float x, float y) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = ReplayEventKind::Mouse;
+    event.mouseAction = action;
+    event.position = {x, y};
+    return event;
+}
+
+ReplayEvent Tilt(int64_t frame, Vec3 acceleration) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = ReplayEventKind::Tilt;
+    event.acceleration = acceleration;
+    return event;
+}
+
+ReplayEvent Click(int64_t frame, std::string name) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = ReplayEventKind::Click;
+    event.objectName = std::move(name);
+    return event;
+}
+
+ReplayEvent Back(int64_t frame) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = ReplayEventKind::Back;
+    return event;
+}
+
+TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
+    const ReplayScript script = Parse(
+        "# a swipe, a tilt, then the menu\n"
+        "\n"
+        "0 tilt 0.25\n"
+        "0 touch began 540 200\n"
+        "0 touch stationary 100.5 1800   # a second finger\n"
+        "  3\tmouse down 12 -4e1\r\n"
+        "3 mouse held 12 -40\n"
+        "7 tilt -0.5 0.125 -1\n"
+        "7 touch moved 540 900\n"
+        "9 touch ended 540 1200\n"
+        "9 touch cancelled 0 0\n"
+        "12 click Play Button   # names may hold blanks\n"
+        "12 click OptionsButton\n"
+        "12 back\n"
+        "20 mouse up 1 2\n");
+    const std::vector<ReplayEvent> expected = {
+        Tilt(0, {0.25f, 0, 0}),
+        Touch(0, TouchPhase::Began, 540, 200),
+        Touch(0, TouchPhase::Stationary, 100.5f, 1800),
+        Mouse(3, MouseAction::Down, 12, -40),
+        Mouse(3, MouseAction::Held, 12, -40),
+        Tilt(7, {-0.5f, 0.125f, -1}),
+        Touch(7, TouchPhase::Moved, 540, 900),
+        Touch(9, TouchPhase::Ended, 540, 1200),
+        Touch(9, TouchPhase::Cancelled, 0, 0),
+        Click(12, "Play Button"),
+        Click(12, "OptionsButton"),
+        Back(12),
+        Mouse(20, MouseAction::Up, 1, 2),
+    };
+    EXPECT_EQ(script.Events(), expected);
+    EXPECT_EQ(script.LastFrame(), 20);
+}
+
+TEST(ReplayScriptTest, AScriptOfCommentsOnlyHasNoEvents) {
+    EXPECT_EQ(Parse("# nothing\n\n   \n# at all").LastFrame(), -1);
+}
+
+struct MalformedCase {
+    std::string text;
+    std::string message;  // the whole of what(), file and line included
+};
+
+class ReplayScriptMalformedTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(ReplayScriptMalformedTest, IsRefusedWithItsLineNumber) {
+    try {
+        Parse(GetParam().text);
+        FAIL() << "accepted: " << GetParam().text;
+    } catch (const ReplayError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplayScriptMalformedTest,
+    ::testing::Values(
+        MalformedCase{"0 back\n# fine\n12 tuch began 1 2\n", "replay.txt:3: unknown event 'tuch'"},
+        MalformedCase{"x back\n", "replay.txt:1: frame 'x' is not a non-negative whole number"},
+        MalformedCase{"-1 back\n", "replay.txt:1: frame '-1' is not a non-negative whole number"},
+        MalformedCase{"1.5 back\n", "replay.txt:1: frame '1.5' is not a non-negative whole number"},
+        MalformedCase{"99999999999999999999 back\n",
+                      "replay.txt:1: frame '99999999999999999999' is not a non-negative whole "
+                      "number"},
+        MalformedCase{"5 back\n4 back\n",
+                      "replay.txt:2: frame 4 comes after frame 5; frames must not decrease"},
+        MalformedCase{"5   # nothing\n", "replay.txt:1: missing event after the frame number"},
+        MalformedCase{"0 touch began 1\n",
+                      "replay.txt:1: touch takes a phase and a position: touch <phase> <x> <y>"},
+        MalformedCase{"0 touch began 1 2 3\n",
+                      "replay.txt:1: touch takes a phase and a position: touch <phase> <x> <y>"},
+        MalformedCase{"0 touch press 1 2\n",
+                      "replay.txt:1: unknown touch phase 'press' (began, moved, stationary, ended "
+                      "or cancelled)"},
+        MalformedCase{"0 touch began 1.5x 2\n", "replay.txt:1: '1.5x' is not a number"},
+        MalformedCase{"0 touch began 1 +2\n", "replay.txt:1: '+2' is not a number"},
+        MalformedCase{"0 mouse click 1 2\n",
+                      "replay.txt:1: unknown mouse action 'click' (down, held or up)"},
+        MalformedCase{"0 mouse down 1 2\n0 mouse down 1 2\n",
+                      "replay.txt:2: mouse down is given twice for frame 0"},
+        MalformedCase{"0 mouse down 1 2\n0 mouse held 1 3\n",
+                      "replay.txt:2: frame 0 already has the mouse at another position"},
+        MalformedCase{"0 tilt 1 2\n",
+                      "replay.txt:1: tilt takes one number or three: tilt <ax> "
+                      "[<ay> <az>]"},
+        MalformedCase{"0 tilt\n",
+                      "replay.txt:1: tilt takes one number or three: tilt <ax> "
+                      "[<ay> <az>]"},
+        MalformedCase{"0 tilt nan\n", "replay.txt:1: 'nan' is not a finite number"},
+        MalformedCase{"0 tilt 1e39\n", "replay.txt:1: '1e39' is out of the range of a float"},
+        MalformedCase{"0 tilt 1\n0 tilt 2\n", "replay.txt:2: tilt is given twice for frame 0"},
+        MalformedCase{"0 click   # no name\n", "replay.txt:1: click needs an object name"},
+        MalformedCase{"0 back now\n", "replay.txt:1: back takes nothing after it"},
+        MalformedCase{"0 back\n0 back\n", "replay.txt:2: back is given twice for frame 0"}));
+
+TEST(ReplayScriptTest, AFileThatCannotBeOpenedIsReportedByName) {
+    try {
+        ReplayScript::Load("/nonexistent/halbrook/replay.txt");
+        FAIL() << "loaded a file that does not exist";
+    } catch (const ReplayError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "/nonexistent/halbrook/replay.txt: cannot open (No such file or directory)");
+    }
+}
+
+}  // namespace
+}  // namespace Halbrook
