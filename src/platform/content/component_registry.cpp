@@ -1,0 +1,21 @@
+#include "platform/content/component_registry.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Halbrook {
+
+void ComponentRegistry::Register(std::string typeName, Factory factory) {
+    if (factories_.contains(typeName)) {
+        throw std::logic_error("component type '" + typeName + "' is registered twice");
+    }
+    factories_.emplace(std::move(typeName), std::move(factory));
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const {
+    const auto it = factories_.find(typeName);
+    if (it == factories_.end()) return nullptr;
+    return it->second();
+}
+
+}  // namespace Halbrook

@@ -1,0 +1,209 @@
+#include "platform/content/content_loader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/content/component_registry.h"
+#include "platform/content/content_error.h"
+#include "platform/content/yaml_field_reader.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace Halbrook {
+namespace {
+
+int LineOf(const YAML::Node& node) {
+    return node.IsDefined() ? node.Mark().line + 1 : 0;
+}
+
+bool Present(const YAML::Node& node) {
+    return node.IsDefined() && !node.IsNull();
+}
+
+YAML::Node Parse(const std::string& file) {
+    try {
+        return YAML::LoadFile(file);
+    } catch (const YAML::BadFile&) {
+        throw ContentError(file, 0, "cannot open the file");
+    } catch (const YAML::ParserException& error) {
+        throw ContentError(file, error.mark.line + 1, "YAML syntax error: " + error.msg);
+    }
+}
+
+// Builds a file's objects as templates below a staging parent, values first, then references.
+class TreeBuilder {
+  public:
+    TreeBuilder(const ComponentRegistry& registry, Scene& scene, std::string file)
+        : registry_(registry), scene_(scene), file_(std::move(file)) {}
+
+    GameObject& Build(const YAML::Node& node, GameObject& parent);
+    void ResolveReferences(GameObject& pathBase, bool pathBaseIsObject) const;
+
+  private:
+    struct Pending {
+        Component* component;
+        YAML::Node fields;
+    };
+
+    void AddComponent(const YAML::Node& node, GameObject& object);
+    [[noreturn]] void Fail(const YAML::Node& at, const std::string& problem) const {
+        throw ContentError(file_, LineOf(at), problem);
+    }
+
+    const ComponentRegistry& registry_;
+    Scene& scene_;
+    std::string file_;
+    std::vector<Pending> pending_;
+};
+
+GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent) {
+    if (!node.IsMap()) Fail(node, "a game object must be a map with at least a name");
+    const YAML::Node& map = node;
+    const YAML::Node nameNode = map["name"];
+    if (!Present(nameNode) || !nameNode.IsScalar() || nameNode.Scalar().empty()) {
+        Fail(Present(nameNode) ? nameNode : node, "a game object needs a name");
+    }
+    const std::string& name = nameNode.Scalar();
+    if (name.find('/') != std::string::npos) {
+        Fail(nameNode, "the name '" + name + "' must not contain '/': it separates path names");
+    }
+
+    YamlFieldReader fields(file_, node, "game object '" + name + "'",
+                           YamlFieldReader::Pass::Values);
+    fields.Take("name");
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::One();
+    fields.Field("tag", tag);
+    fields.Field("layer", layer);
+    fields.Field("active", active);
+    fields.Field("position", position);
+    fields.Field("rotation", rotation);
+    fields.Field("scale", scale);
+    const YAML::Node components = fields.Take("components");
+    const YAML::Node children = fields.Take("children");
+    fields.RejectUnknownKeys();
+    if (layer < 0 || layer > 31) {
+        Fail(map["layer"], "layer " + std::to_string(layer) + " of game object '" + name +
+                               "' is outside 0 to 31");
+    }
+    if (Present(components) && !components.IsSequence()) {
+        Fail(components, "the components of game object '" + name + "' must be a list");
+    }
+    if (Present(children) && !children.IsSequence()) {
+        Fail(children, "the children of game object '" + name + "' must be a list");
+    }
+
+    GameObject& object = scene_.CreateObject(name, &parent);
+    object.SetTag(tag);
+    object.SetLayer(layer);
+    object.SetActive(active);
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalRotation(rotation);
+    object.GetTransform().SetLocalScale(scale);
+    if (Present(components)) {
+        for (const YAML::Node& component : components)
+            AddComponent(component, object);
+    }
+    if (Present(children)) {
+        for (const YAML::Node& child : children)
+            Build(child, object);
+    }
+    return object;
+}
+
+void TreeBuilder::AddComponent(const YAML::Node& node, GameObject& object) {
+    if (!node.IsMap()) Fail(node, "a component must be a map with a type");
+    const YAML::Node& map = node;
+    const YAML::Node type = map["type"];
+    if (!Present(type) || !type.IsScalar()) {
+        Fail(Present(type) ? type : node,
+             "a component of game object '" + object.Name() + "' needs a type");
+    }
+    std::unique_ptr<Component> created = registry_.Create(type.Scalar());
+    if (!created) Fail(type, "unknown component type '" + type.Scalar() + "'");
+    Component& component = *object.AddComponent(std::move(created));
+    YamlFieldReader fields(file_, node, component.TypeName(), YamlFieldReader::Pass::Values);
+    fields.Take("type");
+    component.VisitFields(fields);
+    fields.RejectUnknownKeys();
+    pending_.push_back(Pending{&component, node});
+}
+
+void TreeBuilder::ResolveReferences(GameObject& pathBase, bool pathBaseIsObject) const {
+    for (const Pending& pending : pending_) {
+        YamlFieldReader references(file_, pending.fields, pending.component->TypeName(),
+                                   YamlFieldReader::Pass::References, &pathBase, pathBaseIsObject);
+        pending.component->VisitFields(references);
+    }
+}
+
+}  // namespace
+
+std::vector<GameObject*> ContentLoader::LoadObjects(
+    Scene& scene, const std::filesystem::path& path,
+    const std::function<void(GameObject&)>& prepare) const {
+    const std::string file = path.string();
+    const YAML::Node document = Parse(file);
+    if (!document.IsMap()) {
+        throw ContentError(file, LineOf(document), "the file must hold 'objects:', a list");
+    }
+    YamlFieldReader top(file, document, "a scene file, which holds only 'objects'",
+                        YamlFieldReader::Pass::Values);
+    const YAML::Node objects = top.Take("objects");
+    top.RejectUnknownKeys();
+    if (!objects.IsDefined() || !objects.IsSequence()) {
+        throw ContentError(file, LineOf(objects.IsDefined() ? objects : document),
+                           "'objects' must be a list of game objects");
+    }
+
+    // Templates below a parent the scene does not know: a fault anywhere leaves it untouched.
+    GameObject staging(scene, "(staging)", true);
+    TreeBuilder builder(*registry_, scene, file);
+    // The roots stay asleep until all of them are in the scene; then each gets its own state.
+    std::vector<bool> active;
+    for (const YAML::Node& object : objects) {
+        GameObject& root = builder.Build(object, staging);
+        active.push_back(root.ActiveSelf());
+        root.SetActive(false);
+    }
+    builder.ResolveReferences(staging, false);
+
+    // One copy of the whole staging tree, so that Instantiate also remaps references from one
+    // root of the file to another. The copy goes below a parent outside the scene, where nothing
+    // wakes; the roots move into the scene asleep and wake once all of them are there.
+    GameObject asleep(scene, "(asleep)", false);
+    GameObject& copy = scene.Instantiate(staging, &asleep);
+    std::vector<GameObject*> roots;
+    while (copy.ChildCount() > 0) {
+        GameObject& root = copy.Child(0);
+        root.SetParent(nullptr, false);
+        roots.push_back(&root);
+    }
+    if (prepare) {
+        for (GameObject* root : roots) prepare(*root);
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        roots[i]->SetActive(active[i]);
+    return roots;
+}
+
+GameObject& ContentLoader::LoadTemplate(Scene& scene, const std::filesystem::path& path) const {
+    const std::string file = path.string();
+    const YAML::Node document = Parse(file);
+    GameObject staging(scene, "(staging)", true);
+    TreeBuilder builder(*registry_, scene, file);
+    GameObject& root = builder.Build(document, staging);
+    builder.ResolveReferences(root, true);
+    // Moving the root out of the staging parent makes it one of the scene's templates.
+    root.SetParent(nullptr, false);
+    return root;
+}
+
+}  // namespace Halbrook
