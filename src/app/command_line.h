@@ -25,7 +25,7 @@ struct Options {
 
 // Thrown for a bad command line; what() is the one-line message.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

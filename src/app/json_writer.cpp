@@ -56,22 +56,35 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    afterKey_ = false;
-    String(key);
+    AppendString(key);
     out_ += ": ";
     afterKey_ = true;
 }
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
+    AppendString(value);
+}
+
+void JsonWriter::AppendString(std::string_view value) {
     out_ += '"';
     for (const char c : value) {
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];

@@ -11,7 +11,7 @@
 namespace Halbrook::App {
 
 class JsonWriter {
-public:
+  public:
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -26,8 +26,9 @@ public:
 
     const std::string& Text() const { return out_; }
 
-private:
+  private:
     void BeforeValue();
+    void AppendString(std::string_view value);
 
     std::string out_;
     // For each open container: whether it already holds an element.

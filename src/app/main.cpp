@@ -1,7 +1,27 @@
-// halbrook: the game's executable.
+// halbrook: the game's executable. Parses the command line, then plays.
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::cout << "halbrook: the game is still being assembled\n";
-    return 0;
+#include "app/command_line.h"
+#include "app/headless_game.h"
+
+int main(int argc, char** argv) {
+    using namespace Halbrook::App;
+    Options options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "halbrook: " << error.what() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "halbrook: this build has no window yet; run it with --headless\n";
+        return 2;
+    }
+    return RunHeadless(options);
 }

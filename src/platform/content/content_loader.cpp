@@ -187,7 +187,8 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
         roots.push_back(&root);
     }
     if (prepare) {
-        for (GameObject* root : roots) prepare(*root);
+        for (GameObject* root : roots)
+            prepare(*root);
     }
     for (std::size_t i = 0; i < roots.size(); ++i)
         roots[i]->SetActive(active[i]);

@@ -37,6 +37,7 @@ Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) {
 }
 
 Vec3 Vec3::RotateTowards(Vec3 v, Vec3 direction, float maxRadians) {
+    if (maxRadians <= 0.0f) return v;
     const float length = v.Magnitude();
     const Vec3 target = direction.Normalized();
     if (length < 1e-12f || target.SqrMagnitude() == 0.0f) return v;

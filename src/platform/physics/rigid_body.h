@@ -1,5 +1,10 @@
 // A rigid body on an object: its colliders (on the object and on its children) move with it.
-// A kinematic body is moved by code through its transform; a dynamic one by the physics world.
+// A kinematic body is moved by code through its transform; a dynamic one by the physics world,
+// which writes its pose back into the transform after each step. Setting a dynamic body's
+// transform teleports it.
+//
+// Velocity set while the body is outside the world (not yet stepped, or its object inactive)
+// is kept and given to the body when it enters; leaving the world brings a body to rest.
 #pragma once
 
 #include "platform/core/vec3.h"
@@ -13,22 +18,30 @@ class RigidBody : public ComponentOf<RigidBody> {
     static constexpr const char* kTypeName = "RigidBody";
 
     RigidBody();
+    // Copies the fields; the copy starts at rest, outside any physics world.
     RigidBody(const RigidBody& other);
     ~RigidBody() override;
 
     float mass = 1.0f;
-    float drag = 0.0f;  // linear damping per second
+    float drag = 0.0f;  // linear damping per second: velocity /= 1 + drag * step
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
     bool freezeRotation = false;
+    // Single world axes the body may not turn about (freezeRotation freezes all three).
+    bool freezeRotationX = false;
+    bool freezeRotationY = false;
+    bool freezeRotationZ = false;
     float friction = 0.5f;
     float restitution = 0.0f;
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
+    // Radians per second about world axes.
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 velocity);
+    // Force and Acceleration act over the next physics step; Impulse and VelocityChange change
+    // the velocity at once. A kinematic body ignores forces.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
 
     void VisitFields(FieldVisitor& visitor) override;
@@ -40,8 +53,12 @@ class RigidBody : public ComponentOf<RigidBody> {
 
   private:
     Impl* impl_ = nullptr;
+    // What the body starts with when it next enters the world.
     Vec3 velocity_;
     Vec3 angularVelocity_;
+    // Forces gathered for the next step.
+    Vec3 force_;
+    Vec3 acceleration_;
 };
 
 }  // namespace Halbrook

@@ -44,6 +44,7 @@ class Engine {
     IRemoteSettings& RemoteSettings() const;
 
     void RegisterScene(int index, SceneBuilder builder);
+    bool HasScene(int index) const { return builders_.count(index) > 0; }
     // Loads the scene at the end of the current frame (at once when no frame is running).
     void LoadScene(int index);
     Scene* ActiveScene() const { return scene_.get(); }

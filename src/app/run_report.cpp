@@ -1,0 +1,120 @@
+#include "app/run_report.h"
+
+#include "app/json_writer.h"
+#include "flow/crusher.h"
+#include "flow/game_manager.h"
+#include "flow/injector.h"
+#include "platform/audio/recording_audio.h"
+#include "platform/core/log.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/engine.h"
+#include "player/dynamic_move_data.h"
+#include "player/physics_controller.h"
+#include "player/player_elements.h"
+#include "score/score_calculator.h"
+
+namespace Halbrook::App {
+
+RunReport::RunReport(Engine& engine, RecordingAudio& audio) : engine_(engine), audio_(audio) {
+    engine_.AddSceneLoadedHook([this](Scene& scene) { OnSceneLoaded(scene); });
+    audio_.SetObserver([this](const AudioCall& call) {
+        if (call.kind == AudioCallKind::PostEvent) Add("audio", call.name);
+    });
+    logObserver_ = Log::AddObserver([this](const LogEntry& entry) {
+        if (entry.level == LogLevel::Error) Add("log", entry.message);
+    });
+}
+
+RunReport::~RunReport() {
+    audio_.SetObserver({});
+    Log::RemoveObserver(logObserver_);
+}
+
+void RunReport::Add(std::string kind, std::string name) {
+    events_.push_back({engine_.GetTime().frameCount, std::move(kind), std::move(name)});
+}
+
+void RunReport::OnSceneLoaded(Scene& scene) {
+    Add("scene", std::to_string(scene.Index()));
+    auto* injector = scene.FindComponent<Flow::Injector>();
+    if (injector == nullptr || !injector->gameManager) return;
+    // The first level started while the scene was being built, before this hook could listen.
+    Add("state", Flow::GameStateName(injector->gameManager->gameState));
+    injector->gameManager->AddStateListener(
+        [this](Flow::GameState state) { Add("state", Flow::GameStateName(state)); });
+}
+
+std::string RunReport::Summary() const {
+    std::string text;
+    for (const Event& event : events_) {
+        text +=
+            "  frame " + std::to_string(event.frame) + ": " + event.kind + " " + event.name + "\n";
+    }
+    text += "Played " + std::to_string(engine_.GetTime().frameCount) + " frames headless";
+    Scene* scene = engine_.ActiveScene();
+    Flow::Injector* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
+    if (injector && injector->gameManager) {
+        text += " (seed \"" + injector->randomSeed + "\"): the run is " +
+                Flow::GameStateName(injector->gameManager->gameState) + ", score " +
+                std::to_string(injector->scoreCalculator->GetScore()) + ", high score " +
+                std::to_string(injector->scoreCalculator->GetCurrentHighScore());
+    }
+    return text + ".\n";
+}
+
+std::string RunReport::ToJson() const {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("frames");
+    json.Integer(engine_.GetTime().frameCount);
+    Scene* scene = engine_.ActiveScene();
+    Flow::Injector* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
+    if (injector && injector->gameManager) {
+        const Score::ScoreCalculator& score = *injector->scoreCalculator;
+        PhysicsController& body = *injector->playerElements->physicsController;
+        json.Key("seed");
+        json.String(injector->randomSeed);
+        json.Key("state");
+        json.String(Flow::GameStateName(injector->gameManager->gameState));
+        json.Key("score");
+        json.Integer(score.GetScore());
+        json.Key("exactScore");
+        json.Number(score.GetExactScore());
+        json.Key("highScore");
+        json.Integer(score.GetCurrentHighScore());
+        json.Key("stamina");
+        json.Number(injector->dMoveData->currentStamina);
+        json.Key("player");
+        json.BeginObject();
+        json.Key("position");
+        json.Vector(body.playerTransform->GetTransform().Position());
+        json.Key("velocity");
+        json.Vector(body.playerRigidBody->Velocity());
+        json.EndObject();
+        json.Key("crusher");
+        json.BeginObject();
+        json.Key("position");
+        json.Vector(injector->crusher->GetGameObject().GetTransform().Position());
+        json.EndObject();
+    }
+    json.Key("pieces");
+    json.BeginArray();
+    json.EndArray();
+    json.Key("events");
+    json.BeginArray();
+    for (const Event& event : events_) {
+        json.BeginObject();
+        json.Key("frame");
+        json.Integer(event.frame);
+        json.Key("kind");
+        json.String(event.kind);
+        json.Key("name");
+        json.String(event.name);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Text() + "\n";
+}
+
+}  // namespace Halbrook::App

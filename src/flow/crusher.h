@@ -1,0 +1,61 @@
+// The wall that chases the player along +z. It moves only while the run lets it, at the speed
+// its curve gives for the whole-number score, or at a fixed catch-up speed while it lags too
+// far behind; the player entering its trigger volume ends the run.
+#pragma once
+
+#include <string>
+
+#include "flow/difficulty_curve.h"
+#include "platform/core/vec3.h"
+#include "platform/scene/component.h"
+
+namespace Halbrook::Score {
+class ScoreCalculator;
+}
+
+namespace Halbrook::Flow {
+
+class GameManager;
+
+class Crusher : public ComponentOf<Crusher> {
+  public:
+    static constexpr const char* kTypeName = "Crusher";
+
+    // Metres per second for each score zone.
+    DifficultyCurve speedController;
+    float catchUpSpeed = 0.0f;
+    // Metres; beyond it the catch-up speed applies.
+    float catchUpDistance = 0.0f;
+    bool shouldMove = false;
+    // Metres behind the player the crusher is put on a revive.
+    float reviveDistanceOffset = 0.0f;
+    Vec3 startingPosition;
+
+    // Takes the player's tag from `player`, whose position it chases.
+    void Bind(GameManager& gameManager, GameObject& player,
+              Score::ScoreCalculator& scoreCalculator);
+    void ResetPosition();
+    void ResetPositionForRevive();
+    void SetShouldMove(bool shouldMove);
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    void Move();
+    float GetSpeed() const;
+    bool ShouldCatchUp() const;
+    void PlayerTouched();
+    // Bind sets the references; a crusher used before it fails naming the missing one.
+    GameObject& PlayerObject() const;
+
+    Vec3 direction = Vec3::Forward();
+    std::string playerTag;
+    GameManager* gameManager = nullptr;
+    Score::ScoreCalculator* scoreCalculator = nullptr;
+    GameObject* player = nullptr;
+};
+
+}  // namespace Halbrook::Flow

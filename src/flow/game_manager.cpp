@@ -1,0 +1,109 @@
+#include "flow/game_manager.h"
+
+#include <utility>
+
+#include "flow/crusher.h"
+#include "platform/audio/audio.h"
+#include "platform/core/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "player/physics_controller.h"
+#include "player/player_elements.h"
+#include "player/raw_acc_input.h"
+#include "player/raw_touch_input.h"
+#include "player/required_reference.h"
+#include "score/score_calculator.h"
+
+namespace Halbrook::Flow {
+namespace {
+
+constexpr int kMainMenuScene = 0;
+constexpr const char* kElements = PlayerElements::kTypeName;
+
+}  // namespace
+
+GameManager::GameManager(PlayerElements& playerElements, Crusher& crusher,
+                         Score::ScoreCalculator& scoreCalculator, Engine& engine)
+    : scoreCalculator(scoreCalculator),
+      player(RequiredReference(playerElements.physicsController, kElements, "physicsController")),
+      accInput(RequiredReference(playerElements.accInput, kElements, "accInput")),
+      touchInput(RequiredReference(playerElements.touchInput, kElements, "touchInput")),
+      crusher(crusher),
+      movementUIComponents(RequiredReference(playerElements.movementUIComponents, kElements,
+                                             "movementUIComponents")),
+      engine(engine) {}
+
+void GameManager::StartLevel() {
+    scoreCalculator.Reset();
+    // The crusher's shouldMove is left alone: after EndRun or PauseLevel it is already held,
+    // and a level rebuilt mid-run keeps it chasing from its starting position.
+    crusher.ResetPosition();
+    player.ResetPlayer();
+    movementUIComponents.SetActive(true);
+    SetInputDetection(true);
+    ChangeState(GameState::Start);
+}
+
+void GameManager::RestartLevel() {
+    crusher.ResetPositionForRevive();
+    player.RevivePlayer();
+    SetInputDetection(true);
+    ChangeState(GameState::Start);
+}
+
+void GameManager::StartRunning() {
+    crusher.SetShouldMove(true);
+    ChangeState(GameState::Running);
+}
+
+void GameManager::PauseLevel() {
+    SetInputDetection(false);
+    crusher.SetShouldMove(false);
+    ChangeState(GameState::Paused);
+}
+
+void GameManager::OptionsReset() {
+    StartLevel();
+}
+
+void GameManager::EndRun() {
+    scoreCalculator.UpdateHighScore();
+    SetInputDetection(false);
+    crusher.SetShouldMove(false);
+    movementUIComponents.SetActive(false);
+    ChangeState(GameState::Stopped);
+}
+
+void GameManager::Quit() {
+    scoreCalculator.Reset();
+    engine.Audio().StopAll();
+    engine.LoadScene(kMainMenuScene);
+}
+
+void GameManager::SetRandomSeed(const std::string& seed) {
+    engine.GetRandom().InitState(Random::HashSeed(seed));
+}
+
+void GameManager::OnPositionChanged(Vec3 /*position*/) {
+    // Only the first movement after a level start or a revive starts the run.
+    if (gameState == GameState::Start) StartRunning();
+}
+
+void GameManager::OnVelocityChanged(Vec3 /*velocity*/) {}
+
+void GameManager::AddStateListener(StateListener listener) {
+    stateListeners.push_back(std::move(listener));
+}
+
+void GameManager::ChangeState(GameState newState) {
+    gameState = newState;
+    for (const StateListener& listener : stateListeners)
+        listener(newState);
+}
+
+void GameManager::SetInputDetection(bool detect) {
+    accInput.SetInputDetection(detect);
+    touchInput.SetInputDetection(detect);
+}
+
+}  // namespace Halbrook::Flow

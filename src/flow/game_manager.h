@@ -1,0 +1,75 @@
+// The state of a run and the operations that start a level, continue it after a revive, end
+// it, pause it, rebuild it after new tuning values and leave the gameplay scene. It has no
+// per-frame work: the player's first movement after a level start is what starts the run.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/game_state.h"
+#include "platform/core/vec3.h"
+#include "player/events/i_move_listener.h"
+
+class PhysicsController;
+class PlayerElements;
+class RawAccInput;
+class RawTouchInput;
+
+namespace Halbrook {
+class Engine;
+class GameObject;
+}  // namespace Halbrook
+
+namespace Halbrook::Score {
+class ScoreCalculator;
+}
+
+namespace Halbrook::Flow {
+
+class Crusher;
+
+class GameManager : public Player::Events::IMoveListener {
+  public:
+    using StateListener = std::function<void(GameState)>;
+
+    // `engine` gives the random generator, the audio middleware and scene loading.
+    GameManager(PlayerElements& playerElements, Crusher& crusher,
+                Score::ScoreCalculator& scoreCalculator, Engine& engine);
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    GameState gameState = GameState::Stopped;
+
+    void StartLevel();
+    // Continues the run after a revive: course, score and position are kept.
+    void RestartLevel();
+    void StartRunning();
+    void PauseLevel();
+    // Rebuilds the level after new tuning values.
+    void OptionsReset();
+    void EndRun();
+    void Quit();
+    void SetRandomSeed(const std::string& seed);
+
+    void OnPositionChanged(Vec3 position) override;
+    void OnVelocityChanged(Vec3 velocity) override;
+
+    // Observers outside the run (reports, tests) hear every state change, in the order added.
+    void AddStateListener(StateListener listener);
+
+  private:
+    void ChangeState(GameState newState);
+    void SetInputDetection(bool detect);
+
+    Score::ScoreCalculator& scoreCalculator;
+    PhysicsController& player;
+    RawAccInput& accInput;
+    RawTouchInput& touchInput;
+    Crusher& crusher;
+    GameObject& movementUIComponents;
+    Engine& engine;
+    std::vector<StateListener> stateListeners;
+};
+
+}  // namespace Halbrook::Flow

@@ -1,0 +1,58 @@
+// The gameplay scene's composition root: when the scene is created it builds the plain objects
+// of a run, wires them to one another and to the scene's components, fixes the random seed and
+// starts the first level. Nothing of a run is wired anywhere else.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/component.h"
+
+class ConstMoveData;
+class DynamicMoveData;
+class PlayerElements;
+
+namespace Halbrook::Player::Events {
+class MoveEvents;
+}
+namespace Halbrook::Score {
+class ScoreCalculator;
+class ScoreUI;
+}  // namespace Halbrook::Score
+
+namespace Halbrook::Flow {
+
+class Crusher;
+class GameManager;
+
+class Injector : public ComponentOf<Injector> {
+  public:
+    static constexpr const char* kTypeName = "Injector";
+    static constexpr const char* playAliveEvent = "Play_GameplayMusic";
+
+    Injector();
+    Injector(const Injector& other);
+    ~Injector() override;
+
+    // Scene settings.
+    ConstMoveData* constMoveData = nullptr;
+    DynamicMoveData* dMoveData = nullptr;
+    Score::ScoreUI* scoreUI = nullptr;
+    PlayerElements* playerElements = nullptr;
+    Crusher* crusher = nullptr;
+    // Empty: keep the generator's current seed (and note it here).
+    std::string randomSeed;
+
+    // Filled by the wiring; they live as long as the scene.
+    std::unique_ptr<Player::Events::MoveEvents> moveEvents;
+    std::unique_ptr<Score::ScoreCalculator> scoreCalculator;
+    std::unique_ptr<GameManager> gameManager;
+
+    void BindAll();
+
+    void Awake() override { BindAll(); }
+    void Start() override;
+    void VisitFields(FieldVisitor& visitor) override;
+};
+
+}  // namespace Halbrook::Flow

@@ -1,0 +1,100 @@
+#include "platform/physics/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/collider_impl.h"
+#include "platform/physics/physics_registry.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace Halbrook {
+namespace {
+
+Vec3 Absolute(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+}  // namespace
+
+Collider::Collider() = default;
+
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+
+Collider::~Collider() {
+    if (impl_) {
+        impl_->registry.Unregister(*this);
+        delete impl_;
+    }
+}
+
+RigidBody* Collider::AttachedRigidBody() const {
+    if (impl_ && impl_->placement != PhysicsDetail::Placement::None) return impl_->body;
+    if (!HasGameObject()) return nullptr;
+    for (const GameObject* object = &GetGameObject(); object; object = object->Parent()) {
+        RigidBody* body = object->GetComponent<RigidBody>();
+        if (body && body->enabled) return body;
+    }
+    return nullptr;
+}
+
+void Collider::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("isTrigger", isTrigger);
+    visitor.Field("center", center);
+}
+
+void Collider::OnEnable() {
+    if (GetGameObject().IsTemplate()) return;
+    PhysicsDetail::PhysicsRegistry& registry = GetScene().Physics().Registry();
+    if (impl_ == nullptr) impl_ = new Impl(*this, registry, registry.NextSerial());
+    registry.Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (impl_) impl_->registry.Unregister(*this);
+}
+
+ColliderShape BoxCollider::ShapeAt(Vec3 lossyScale) const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Box;
+    shape.halfExtents = Absolute(Vec3::Scale(size, lossyScale)) * 0.5f;
+    return shape;
+}
+
+void BoxCollider::VisitFields(FieldVisitor& visitor) {
+    Collider::VisitFields(visitor);
+    visitor.Field("size", size);
+}
+
+ColliderShape SphereCollider::ShapeAt(Vec3 lossyScale) const {
+    const Vec3 scale = Absolute(lossyScale);
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.radius = radius * std::max({scale.x, scale.y, scale.z});
+    return shape;
+}
+
+void SphereCollider::VisitFields(FieldVisitor& visitor) {
+    Collider::VisitFields(visitor);
+    visitor.Field("radius", radius);
+}
+
+ColliderShape CapsuleCollider::ShapeAt(Vec3 lossyScale) const {
+    const Vec3 scale = Absolute(lossyScale);
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Capsule;
+    shape.radius = radius * std::max(scale.x, scale.z);
+    shape.height = height * scale.y;
+    return shape;
+}
+
+void CapsuleCollider::VisitFields(FieldVisitor& visitor) {
+    Collider::VisitFields(visitor);
+    visitor.Field("radius", radius);
+    visitor.Field("height", height);
+}
+
+}  // namespace Halbrook

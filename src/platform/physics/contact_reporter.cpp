@@ -1,0 +1,89 @@
+#include "platform/physics/contact_reporter.h"
+
+#include <array>
+
+#include "platform/physics/collider_impl.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace Halbrook::PhysicsDetail {
+namespace {
+
+bool Alive(const Collider& collider, std::uint32_t incarnation) {
+    const Collider::Impl* impl = collider.GetImpl();
+    return impl && impl->registered && impl->incarnation == incarnation;
+}
+
+bool Alive(const ContactEvent& event) {
+    return Alive(*event.a, event.incarnationA) && Alive(*event.b, event.incarnationB);
+}
+
+// Calls `call` on every active component that hears about contacts of `self`.
+template <class Call>
+void Notify(Collider& self, const ContactEvent& event, const char* what, const Call& call) {
+    std::array<GameObject*, 2> objects{&self.GetGameObject(), nullptr};
+    if (RigidBody* body = self.AttachedRigidBody(); body && &body->GetGameObject() != objects[0]) {
+        objects[1] = &body->GetGameObject();
+    }
+    for (GameObject* object : objects) {
+        if (object == nullptr) continue;
+        std::vector<Component*> listeners;
+        for (const auto& component : object->Components())
+            listeners.push_back(component.get());
+        for (Component* listener : listeners) {
+            if (!Alive(event)) return;
+            if (!listener->IsActiveAndEnabled()) continue;
+            Scene::SafeCall(*listener, what, [&] { call(*listener); });
+        }
+    }
+}
+
+Collision CollisionWith(Collider& other, Vec3 relativeVelocity,
+                        const std::vector<ContactPoint>& contacts, float normalSign) {
+    Collision collision;
+    collision.collider = &other;
+    collision.gameObject = &other.GetGameObject();
+    collision.rigidBody = other.AttachedRigidBody();
+    collision.relativeVelocity = relativeVelocity;
+    collision.contacts = contacts;
+    for (ContactPoint& contact : collision.contacts)
+        contact.normal = contact.normal * normalSign;
+    return collision;
+}
+
+void Deliver(const ContactEvent& event) {
+    Collider& a = *event.a;
+    Collider& b = *event.b;
+    switch (event.kind) {
+        case ContactEvent::Kind::TriggerEnter:
+            Notify(a, event, "OnTriggerEnter", [&b](Component& c) { c.OnTriggerEnter(b); });
+            Notify(b, event, "OnTriggerEnter", [&a](Component& c) { c.OnTriggerEnter(a); });
+            break;
+        case ContactEvent::Kind::TriggerExit:
+            Notify(a, event, "OnTriggerExit", [&b](Component& c) { c.OnTriggerExit(b); });
+            Notify(b, event, "OnTriggerExit", [&a](Component& c) { c.OnTriggerExit(a); });
+            break;
+        case ContactEvent::Kind::CollisionEnter: {
+            const Collision forA =
+                CollisionWith(b, event.velocityB - event.velocityA, event.contacts, 1.0f);
+            const Collision forB =
+                CollisionWith(a, event.velocityA - event.velocityB, event.contacts, -1.0f);
+            Notify(a, event, "OnCollisionEnter",
+                   [&forA](Component& c) { c.OnCollisionEnter(forA); });
+            Notify(b, event, "OnCollisionEnter",
+                   [&forB](Component& c) { c.OnCollisionEnter(forB); });
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void DeliverContacts(const std::vector<ContactEvent>& events) {
+    for (const ContactEvent& event : events) {
+        if (Alive(event)) Deliver(event);
+    }
+}
+
+}  // namespace Halbrook::PhysicsDetail

@@ -1,0 +1,30 @@
+// The player's parts in one place, so that the composition root can wire them.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class PhysicsController;
+class RawAccInput;
+class RawTouchInput;
+
+namespace Halbrook::Player::Input {
+class CurveCalculator;
+class FlingCalculator;
+}  // namespace Halbrook::Player::Input
+
+class PlayerElements : public Halbrook::ComponentOf<PlayerElements> {
+  public:
+    static constexpr const char* kTypeName = "PlayerElements";
+
+    // The player's scene object: what the camera follows.
+    Halbrook::GameObject* playerTransform = nullptr;
+    PhysicsController* physicsController = nullptr;
+    RawAccInput* accInput = nullptr;
+    RawTouchInput* touchInput = nullptr;
+    Halbrook::Player::Input::FlingCalculator* flingCalculator = nullptr;
+    Halbrook::Player::Input::CurveCalculator* curveCalculator = nullptr;
+    // The on-screen movement indicators, shown during a run and hidden when it ends.
+    Halbrook::GameObject* movementUIComponents = nullptr;
+
+    void VisitFields(Halbrook::FieldVisitor& visitor) override;
+};

@@ -1,0 +1,52 @@
+#include "scenes/game_scenes.h"
+
+#include "flow/crusher.h"
+#include "flow/injector.h"
+#include "platform/content/content_loader.h"
+#include "platform/content/content_path.h"
+#include "platform/content/platform_components.h"
+#include "platform/scene/engine.h"
+#include "player/const_move_data.h"
+#include "player/dynamic_move_data.h"
+#include "player/input/curve_calculator.h"
+#include "player/input/fling_calculator.h"
+#include "player/input_switch.h"
+#include "player/physics_controller.h"
+#include "player/player_elements.h"
+#include "player/raw_acc_input.h"
+#include "player/raw_touch_input.h"
+#include "score/score_ui.h"
+
+namespace Halbrook::Scenes {
+
+ComponentRegistry MakeComponentRegistry() {
+    ComponentRegistry registry;
+    RegisterPlatformComponents(registry);
+    registry.Register<Flow::Injector>();
+    registry.Register<Flow::Crusher>();
+    registry.Register<Score::ScoreUI>();
+    registry.Register<ConstMoveData>();
+    registry.Register<DynamicMoveData>();
+    registry.Register<PlayerElements>();
+    registry.Register<PhysicsController>();
+    registry.Register<RawTouchInput>();
+    registry.Register<RawAccInput>();
+    registry.Register<InputSwitch>();
+    registry.Register<Player::Input::FlingCalculator>();
+    registry.Register<Player::Input::CurveCalculator>();
+    return registry;
+}
+
+void RegisterScenes(Engine& engine, const ComponentRegistry& registry, SceneOptions options) {
+    engine.RegisterScene(kGameplayScene, [&registry, options](Scene& scene) {
+        ContentLoader loader(registry);
+        loader.LoadObjects(scene, ContentPath("scenes/gameplay.yaml"), [&](GameObject& root) {
+            if (!options.randomSeed) return;
+            for (auto* injector : root.GetComponentsInChildren<Flow::Injector>()) {
+                injector->randomSeed = *options.randomSeed;
+            }
+        });
+    });
+}
+
+}  // namespace Halbrook::Scenes

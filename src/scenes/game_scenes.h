@@ -1,0 +1,28 @@
+// The game's scenes, built from content/: index 1 is the gameplay scene.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/content/component_registry.h"
+
+namespace Halbrook {
+class Engine;
+}
+
+namespace Halbrook::Scenes {
+
+inline constexpr int kGameplayScene = 1;
+
+struct SceneOptions {
+    // Replaces the composition root's randomSeed setting of the gameplay scene.
+    std::optional<std::string> randomSeed;
+};
+
+// Every component type the content files may name: the engine's and the game's.
+ComponentRegistry MakeComponentRegistry();
+
+// Registers the builders of the game's scenes with the engine. `registry` must outlive it.
+void RegisterScenes(Engine& engine, const ComponentRegistry& registry, SceneOptions options);
+
+}  // namespace Halbrook::Scenes

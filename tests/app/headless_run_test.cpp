@@ -1,0 +1,101 @@
+// The game played headless from replays, as a player's session would go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "headless_run_support.h"
+
+namespace Halbrook {
+namespace {
+
+using Testing::HeadlessRun;
+using Testing::RunHeadless;
+
+// A swipe up a third of a 1080x1920 screen, released at frame 20.
+constexpr const char* kOneFling =
+    "# one swipe up the middle of the screen\n"
+    "10 touch began 540 500\n"
+    "12 touch moved 540 700\n"
+    "14 touch moved 540 900\n"
+    "16 touch moved 540 1100\n"
+    "18 touch moved 540 1140\n"
+    "20 touch ended 540 1140\n";
+
+TEST(HeadlessRunTest, WithoutInputTheRunWaitsAtStartAndTheCrusherStands) {
+    const HeadlessRun run = RunHeadless("", {"--seed", "still", "--frames", "600"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.StringField("state"), "Start");
+    EXPECT_EQ(run.VectorField("crusher", "position"), Vec3(0, 1.5f, -15));
+    EXPECT_EQ(run.NumberField("score"), 0);
+    EXPECT_EQ(run.EventNames("state"), std::vector<std::string>{"Start"});
+}
+
+TEST(HeadlessRunTest, AFlingStartsTheRunAndTheScoreFollowsTheDistance) {
+    const HeadlessRun run = RunHeadless(kOneFling, {"--seed", "fling", "--frames", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.StringField("state"), "Running");
+    const Vec3 player = run.VectorField("player", "position");
+    EXPECT_GT(player.z, 2.0f) << run.report;
+    EXPECT_NEAR(run.NumberField("exactScore"), player.z, 0.05);
+    EXPECT_EQ(run.EventNames("state"), (std::vector<std::string>{"Start", "Running"}));
+}
+
+TEST(HeadlessRunTest, APlayerWhoStopsFlingingIsCaught) {
+    const HeadlessRun run = RunHeadless(kOneFling, {"--seed", "caught", "--frames", "1500"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.StringField("state"), "Stopped");
+    EXPECT_EQ(run.EventNames("state"), (std::vector<std::string>{"Start", "Running", "Stopped"}));
+    EXPECT_GT(run.NumberField("highScore"), 0);
+}
+
+TEST(HeadlessRunTest, TheSameSeedAndReplayGiveTheSameReport) {
+    const std::vector<std::string> arguments{"--seed", "twice", "--frames", "400"};
+    const HeadlessRun first = RunHeadless(kOneFling, arguments);
+    const HeadlessRun second = RunHeadless(kOneFling, arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_FALSE(first.report.empty());
+    EXPECT_EQ(first.report, second.report);
+}
+
+TEST(HeadlessRunTest, BadCommandLinesAreRefusedWithExitCodeTwo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--frmes", "10"}, "unknown option '--frmes'"},
+        {{"--frames", "ten"}, "--frames: 'ten' is not a number"},
+        {{"--dt", "0"}, "--dt"},
+        {{"--screen", "1080by1920"}, "--screen"},
+        {{"--scene", "7"}, "there is no scene 7"},
+    };
+    for (const Case& c : cases) {
+        const HeadlessRun run = RunHeadless("", c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    }
+}
+
+TEST(HeadlessRunTest, AMalformedReplayIsRefusedWithItsLine) {
+    const HeadlessRun run = RunHeadless("0 tilt 0.5\n3 touch began 10\n", {});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(":2:"), std::string::npos) << run.errors;
+}
+
+TEST(HeadlessRunTest, ARecordedRunReplaysToTheSameReport) {
+    const std::string recording = ::testing::TempDir() + "halbrook-recorded.replay";
+    const HeadlessRun original =
+        RunHeadless(std::string(kOneFling) + "30 tilt 0.6\n90 tilt 0\n",
+                    {"--seed", "rec", "--frames", "240", "--record", recording});
+    ASSERT_EQ(original.exitCode, 0) << original.errors;
+    std::ifstream in(recording);
+    const std::string recorded((std::istreambuf_iterator<char>(in)), {});
+    const HeadlessRun replayed = RunHeadless(recorded, {"--seed", "rec", "--frames", "240"});
+    EXPECT_EQ(replayed.report, original.report);
+}
+
+}  // namespace
+}  // namespace Halbrook
