@@ -1,6 +1,7 @@
-// One physics step of a stretch of course as the game builds it: the player ball rolling over
-// 100 m of pieces, kinematic movers that code moves every step, coins, one piece handed back to
-// its pool and out again, and one overlap query. A frame at 60 Hz has 16.67 ms.
+// A stretch of course as the game builds it: the player ball rolling over 100 m of pieces,
+// kinematic movers that code moves every step and coins. Measured apart: one physics step, one
+// piece handed back to its pool and out again (with the step that takes it into the world), and
+// one overlap query. A frame at 60 Hz has 16.67 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -26,11 +27,21 @@ class Course {
     void Step() {
         ++step_;
         MoveMovers();
-        RecyclePiece();
         Transform& player = player_->GetTransform();
         if (player.Position().z > 95.0f) player.SetPosition({0, 0.5f, 2});
         scene_->Physics().Step(0.02f);
-        benchmark::DoNotOptimize(scene_->Physics().OverlapSphere(player.Position(), 1.5f));
+    }
+
+    // The pool takes the piece back and hands it out again further on.
+    void RecyclePiece() {
+        recycled_->SetActive(false);
+        recycled_->GetTransform().SetPosition({0, -0.5f, 100.0f + static_cast<float>(step_ % 10)});
+        recycled_->SetActive(true);
+    }
+
+    void Query() {
+        benchmark::DoNotOptimize(
+            scene_->Physics().OverlapSphere(player_->GetTransform().Position(), 1.5f));
     }
 
   private:
@@ -82,13 +93,6 @@ class Course {
         }
     }
 
-    // The pool takes the piece back and hands it out again further on.
-    void RecyclePiece() {
-        recycled_->SetActive(false);
-        recycled_->GetTransform().SetPosition({0, -0.5f, 100.0f + static_cast<float>(step_ % 10)});
-        recycled_->SetActive(true);
-    }
-
     Engine engine_{EngineServices{}};
     Scene* scene_ = nullptr;
     GameObject* player_ = nullptr;
@@ -102,7 +106,31 @@ void BM_CoursePhysicsStep(benchmark::State& state) {
     for (auto _ : state)
         course.Step();
 }
+
+// Less BM_CoursePhysicsStep, this is what a piece entering and leaving the world costs.
+void BM_SpawnAndDespawnPieceWithStep(benchmark::State& state) {
+    Course course;
+    for (auto _ : state) {
+        course.RecyclePiece();
+        course.Step();
+    }
+}
+
+void BM_OverlapQuery(benchmark::State& state) {
+    Course course;
+    for (auto _ : state)
+        course.Query();
+}
+
 BENCHMARK(BM_CoursePhysicsStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpawnAndDespawnPieceWithStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OverlapQuery)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
