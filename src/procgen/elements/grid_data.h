@@ -1,0 +1,67 @@
+// The component that makes a scene object a placeable piece: it ties the object to its grid
+// matrix, holds its spawn weight (fixed, or following the score through a difficulty curve),
+// its orientation and its availability, and shows, moves or hides the object when asked.
+//
+// Authored in a piece template (content/pieces/):
+//   - type: GridData
+//     usesProgressiveWeight: false
+//     weight: 3
+//     weightController: {remoteSettingsKey: smallWallWeight, difficultyValues: [0, 2, 3, 3, 4]}
+//     gridMatrix: small_wall      # content/grids/small_wall.grid, resolved by PieceLoader
+//     orientation: RIGHT
+//     rotationPivot: Pivot        # the child turned 180 degrees to show LEFT
+// The component sits on the template's root object: a pool clones that object.
+#pragma once
+
+#include <string>
+
+#include "flow/difficulty_curve.h"
+#include "platform/scene/component.h"
+#include "procgen/elements/i_spawnable.h"
+
+namespace Halbrook::ProcGen::Elements {
+
+class GridData : public ComponentOf<GridData>, public ISpawnable {
+  public:
+    static constexpr const char* kTypeName = "GridData";
+
+    bool usesProgressiveWeight = true;
+    int weight = 1;
+    Flow::DifficultyCurve weightController;
+    // The shared matrix asset; set by PieceLoader from gridMatrixName.
+    GridMatrix* gridMatrix = nullptr;
+    // The matrix's name as the template gives it under `gridMatrix`.
+    std::string gridMatrixName;
+    bool isAvailableToSpawn = true;
+    Orientation orientation = Orientation::RIGHT;
+    GameObject* rotationPivot = nullptr;
+    // Needed only for progressive weight; bound at wiring time.
+    Score::ScoreCalculator* scoreCalculator = nullptr;
+
+    // A live piece takes its weight curve's remote override once, when it is created.
+    void Awake() override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+    void Spawn(Vec3 position) override;
+    void Despawn() override;
+    Vec2 GetFullDimensions() const override;
+    Vec2 GetConcreteDimensions() const override;
+    // Progressive weight: the curve's value at the whole-number score, truncated toward zero
+    // and never below 0. Throws std::logic_error without a bound score calculator.
+    int GetWeight() const override;
+    const GridMatrix* GetMatrix() const override;
+    Vec3 CurrentPosition() const override;
+    bool IsAvailableToSpawn() const override;
+    void ReserveForSpawning() override;
+    // Ignored when the matrix cannot flip; otherwise turns rotationPivot to 0 (RIGHT) or 180
+    // (LEFT) degrees about the vertical axis.
+    void SetOrientation(Orientation newOrientation) override;
+    void RandomizeOrientation() override;
+    void Bind(Score::ScoreCalculator& calculator) override;
+
+  private:
+    // Throws std::logic_error naming the object when no matrix was resolved.
+    const GridMatrix& Matrix() const;
+};
+
+}  // namespace Halbrook::ProcGen::Elements

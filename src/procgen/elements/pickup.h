@@ -1,0 +1,18 @@
+// A piece the player collects. It credits its own score calculator, set on each copy by the
+// coin pool; the one inherited from GridData serves only progressive weights.
+#pragma once
+
+#include "procgen/elements/grid_data.h"
+
+namespace Halbrook::ProcGen::Elements {
+
+class Pickup : public ComponentOf<Pickup, GridData> {
+  public:
+    static constexpr const char* kTypeName = "Pickup";
+
+    Score::ScoreCalculator* scoreCalculator = nullptr;
+
+    void SetScoreCalculator(Score::ScoreCalculator& calculator);
+};
+
+}  // namespace Halbrook::ProcGen::Elements

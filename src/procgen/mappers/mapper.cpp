@@ -1,0 +1,93 @@
+#include "procgen/mappers/mapper.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "procgen/elements/grid_matrix.h"
+#include "procgen/elements/i_spawnable.h"
+#include "procgen/mappers/piece_matrix.h"
+#include "procgen/poolers/i_pooling.h"
+#include "procgen/poolers/i_random_draws.h"
+
+namespace Halbrook::ProcGen::Mappers {
+
+using Elements::GridMatrix;
+using Elements::GridNode;
+using Elements::ISpawnable;
+
+Mapper::Mapper(Poolers::IRandomDraws& random) : random(random) {}
+
+void Mapper::SetPooler(Poolers::IPooling& newPooler) {
+    pooler = &newPooler;
+}
+
+void Mapper::SetSubMapper(IMapping& mapper) {
+    subMappers.push_back(&mapper);
+}
+
+NodeMap Mapper::GetNodeMap(int width, int height) {
+    maxMapX = width - 1;
+    maxMapY = height - 1;
+    NodeMap map = GetBlankMap(width, height);
+    // One draw for the whole batch: either the threshold lets it fill, or rows stay empty until
+    // the threshold has fallen below it.
+    const float r = random.Range(minChanceToSpawn, maxChanceToSpawn);
+    int z = 0;
+    while (z < height) {
+        if (r > chanceToSpawn) {
+            ISpawnable* piece = Pool().GetSpawnable(height - z);
+            z = piece != nullptr ? InsertToMatrix(map, *piece, width, z) : z + 1;
+        } else {
+            IncreaseChance();
+            ++z;
+        }
+    }
+    return map;
+}
+
+NodeMap Mapper::GetNodeMap(NodeMap map) {
+    return map;
+}
+
+NodeMap Mapper::GetBlankMap(int width, int height) const {
+    return NodeMap(width, height);
+}
+
+int Mapper::InsertToMatrix(NodeMap& nodeMatrix, ISpawnable& spawnable, int matrixWidth,
+                           int startZ) {
+    spawnable.RandomizeOrientation();
+    const GridMatrix& m = PieceMatrix(spawnable, "Mapper");
+    // A footprint as wide as the batch (or wider) has no room to shift: its root takes column 0.
+    const int offset = random.Range(0, std::max(0, matrixWidth - m.concreteObjectWidth));
+    const int top = startZ - m.objectRootZ;
+    const int left = offset - m.objectRootX;
+
+    // The open rows and columns, as matrix indices; the map's own size bounds them too, so a
+    // caller's wider limits never write outside it.
+    const int firstRow = std::max({0, minMapY - top, -top});
+    const int endRow = std::min({m.height, maxMapY - top + 1, nodeMatrix.Height() - top});
+    const int firstColumn = std::max({0, minMapX - left, -left});
+    const int endColumn = std::min({m.width, maxMapX - left + 1, nodeMatrix.Width() - left});
+    for (int i = firstRow; i < endRow; ++i) {
+        const std::span<MapperNode> row = nodeMatrix[top + i];
+        for (int j = firstColumn; j < endColumn; ++j) {
+            const GridNode& g = m.GetNode(i, j);
+            MapperNode& cell = row[static_cast<std::size_t>(left + j)];
+            cell =
+                MapperNode::OverwriteNode(cell, MapperNode(g, g.objectRoot ? &spawnable : nullptr));
+        }
+    }
+    return top + m.height;
+}
+
+Poolers::IPooling& Mapper::Pool() const {
+    if (pooler == nullptr) throw std::logic_error("Mapper: no pooler was set to take pieces from");
+    return *pooler;
+}
+
+void Mapper::IncreaseChance() {
+    chanceToSpawn = std::clamp(chanceToSpawn - chanceDecrementPerSpawn, 0.0f, maxChanceToSpawn);
+}
+
+}  // namespace Halbrook::ProcGen::Mappers

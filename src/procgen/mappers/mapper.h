@@ -1,0 +1,64 @@
+// The obstacle layout: pieces packed along the batch at random lateral offsets, each piece's
+// whole grid matrix copied into the map and merged where matrices overlap. The spawn threshold
+// `chanceToSpawn` only ever falls (per empty row) and carries over from batch to batch, so the
+// start of a fresh mapper's first batch stays clear and later batches pack from their first row.
+#pragma once
+
+#include <vector>
+
+#include "procgen/mappers/i_mapping.h"
+
+namespace Halbrook::ProcGen::Elements {
+class ISpawnable;
+}
+
+namespace Halbrook::ProcGen::Poolers {
+class IRandomDraws;
+}
+
+namespace Halbrook::ProcGen::Mappers {
+
+class Mapper : public IMapping {
+  public:
+    explicit Mapper(Poolers::IRandomDraws& random);
+    Mapper(const Mapper&) = delete;
+    Mapper& operator=(const Mapper&) = delete;
+
+    // The threshold that the batch draw must exceed before a piece is placed at a row.
+    float chanceToSpawn = 1.0f;
+    float chanceDecrementPerSpawn = 0.5f;
+    // The rows and columns that may receive cells; the layout opens the whole map each time.
+    int minMapX = 0;
+    int maxMapX = 9;
+    int minMapY = 0;
+    int maxMapY = 119;
+
+    void SetPooler(Poolers::IPooling& pooler) override;
+    void SetSubMapper(IMapping& mapper) override;
+    // Draws once for the batch, then per piece the pool's choice, orientation and offset.
+    NodeMap GetNodeMap(int width, int height) override;
+    NodeMap GetNodeMap(NodeMap map) override;
+    NodeMap GetBlankMap(int width, int height) const;
+    // Copies `spawnable`'s matrix with its root at row `startZ` and a random column, dropping
+    // what falls outside the open rows and columns; returns the row after the matrix.
+    int InsertToMatrix(NodeMap& nodeMatrix, Elements::ISpawnable& spawnable, int matrixWidth,
+                       int startZ);
+
+  protected:
+    // The pool; throws when none was set.
+    Poolers::IPooling& Pool() const;
+
+    Poolers::IPooling* pooler = nullptr;
+    // Run after the layout, in order.
+    std::vector<IMapping*> subMappers;
+    Poolers::IRandomDraws& random;
+
+  private:
+    // Lowers the threshold, not below 0: later rows become likelier to receive pieces.
+    void IncreaseChance();
+
+    float maxChanceToSpawn = 1.0f;
+    float minChanceToSpawn = 0.2f;
+};
+
+}  // namespace Halbrook::ProcGen::Mappers

@@ -1,0 +1,47 @@
+// The pool of one piece template. Every copy is cloned when the chains are wired, so placing and
+// taking back pieces during a run only activates, moves and deactivates objects. The copies keep
+// their creation order, which decides which free copy is handed out next.
+#pragma once
+
+#include <vector>
+
+#include "procgen/poolers/i_pooling.h"
+
+namespace Halbrook::ProcGen::Elements {
+class GridData;
+}
+
+namespace Halbrook::ProcGen::Poolers {
+
+class Pooler : public IPooling {
+  public:
+    static constexpr const char* modelMissingMessage = "Spawnable Model missing!";
+
+    Pooler() = default;
+    Pooler(const Pooler&) = delete;
+    Pooler& operator=(const Pooler&) = delete;
+
+    // The template that is cloned; its weight is the one the weighted choice reads.
+    Elements::GridData* spawnableModel = nullptr;
+    // Metres a piece's far end must lie behind the player before it is taken back.
+    float DespawnDistanceFromPlayer = 0.0f;
+
+    // `spawnable` must be a GridData template (or nullptr, leaving the pool without one).
+    void SetSpawnable(Elements::ISpawnable* spawnable) override;
+    // The earliest free copy that fits, reserved for the caller.
+    Elements::ISpawnable* GetSpawnable(int maxHeight) override;
+    // Replaces the copies with `size` new free ones; throws "Spawnable Model missing!" without
+    // a template. A size of 0 or less makes none.
+    void CreateSpawnables(int size) override;
+    // Free fitting copies times the template's current weight.
+    int GetAvailableWeightSum(int maxHeight) override;
+    int CurrentlyAvailable(int maxHeight) override;
+    void TryDespawning(Vec3 despawnReferentPosition) override;
+    // Frees every copy, placed or reserved.
+    void DespawnAll() override;
+
+  protected:
+    std::vector<Elements::ISpawnable*> spawnables;
+};
+
+}  // namespace Halbrook::ProcGen::Poolers

@@ -1,0 +1,80 @@
+// Pieces and a pool without scene objects, for mapper tests: the piece keeps its state in
+// fields and writes "orientation" into a journal for its orientation draw; the pool hands out
+// its pieces like a real pool (earliest free one that fits, reserved) and notes each request.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "procgen/elements/grid_matrix.h"
+#include "procgen/elements/i_spawnable.h"
+#include "procgen/poolers/i_pooling.h"
+
+namespace Halbrook::ProcGen::Testing {
+
+class FakePiece final : public Elements::ISpawnable {
+  public:
+    FakePiece(Elements::GridMatrix& matrix, std::vector<std::string>* journal = nullptr)
+        : matrix(&matrix), journal(journal) {}
+
+    Elements::GridMatrix* matrix;
+    std::vector<std::string>* journal;
+    Elements::Orientation orientation = Elements::Orientation::RIGHT;
+    bool available = true;
+    Vec3 position;
+
+    void Spawn(Vec3 newPosition) override {
+        available = false;
+        position = newPosition;
+    }
+    void Despawn() override { available = true; }
+    Vec2 GetFullDimensions() const override {
+        return {static_cast<float>(matrix->width), static_cast<float>(matrix->height)};
+    }
+    Vec2 GetConcreteDimensions() const override {
+        return {static_cast<float>(matrix->concreteObjectWidth),
+                static_cast<float>(matrix->concreteObjectHeight)};
+    }
+    int GetWeight() const override { return 1; }
+    const Elements::GridMatrix* GetMatrix() const override {
+        return orientation == Elements::Orientation::RIGHT ? matrix : matrix->FlippedMatrix();
+    }
+    Vec3 CurrentPosition() const override { return position; }
+    bool IsAvailableToSpawn() const override { return available; }
+    void ReserveForSpawning() override { available = false; }
+    void SetOrientation(Elements::Orientation newOrientation) override {
+        if (matrix->isFlippableHorizontally) orientation = newOrientation;
+    }
+    void RandomizeOrientation() override {
+        if (journal != nullptr) journal->push_back("orientation");
+    }
+    void Bind(Score::ScoreCalculator&) override {}
+};
+
+class FakePool final : public Poolers::IPooling {
+  public:
+    explicit FakePool(std::vector<FakePiece*> pieces) : pieces(std::move(pieces)) {}
+
+    std::vector<FakePiece*> pieces;
+    // The maxHeight of every request, in order.
+    std::vector<int> asked;
+
+    Elements::ISpawnable* GetSpawnable(int maxHeight) override {
+        asked.push_back(maxHeight);
+        for (FakePiece* piece : pieces) {
+            if (piece->available && piece->GetConcreteDimensions().y <= float(maxHeight)) {
+                piece->ReserveForSpawning();
+                return piece;
+            }
+        }
+        return nullptr;
+    }
+    void SetSpawnable(Elements::ISpawnable*) override {}
+    void CreateSpawnables(int) override {}
+    int GetAvailableWeightSum(int) override { return 0; }
+    int CurrentlyAvailable(int) override { return 0; }
+    void TryDespawning(Vec3) override {}
+    void DespawnAll() override {}
+};
+
+}  // namespace Halbrook::ProcGen::Testing
