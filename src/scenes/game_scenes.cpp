@@ -2,11 +2,16 @@
 
 #include "flow/crusher.h"
 #include "flow/injector.h"
+#include "flow/tutorial.h"
+#include "flow/uisfx.h"
+#include "menus/light_manager.h"
+#include "menus/main_menu.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
 #include "platform/content/platform_components.h"
 #include "platform/scene/engine.h"
 #include "player/const_move_data.h"
+#include "procgen/elements/element_components.h"
 #include "player/dynamic_move_data.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
@@ -34,10 +39,18 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<InputSwitch>();
     registry.Register<Player::Input::FlingCalculator>();
     registry.Register<Player::Input::CurveCalculator>();
+    registry.Register<Flow::Tutorial>();
+    registry.Register<Flow::UISFX>();
+    registry.Register<MainMenu>();
+    registry.Register<LightManager>();
+    ProcGen::Elements::RegisterElementComponents(registry);
     return registry;
 }
 
 void RegisterScenes(Engine& engine, const ComponentRegistry& registry, SceneOptions options) {
+    engine.RegisterScene(kMainMenuScene, [&registry](Scene& scene) {
+        ContentLoader(registry).LoadObjects(scene, ContentPath("scenes/main_menu.yaml"));
+    });
     engine.RegisterScene(kGameplayScene, [&registry, options](Scene& scene) {
         ContentLoader loader(registry);
         loader.LoadObjects(scene, ContentPath("scenes/gameplay.yaml"), [&](GameObject& root) {

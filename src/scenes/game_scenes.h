@@ -1,4 +1,4 @@
-// The game's scenes, built from content/: index 1 is the gameplay scene.
+// The game's scenes, built from content/: index 0 is the main menu, index 1 the gameplay scene.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@ class Engine;
 
 namespace Halbrook::Scenes {
 
+inline constexpr int kMainMenuScene = 0;
 inline constexpr int kGameplayScene = 1;
 
 struct SceneOptions {
