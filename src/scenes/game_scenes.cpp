@@ -11,7 +11,6 @@
 #include "platform/content/platform_components.h"
 #include "platform/scene/engine.h"
 #include "player/const_move_data.h"
-#include "procgen/elements/element_components.h"
 #include "player/dynamic_move_data.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
@@ -20,6 +19,7 @@
 #include "player/player_elements.h"
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
+#include "procgen/elements/element_components.h"
 #include "score/score_ui.h"
 
 namespace Halbrook::Scenes {
