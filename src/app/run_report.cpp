@@ -1,5 +1,6 @@
 #include "app/run_report.h"
 
+#include "ads/ad_manager.h"
 #include "app/json_writer.h"
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
@@ -11,6 +12,7 @@
 #include "player/dynamic_move_data.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"
+#include "procgen/proc_gen_injector.h"
 #include "score/score_calculator.h"
 
 namespace Halbrook::App {
@@ -23,11 +25,13 @@ RunReport::RunReport(Engine& engine, RecordingAudio& audio) : engine_(engine), a
     logObserver_ = Log::AddObserver([this](const LogEntry& entry) {
         if (entry.level == LogLevel::Error) Add("log", entry.message);
     });
+    AdManager::SetEventObserver([this](const std::string& name) { Add("ad", name); });
 }
 
 RunReport::~RunReport() {
     audio_.SetObserver({});
     Log::RemoveObserver(logObserver_);
+    AdManager::SetEventObserver({});
 }
 
 void RunReport::Add(std::string kind, std::string name) {
@@ -96,9 +100,23 @@ std::string RunReport::ToJson() const {
         json.Key("position");
         json.Vector(injector->crusher->GetGameObject().GetTransform().Position());
         json.EndObject();
+    } else {
+        // Outside a run (the main menu) the high score is the stored one.
+        json.Key("highScore");
+        json.Integer(Score::ScoreCalculator::GetHighScore(engine_.Prefs()));
     }
     json.Key("pieces");
     json.BeginArray();
+    if (injector && injector->procGenInjector) {
+        for (const auto& piece : injector->procGenInjector->ActivePieces()) {
+            json.BeginObject();
+            json.Key("template");
+            json.String(piece.templateName);
+            json.Key("position");
+            json.Vector(piece.position);
+            json.EndObject();
+        }
+    }
     json.EndArray();
     json.Key("events");
     json.BeginArray();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "flow/crusher.h"
+#include "flow/death_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
@@ -12,6 +13,8 @@
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
 #include "player/required_reference.h"
+#include "procgen/proc_events.h"
+#include "procgen/proc_gen_injector.h"
 #include "score/score_calculator.h"
 
 namespace Halbrook::Flow {
@@ -22,24 +25,34 @@ constexpr const char* kElements = PlayerElements::kTypeName;
 
 }  // namespace
 
-GameManager::GameManager(PlayerElements& playerElements, Crusher& crusher,
-                         Score::ScoreCalculator& scoreCalculator, Engine& engine)
-    : scoreCalculator(scoreCalculator),
+GameManager::GameManager(PlayerElements& playerElements, DeathController& deathController,
+                         Crusher& crusher, ProcGen::ProcEvents& procEvents,
+                         Score::ScoreCalculator& scoreCalculator, ProcGenInjector& procGenInjector,
+                         Engine& engine)
+    : procEvents(procEvents),
+      scoreCalculator(scoreCalculator),
       player(RequiredReference(playerElements.physicsController, kElements, "physicsController")),
       accInput(RequiredReference(playerElements.accInput, kElements, "accInput")),
       touchInput(RequiredReference(playerElements.touchInput, kElements, "touchInput")),
+      deathController(deathController),
       crusher(crusher),
+      pgInjector(procGenInjector),
       movementUIComponents(RequiredReference(playerElements.movementUIComponents, kElements,
                                              "movementUIComponents")),
-      engine(engine) {}
+      engine(engine) {
+    deathController.gameManager = this;
+}
 
 void GameManager::StartLevel() {
+    procEvents.ResetAll();
     scoreCalculator.Reset();
     // The crusher's shouldMove is left alone: after EndRun or PauseLevel it is already held,
     // and a level rebuilt mid-run keeps it chasing from its starting position.
     crusher.ResetPosition();
     player.ResetPlayer();
     movementUIComponents.SetActive(true);
+    // Paths and backdrops are laid from z 0; obstacles wait 20 m in for the first movement.
+    procEvents.GenerateInitial(player.PlayerObject().GetTransform().Position(), 20);
     SetInputDetection(true);
     ChangeState(GameState::Start);
 }
@@ -63,11 +76,14 @@ void GameManager::PauseLevel() {
 }
 
 void GameManager::OptionsReset() {
+    pgInjector.ResetObstacleBinds();
+    procEvents.ResetAll();
     StartLevel();
 }
 
 void GameManager::EndRun() {
     scoreCalculator.UpdateHighScore();
+    deathController.RaiseScreen();
     SetInputDetection(false);
     crusher.SetShouldMove(false);
     movementUIComponents.SetActive(false);

@@ -25,21 +25,29 @@ namespace Halbrook::Score {
 class ScoreCalculator;
 }
 
+namespace Halbrook::ProcGen {
+class ProcEvents;
+}
+
 namespace Halbrook::Flow {
 
 class Crusher;
+class DeathController;
+class ProcGenInjector;
 
 class GameManager : public Player::Events::IMoveListener {
   public:
     using StateListener = std::function<void(GameState)>;
 
     // `engine` gives the random generator, the audio middleware and scene loading.
-    GameManager(PlayerElements& playerElements, Crusher& crusher,
-                Score::ScoreCalculator& scoreCalculator, Engine& engine);
+    GameManager(PlayerElements& playerElements, DeathController& deathController, Crusher& crusher,
+                ProcGen::ProcEvents& procEvents, Score::ScoreCalculator& scoreCalculator,
+                ProcGenInjector& procGenInjector, Engine& engine);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
     GameState gameState = GameState::Stopped;
+    ProcGen::ProcEvents& procEvents;
 
     void StartLevel();
     // Continues the run after a revive: course, score and position are kept.
@@ -66,7 +74,9 @@ class GameManager : public Player::Events::IMoveListener {
     PhysicsController& player;
     RawAccInput& accInput;
     RawTouchInput& touchInput;
+    DeathController& deathController;
     Crusher& crusher;
+    ProcGenInjector& pgInjector;
     GameObject& movementUIComponents;
     Engine& engine;
     std::vector<StateListener> stateListeners;

@@ -1,8 +1,12 @@
 #include "flow/injector.h"
 
+#include "ads/ad_manager.h"
 #include "flow/crusher.h"
+#include "flow/death_controller.h"
+#include "flow/death_ui.h"
 #include "flow/game_manager.h"
 #include "flow/input_injector.h"
+#include "flow/tutorial.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
@@ -12,6 +16,10 @@
 #include "player/events/move_events.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"
+#include "player/required_reference.h"
+#include "procgen/proc_events.h"
+#include "procgen/proc_gen_injector.h"
+#include "procgen/spawn_data.h"
 #include "score/score_calculator.h"
 #include "score/score_ui.h"
 
@@ -25,18 +33,32 @@ Injector::Injector(const Injector& other)
     : ComponentOf<Injector>(other),
       constMoveData(other.constMoveData),
       dMoveData(other.dMoveData),
+      spawnData(other.spawnData),
       scoreUI(other.scoreUI),
+      deathUI(other.deathUI),
       playerElements(other.playerElements),
       crusher(other.crusher),
+      adManager(other.adManager),
+      tutorial(other.tutorial),
       randomSeed(other.randomSeed) {}
 
 void Injector::BindAll() {
     Engine& engine = GetEngine();
     moveEvents = std::make_unique<Player::Events::MoveEvents>(*dMoveData);
+    // The course hears each movement first: it is generated before the score and the run
+    // state follow the movement.
+    procEvents = std::make_unique<ProcGen::ProcEvents>(*moveEvents);
     scoreCalculator = std::make_unique<Score::ScoreCalculator>(*moveEvents, engine.Prefs());
     scoreCalculator->Subscribe(*scoreUI);
+    procGenInjector = std::make_unique<ProcGenInjector>(
+        RequiredReference(spawnData, kTypeName, "spawnData"), *procEvents, *scoreCalculator);
+    procGenInjector->BindAll();
+    deathController = std::make_unique<DeathController>(
+        *scoreCalculator, RequiredReference(deathUI, kTypeName, "deathUI"),
+        RequiredReference(adManager, kTypeName, "adManager"));
     gameManager =
-        std::make_unique<GameManager>(*playerElements, *crusher, *scoreCalculator, engine);
+        std::make_unique<GameManager>(*playerElements, *deathController, *crusher, *procEvents,
+                                      *scoreCalculator, *procGenInjector, engine);
     moveEvents->Subscribe(*gameManager);
 
     if (randomSeed.empty()) {
@@ -47,7 +69,8 @@ void Injector::BindAll() {
 
     GameObject& player = playerElements->physicsController->GetGameObject();
     crusher->Bind(*gameManager, player, *scoreCalculator);
-    InputInjector{*constMoveData, *dMoveData, *moveEvents, *playerElements, *crusher};
+    InputInjector{*constMoveData,  *dMoveData, *moveEvents,
+                  *playerElements, *crusher,   RequiredReference(tutorial, kTypeName, "tutorial")};
     gameManager->StartLevel();
 }
 
@@ -63,9 +86,13 @@ void Injector::Start() {
 void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("constMoveData", constMoveData);
     visitor.Ref("dMoveData", dMoveData);
+    visitor.Ref("spawnData", spawnData);
     visitor.Ref("scoreUI", scoreUI);
+    visitor.Ref("deathUI", deathUI);
     visitor.Ref("playerElements", playerElements);
     visitor.Ref("crusher", crusher);
+    visitor.Ref("adManager", adManager);
+    visitor.Ref("tutorial", tutorial);
     visitor.Field("randomSeed", randomSeed);
 }
 

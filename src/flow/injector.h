@@ -8,9 +8,11 @@
 
 #include "platform/scene/component.h"
 
+class AdManager;
 class ConstMoveData;
 class DynamicMoveData;
 class PlayerElements;
+class SpawnData;
 
 namespace Halbrook::Player::Events {
 class MoveEvents;
@@ -20,10 +22,18 @@ class ScoreCalculator;
 class ScoreUI;
 }  // namespace Halbrook::Score
 
+namespace Halbrook::ProcGen {
+class ProcEvents;
+}
+
 namespace Halbrook::Flow {
 
 class Crusher;
+class DeathController;
+class DeathUI;
 class GameManager;
+class ProcGenInjector;
+class Tutorial;
 
 class Injector : public ComponentOf<Injector> {
   public:
@@ -37,15 +47,23 @@ class Injector : public ComponentOf<Injector> {
     // Scene settings.
     ConstMoveData* constMoveData = nullptr;
     DynamicMoveData* dMoveData = nullptr;
+    SpawnData* spawnData = nullptr;
     Score::ScoreUI* scoreUI = nullptr;
+    DeathUI* deathUI = nullptr;
     PlayerElements* playerElements = nullptr;
     Crusher* crusher = nullptr;
+    AdManager* adManager = nullptr;
+    Tutorial* tutorial = nullptr;
     // Empty: keep the generator's current seed (and note it here).
     std::string randomSeed;
 
     // Filled by the wiring; they live as long as the scene.
     std::unique_ptr<Player::Events::MoveEvents> moveEvents;
+    std::unique_ptr<ProcGen::ProcEvents> procEvents;
     std::unique_ptr<Score::ScoreCalculator> scoreCalculator;
+    // The game manager rewires the course with it after new tuning values.
+    std::unique_ptr<ProcGenInjector> procGenInjector;
+    std::unique_ptr<DeathController> deathController;
     std::unique_ptr<GameManager> gameManager;
 
     void BindAll();

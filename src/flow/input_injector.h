@@ -1,5 +1,6 @@
-// Wires the player's input calculators to the movement data and the player body. Built by the
-// composition root; it keeps nothing once its constructor has run.
+// Wires the player's input calculators, their listeners, the camera and the player's sound to
+// the movement data and the player body. Built by the composition root; it keeps nothing once
+// its constructor has run.
 #pragma once
 
 class ConstMoveData;
@@ -13,12 +14,13 @@ class MoveEvents;
 namespace Halbrook::Flow {
 
 class Crusher;
+class Tutorial;
 
 class InputInjector {
   public:
     InputInjector(ConstMoveData& cMoveData, DynamicMoveData& dMoveData,
                   Player::Events::MoveEvents& moveEvents, PlayerElements& playerElements,
-                  Crusher& crusher);
+                  Crusher& crusher, Tutorial& tutorial);
 
     void BindAll();
 
@@ -28,6 +30,7 @@ class InputInjector {
     PlayerElements& playerElements;
     Player::Events::MoveEvents& moveEvents;
     Crusher& crusher;
+    Tutorial& tutorial;
 };
 
 }  // namespace Halbrook::Flow

@@ -1,11 +1,14 @@
 #include "scenes/game_scenes.h"
 
+#include "ads/ad_manager.h"
 #include "flow/crusher.h"
+#include "flow/death_ui.h"
 #include "flow/injector.h"
 #include "flow/tutorial.h"
 #include "flow/uisfx.h"
 #include "menus/light_manager.h"
 #include "menus/main_menu.h"
+#include "platform/ads/test_ad_network.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
 #include "platform/content/platform_components.h"
@@ -19,7 +22,16 @@
 #include "player/player_elements.h"
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
+#include "presentation/animation_manager.h"
+#include "presentation/arrow_ui.h"
+#include "presentation/cam_behaviour.h"
+#include "presentation/particles.h"
+#include "presentation/sfx.h"
+#include "presentation/stamina_ui.h"
+#include "presentation/tilt_arrow_ui.h"
+#include "presentation/touch_drag_ui.h"
 #include "procgen/elements/element_components.h"
+#include "procgen/spawn_data.h"
 #include "score/score_ui.h"
 
 namespace Halbrook::Scenes {
@@ -43,8 +55,26 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::UISFX>();
     registry.Register<MainMenu>();
     registry.Register<LightManager>();
+    registry.Register<Flow::DeathUI>();
+    registry.Register<AdManager>();
+    registry.Register<TestAdNetwork>();
+    registry.Register<SpawnData>();
     ProcGen::Elements::RegisterElementComponents(registry);
+    registry.Register<Player::Presentation::CamBehaviour>();
+    registry.Register<Player::Presentation::AnimationManager>();
+    registry.Register<Player::Presentation::Particles>();
+    registry.Register<Player::Presentation::SFX>();
+    registry.Register<Player::Presentation::TouchDragUI>();
+    registry.Register<ArrowUI>();
+    registry.Register<StaminaUI>();
+    registry.Register<TiltArrowUI>();
     return registry;
+}
+
+void PrepareGameplayRoot(GameObject& root, const ComponentRegistry& registry, Scene& scene) {
+    for (auto* spawnData : root.GetComponentsInChildren<SpawnData>()) {
+        spawnData->LoadTemplates(registry, scene);
+    }
 }
 
 void RegisterScenes(Engine& engine, const ComponentRegistry& registry, SceneOptions options) {
@@ -54,6 +84,7 @@ void RegisterScenes(Engine& engine, const ComponentRegistry& registry, SceneOpti
     engine.RegisterScene(kGameplayScene, [&registry, options](Scene& scene) {
         ContentLoader loader(registry);
         loader.LoadObjects(scene, ContentPath("scenes/gameplay.yaml"), [&](GameObject& root) {
+            PrepareGameplayRoot(root, registry, scene);
             if (!options.randomSeed) return;
             for (auto* injector : root.GetComponentsInChildren<Flow::Injector>()) {
                 injector->randomSeed = *options.randomSeed;

@@ -8,7 +8,9 @@
 
 namespace Halbrook {
 class Engine;
-}
+class GameObject;
+class Scene;
+}  // namespace Halbrook
 
 namespace Halbrook::Scenes {
 
@@ -22,6 +24,9 @@ struct SceneOptions {
 
 // Every component type the content files may name: the engine's and the game's.
 ComponentRegistry MakeComponentRegistry();
+
+// Loads what a gameplay scene's root needs before it wakes: the catalogue's piece templates.
+void PrepareGameplayRoot(GameObject& root, const ComponentRegistry& registry, Scene& scene);
 
 // Registers the builders of the game's scenes with the engine. `registry` must outlive it.
 void RegisterScenes(Engine& engine, const ComponentRegistry& registry, SceneOptions options);

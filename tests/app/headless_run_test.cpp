@@ -27,7 +27,7 @@ TEST(HeadlessRunTest, WithoutInputTheRunWaitsAtStartAndTheCrusherStands) {
     const HeadlessRun run = RunHeadless("", {"--seed", "still", "--frames", "600"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.StringField("state"), "Start");
-    EXPECT_EQ(run.VectorField("crusher", "position"), Vec3(0, 1.5f, -15));
+    EXPECT_EQ(run.VectorField("crusher", "position"), Vec3(5, 1.5f, -15));
     EXPECT_EQ(run.NumberField("score"), 0);
     EXPECT_EQ(run.EventNames("state"), std::vector<std::string>{"Start"});
 }

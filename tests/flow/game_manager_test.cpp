@@ -197,7 +197,8 @@ TEST_F(GameManagerTest, SameSeedTextGivesTheSameGenerator) {
 TEST_F(GameManagerTest, MissingPlayerPartIsNamed) {
     elements->accInput = nullptr;
     try {
-        GameManager incomplete(*elements, *crusher, *scoreCalculator, engine);
+        GameManager incomplete(*elements, *deathController, *crusher, *procEvents, *scoreCalculator,
+                               *procGenInjector, engine);
         FAIL() << "a game manager was built without the tilt reader";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "PlayerElements.accInput is not set");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/crusher.h"
+#include "flow/death_controller.h"
 #include "flow/game_manager.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/log.h"
@@ -25,6 +26,10 @@
 #include "player/player_elements.h"
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
+#include "procgen/proc_events.h"
+#include "procgen/proc_gen_injector.h"
+#include "procgen/spawn_data.h"
+#include "run_scene_parts.h"
 #include "score/score_calculator.h"
 
 namespace Halbrook::Flow::Testing {
@@ -84,8 +89,22 @@ class RunTest : public ::testing::Test {
         crusher->startingPosition = kCrusherStart;
 
         moveEvents = std::make_unique<Player::Events::MoveEvents>(*dMoveData);
+        procEvents = std::make_unique<ProcGen::ProcEvents>(*moveEvents);
         scoreCalculator = std::make_unique<Score::ScoreCalculator>(*moveEvents, prefs);
-        gameManager = std::make_unique<GameManager>(*elements, *crusher, *scoreCalculator, engine);
+        // An empty catalogue: the run flow resets and rewires a course that has no pieces.
+        auto* spawnData = scene.CreateObject("Catalogue").AddComponent<SpawnData>();
+        spawnData->pickupPoolSize = 0;
+        procGenInjector =
+            std::make_unique<ProcGenInjector>(*spawnData, *procEvents, *scoreCalculator);
+        procGenInjector->BindAll();
+        listener = &BuildListener(scene);
+        ads = BuildAds(scene, adSettings);
+        death = BuildDeathScreen(scene);
+        deathController =
+            std::make_unique<DeathController>(*scoreCalculator, *death.deathUI, *ads.adManager);
+        gameManager =
+            std::make_unique<GameManager>(*elements, *deathController, *crusher, *procEvents,
+                                          *scoreCalculator, *procGenInjector, engine);
         moveEvents->Subscribe(*gameManager);
         crusher->Bind(*gameManager, *playerObject, *scoreCalculator);
         gameManager->AddStateListener([this](GameState state) { states.push_back(state); });
@@ -135,7 +154,14 @@ class RunTest : public ::testing::Test {
     Crusher* crusher = nullptr;
 
     std::unique_ptr<Player::Events::MoveEvents> moveEvents;
+    std::unique_ptr<ProcGen::ProcEvents> procEvents;
     std::unique_ptr<Score::ScoreCalculator> scoreCalculator;
+    std::unique_ptr<ProcGenInjector> procGenInjector;
+    AdSettings adSettings;
+    GameObject* listener = nullptr;
+    AdParts ads;
+    DeathScreenParts death;
+    std::unique_ptr<DeathController> deathController;
     std::unique_ptr<GameManager> gameManager;
     std::vector<GameState> states;
 };

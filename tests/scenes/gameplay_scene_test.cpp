@@ -48,7 +48,10 @@ TEST_F(GameplaySceneTest, EverySceneFileOfContentLoads) {
         ++files;
         Scene scratch(engine, 99);
         Log::Clear();
-        EXPECT_NO_THROW(ContentLoader(registry).LoadObjects(scratch, entry.path())) << entry.path();
+        EXPECT_NO_THROW(ContentLoader(registry).LoadObjects(
+            scratch, entry.path(),
+            [&](GameObject& root) { Scenes::PrepareGameplayRoot(root, registry, scratch); }))
+            << entry.path();
         EXPECT_TRUE(Log::Errors().empty()) << entry.path() << ": " << Log::Errors().front();
     }
     EXPECT_GT(files, 0);

@@ -1,0 +1,197 @@
+// The cost of generating the course in the gameplay scene as the game builds
+// it: one batch per chain (layout and placing, 10 x 40 cells), the worst frame
+// of a long run in which a batch is generated, and the heap allocations of a
+// steady frame without a batch. A frame at 60 Hz has 16.67 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "flow/injector.h"
+#include "platform/audio/recording_audio.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/prefs/memory_prefs.h"
+#include "platform/remote/memory_remote_settings.h"
+#include "platform/scene/engine.h"
+#include "player/physics_controller.h"
+#include "player/player_elements.h"
+#include "procgen/proc_events.h"
+#include "procgen/spawners/i_spawning.h"
+#include "scenes/game_scenes.h"
+#include "score/score_calculator.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// The counting operator new allocates with malloc, so free is its matching
+// release; the compiler only sees a delete handing back what a new gave.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    ::operator delete(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    ::operator delete[](memory);
+}
+
+namespace Halbrook {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+// Near the top of what flings give against the player's drag.
+constexpr float kRunSpeed = 17.0f;
+
+// The gameplay scene with its player flown straight down the course at a fixed
+// speed: no collider, so that no obstacle holds it up, and no gravity.
+class GameplayRun {
+  public:
+    GameplayRun() : registry_(Scenes::MakeComponentRegistry()) {
+        Log::SetEcho(false);
+        Scenes::RegisterScenes(engine_, registry_, {"procgen-bench"});
+        engine_.LoadScene(Scenes::kGameplayScene);
+        injector_ = engine_.ActiveScene()->FindComponent<Flow::Injector>();
+        PhysicsController& player = *injector_->playerElements->physicsController;
+        body_ = player.playerRigidBody;
+        body_->useGravity = false;
+        body_->GetGameObject().GetComponent<SphereCollider>()->SetEnabled(false);
+    }
+
+    ProcGen::ProcEvents& Events() { return *injector_->procEvents; }
+    Score::ScoreCalculator& Score() { return *injector_->scoreCalculator; }
+    float PlayerZ() const { return body_->GetGameObject().GetTransform().Position().z; }
+
+    // Whether any chain laid a batch in this frame.
+    bool Frame() {
+        const std::vector<int> before = Ends();
+        body_->SetVelocity({0.0f, 0.0f, kRunSpeed});
+        engine_.Frame(kFrame);
+        return Ends() != before;
+    }
+
+  private:
+    std::vector<int> Ends() {
+        std::vector<int> ends;
+        for (const ProcGen::SpawnerData& chain : Events().spawners)
+            ends.push_back(chain.lastZGenerated);
+        return ends;
+    }
+
+    MemoryPrefs prefs_;
+    MemoryRemoteSettings remote_;
+    RecordingAudio audio_;
+    Engine engine_{EngineServices{&audio_, &prefs_, &remote_}};
+    ComponentRegistry registry_;
+    Flow::Injector* injector_ = nullptr;
+    RigidBody* body_ = nullptr;
+};
+
+// One batch of one chain, laid out and placed; the copies are handed back
+// between batches.
+void BM_Batch(benchmark::State& state) {
+    GameplayRun run;
+    ProcGen::ProcEvents& events = run.Events();
+    // Obstacles weigh by the score: at 0 no obstacle could be chosen.
+    run.Score().OnPositionChanged({0.0f, 0.0f, 300.0f});
+    ProcGen::Spawners::ISpawning& spawner =
+        *events.spawners.at(static_cast<std::size_t>(state.range(0))).spawner;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(spawner.SpawnGrid(100, ProcGen::SpawnerData::gridWidth, 40));
+        state.PauseTiming();
+        events.DespawnAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Batch)->ArgName("chain")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A long run down the course: every frame timed whole (physics, all components,
+// generation).
+void BM_LongRun(benchmark::State& state) {
+    for (auto _ : state) {
+        GameplayRun run;
+        std::vector<double> batchFrames;
+        std::vector<double> steadyFrames;
+        std::vector<double> steadyAllocations;
+        const int frames = static_cast<int>(state.range(0));
+        for (int frame = 0; frame < frames; ++frame) {
+            const long allocationsBefore = allocations.load(std::memory_order_relaxed);
+            const auto start = std::chrono::steady_clock::now();
+            const bool batch = run.Frame();
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            const long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+            // The first second settles the scene (first frames, first contacts).
+            if (frame < 60) continue;
+            if (batch) {
+                batchFrames.push_back(took.count());
+            } else {
+                steadyFrames.push_back(took.count());
+                steadyAllocations.push_back(static_cast<double>(allocated));
+            }
+        }
+        const double worstBatch = *std::max_element(batchFrames.begin(), batchFrames.end());
+        state.counters["distance_m"] = run.PlayerZ();
+        state.counters["batch_frames"] = static_cast<double>(batchFrames.size());
+        state.counters["batch_frame_median_ms"] = Median(batchFrames);
+        state.counters["batch_frame_worst_ms"] = worstBatch;
+        state.counters["batch_frame_worst_share"] = worstBatch / kFrameBudgetMs;
+        state.counters["steady_frame_median_ms"] = Median(steadyFrames);
+        state.counters["steady_frame_allocs_median"] = Median(steadyAllocations);
+        state.counters["steady_frame_allocs_max"] =
+            *std::max_element(steadyAllocations.begin(), steadyAllocations.end());
+    }
+}
+BENCHMARK(BM_LongRun)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The generation's own part of a steady frame: a movement event that lays
+// nothing and takes nothing back.
+void BM_SteadyMovementEvent(benchmark::State& state) {
+    GameplayRun run;
+    for (int frame = 0; frame < 120; ++frame)
+        run.Frame();
+    ProcGen::ProcEvents& events = run.Events();
+    const Vec3 position{5.0f, 0.5f, run.PlayerZ()};
+    long allocated = 0;
+    for (auto _ : state) {
+        const long before = allocations.load(std::memory_order_relaxed);
+        events.OnPositionChanged(position);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs_per_event"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SteadyMovementEvent);
+
+}  // namespace
+}  // namespace Halbrook

@@ -1,0 +1,233 @@
+#include "ads/ad_manager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "flow/death_controller.h"
+#include "platform/ads/ad_service.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+using Halbrook::AdEvent;
+
+namespace {
+
+constexpr AdEvent kRewardedVideoEvents[] = {
+    AdEvent::Loaded,
+    AdEvent::FailedToLoad,
+    AdEvent::Opening,
+    AdEvent::Started,
+    AdEvent::Rewarded,
+    AdEvent::Closed,
+    AdEvent::LeavingApplication,
+};
+constexpr AdEvent kInterstitialEvents[] = {
+    AdEvent::Loaded, AdEvent::FailedToLoad,       AdEvent::Opening,
+    AdEvent::Closed, AdEvent::LeavingApplication,
+};
+
+const char* ReportName(AdEvent event) {
+    switch (event) {
+        case AdEvent::Loaded:
+            return "loaded";
+        case AdEvent::FailedToLoad:
+            return "failed-to-load";
+        case AdEvent::Opening:
+            return "shown";
+        case AdEvent::Started:
+            return "started";
+        case AdEvent::Rewarded:
+            return "reward";
+        case AdEvent::Closed:
+            return "closed";
+        case AdEvent::LeavingApplication:
+            return "left-application";
+    }
+    return "unknown";
+}
+
+// Handlers registered on an advertisement go before it does, whatever the service would keep.
+void DropHandlers(Halbrook::IAdEventSource* source, std::vector<int>& handles) {
+    if (source) {
+        for (int handle : handles)
+            source->Unsubscribe(handle);
+    }
+    handles.clear();
+}
+
+AdManager::EventObserver& Observer() {
+    static AdManager::EventObserver observer;
+    return observer;
+}
+
+}  // namespace
+
+AdManager* AdManager::instance = nullptr;
+
+AdManager::AdManager() = default;
+
+AdManager::AdManager(const AdManager& other)
+    : ComponentOf<AdManager>(other),
+      testMode(other.testMode),
+      appID(other.appID),
+      interstitialAdUnitID(other.interstitialAdUnitID),
+      rewardAdUnitID(other.rewardAdUnitID),
+      testInterstitialAdUnitID(other.testInterstitialAdUnitID),
+      testRewardAdUnitID(other.testRewardAdUnitID),
+      testDeviceID(other.testDeviceID),
+      minplaySessionWithoutAd(other.minplaySessionWithoutAd),
+      maxPlaySessionsWithoutAd(other.maxPlaySessionsWithoutAd),
+      adService(other.adService) {}
+
+AdManager::~AdManager() = default;
+
+void AdManager::SetEventObserver(EventObserver observer) {
+    Observer() = std::move(observer);
+}
+
+void AdManager::Report(const char* kind, AdEvent event) {
+    if (Observer()) Observer()(std::string(kind) + "-" + ReportName(event));
+}
+
+Halbrook::IAdService& AdManager::Service() const {
+    if (adService == nullptr) {
+        throw std::logic_error(GetGameObject().Name() + ": AdManager.adService is not set");
+    }
+    return *adService;
+}
+
+Halbrook::AdRequest AdManager::Request() const {
+    return Halbrook::AdRequest::ForTestDevice(testDeviceID);
+}
+
+void AdManager::Start() {
+    if (instance != nullptr && instance != this) {
+        // The registered manager carries on with its count and its advertisements; this one's
+        // start-up would only add requests and handlers that go with its object.
+        GetScene().Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    GetEngine().DontDestroyOnLoad(GetGameObject());
+    Halbrook::IAdService& service = Service();
+    service.Initialize(appID);
+    rewardBasedVideo = &service.RewardedVideo();
+    OpenRewardVideo();
+    RegisterRewardEvents();
+    CreateInterstitial();
+    RegisterInterstitialEvents();
+}
+
+void AdManager::OnDestroy() {
+    DropHandlers(rewardBasedVideo, rewardHandlers);
+    DropInterstitial();
+    if (instance == this) instance = nullptr;
+}
+
+bool AdManager::IsRewardVideoAvailable() const {
+    return rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded();
+}
+
+bool AdManager::TryToShowRewardVideo() {
+    if (!IsRewardVideoAvailable()) return false;
+    rewardBasedVideo->Show();
+    return true;
+}
+
+void AdManager::TryToShowDeathAd() {
+    const int sessionsWithoutAd =
+        GetRandom().Range(minplaySessionWithoutAd, maxPlaySessionsWithoutAd);
+    if (sessionsWithoutAd < currentPlaySessionsWithoutAd) {
+        ShowInterstitial();
+        currentPlaySessionsWithoutAd = 0;
+    } else {
+        ++currentPlaySessionsWithoutAd;
+    }
+}
+
+void AdManager::OpenRewardVideo() {
+    if (rewardBasedVideo) rewardBasedVideo->LoadAd(Request(), GetRewardAdUnitID());
+}
+
+void AdManager::InitInterstitial() {
+    CreateInterstitial();
+    RegisterInterstitialEvents();
+}
+
+void AdManager::ShowInterstitial() {
+    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+}
+
+void AdManager::CreateInterstitial() {
+    DropInterstitial();
+    interstitial = Service().CreateInterstitial(GetInterstitialAdUnitID());
+    interstitial->LoadAd(Request());
+}
+
+void AdManager::RegisterInterstitialEvents() {
+    if (!interstitial) return;
+    DropHandlers(interstitial.get(), interstitialHandlers);
+    for (AdEvent event : kInterstitialEvents) {
+        interstitialHandlers.push_back(interstitial->Subscribe(
+            event, [this](const Halbrook::AdEventArgs& args) { OnInterstitialEvent(args.event); }));
+    }
+}
+
+void AdManager::RegisterRewardEvents() {
+    if (!rewardBasedVideo) return;
+    DropHandlers(rewardBasedVideo, rewardHandlers);
+    for (AdEvent event : kRewardedVideoEvents) {
+        rewardHandlers.push_back(rewardBasedVideo->Subscribe(
+            event,
+            [this](const Halbrook::AdEventArgs& args) { OnRewardedVideoEvent(args.event); }));
+    }
+}
+
+void AdManager::DropInterstitial() {
+    DropHandlers(interstitial.get(), interstitialHandlers);
+    interstitial.reset();
+}
+
+void AdManager::OnRewardedVideoEvent(AdEvent event) {
+    Report("rewarded", event);
+    if (event == AdEvent::Rewarded) {
+        if (deathController) {
+            deathController->RevivalApproved();
+        } else {
+            Halbrook::Log::Error(GetGameObject().Name() +
+                                 ": a rewarded video granted its reward with no death "
+                                 "controller to receive it");
+        }
+    } else if (event == AdEvent::Closed) {
+        OpenRewardVideo();
+    }
+}
+
+void AdManager::OnInterstitialEvent(AdEvent event) {
+    Report("interstitial", event);
+    // Destroys the interstitial whose event this is; the service allows it.
+    if (event == AdEvent::Closed) InitInterstitial();
+}
+
+std::string AdManager::GetInterstitialAdUnitID() const {
+    return testMode ? testInterstitialAdUnitID : interstitialAdUnitID;
+}
+
+std::string AdManager::GetRewardAdUnitID() const {
+    return testMode ? testRewardAdUnitID : rewardAdUnitID;
+}
+
+void AdManager::VisitFields(Halbrook::FieldVisitor& visitor) {
+    visitor.Field("testMode", testMode);
+    visitor.Field("appID", appID);
+    visitor.Field("interstitialAdUnitID", interstitialAdUnitID);
+    visitor.Field("rewardAdUnitID", rewardAdUnitID);
+    visitor.Field("testInterstitialAdUnitID", testInterstitialAdUnitID);
+    visitor.Field("testRewardAdUnitID", testRewardAdUnitID);
+    visitor.Field("testDeviceID", testDeviceID);
+    visitor.Field("minplaySessionWithoutAd", minplaySessionWithoutAd);
+    visitor.Field("maxPlaySessionsWithoutAd", maxPlaySessionsWithoutAd);
+    visitor.Ref("adService", adService);
+}

@@ -1,0 +1,95 @@
+// Keeps one rewarded video and one interstitial loaded through the advertising service, shows
+// the rewarded video when the player asks for a revive and passes its reward to the death
+// controller, and shows an interstitial after some of the deaths that offer no revive, paced
+// by a count of deaths against a number drawn afresh each time.
+//
+// The ad manager outlives the gameplay scene. The first one to start registers as `instance`
+// and keeps its object across scene loads; an ad manager brought by a later load of the scene
+// finds it registered, removes its own object and does nothing else, so that one manager, one
+// count and one set of handlers serve the whole session (the death controller of each scene
+// talks to the registered one). Its handlers go when it goes, and the service (on the desktop
+// the test ad network on the same object) must outlive it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ads/ad_event.h"
+#include "platform/ads/ad_request.h"
+#include "platform/scene/component.h"
+
+namespace Halbrook {
+class IAdService;
+class IInterstitialAd;
+class IRewardedVideoAd;
+}  // namespace Halbrook
+
+namespace Halbrook::Flow {
+class DeathController;
+}
+
+class AdManager : public Halbrook::ComponentOf<AdManager> {
+  public:
+    static constexpr const char* kTypeName = "AdManager";
+    // Hears "rewarded-shown", "rewarded-reward", "interstitial-closed" and the like.
+    using EventObserver = std::function<void(const std::string& name)>;
+
+    // Scene settings.
+    bool testMode = true;
+    std::string appID;
+    std::string interstitialAdUnitID;
+    std::string rewardAdUnitID;
+    std::string testInterstitialAdUnitID;
+    std::string testRewardAdUnitID;
+    std::string testDeviceID;
+    // The pacing draw's bounds: the lower one included, the upper one excluded.
+    int minplaySessionWithoutAd = 3;
+    int maxPlaySessionsWithoutAd = 5;
+    Halbrook::IAdService* adService = nullptr;
+
+    static AdManager* instance;
+    // Set by the death controller's constructor; receives the reward.
+    Halbrook::Flow::DeathController* deathController = nullptr;
+
+    AdManager();
+    // A copy takes the settings; advertisements, handlers and the count are the live one's.
+    AdManager(const AdManager& other);
+    ~AdManager() override;
+
+    bool IsRewardVideoAvailable() const;
+    bool TryToShowRewardVideo();
+    // Once for every death that offers no revive.
+    void TryToShowDeathAd();
+    void OpenRewardVideo();
+    void InitInterstitial();
+    void ShowInterstitial();
+    void CreateInterstitial();
+    void RegisterInterstitialEvents();
+    void RegisterRewardEvents();
+    std::string GetInterstitialAdUnitID() const;
+    std::string GetRewardAdUnitID() const;
+
+    int CurrentPlaySessionsWithoutAd() const { return currentPlaySessionsWithoutAd; }
+    // One observer for the session (the run report); an empty one stops it.
+    static void SetEventObserver(EventObserver observer);
+
+    void Start() override;
+    void OnDestroy() override;
+    void VisitFields(Halbrook::FieldVisitor& visitor) override;
+
+  private:
+    Halbrook::IAdService& Service() const;
+    Halbrook::AdRequest Request() const;
+    void DropInterstitial();
+    void OnRewardedVideoEvent(Halbrook::AdEvent event);
+    void OnInterstitialEvent(Halbrook::AdEvent event);
+    static void Report(const char* kind, Halbrook::AdEvent event);
+
+    int currentPlaySessionsWithoutAd = 0;
+    std::unique_ptr<Halbrook::IInterstitialAd> interstitial;
+    Halbrook::IRewardedVideoAd* rewardBasedVideo = nullptr;
+    std::vector<int> rewardHandlers;
+    std::vector<int> interstitialHandlers;
+};

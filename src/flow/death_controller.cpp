@@ -1,0 +1,102 @@
+#include "flow/death_controller.h"
+
+#include "ads/ad_manager.h"
+#include "flow/death_ui.h"
+#include "flow/game_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "player/required_reference.h"
+#include "score/score_calculator.h"
+
+namespace Halbrook::Flow {
+namespace {
+
+constexpr const char* kOwner = "DeathController";
+
+AdManager& RegisteredOr(AdManager& sceneAdManager) {
+    return AdManager::instance ? *AdManager::instance : sceneAdManager;
+}
+
+}  // namespace
+
+DeathController::DeathController(Score::ScoreCalculator& scoreCalculator, DeathUI& deathUI,
+                                 AdManager& adManager)
+    : scoreCalculator(scoreCalculator), deathUI(deathUI), adManager(RegisteredOr(adManager)) {
+    deathUI.deathController = this;
+    deathUI.scoreCalculator = &scoreCalculator;
+    adManager.deathController = this;
+    this->adManager.deathController = this;
+}
+
+// Only a registered ad manager is sure to be alive here: an unregistered one may already have
+// gone with the scene, and at shutdown the registered one clears its registration first.
+DeathController::~DeathController() {
+    if (AdManager::instance == &adManager && adManager.deathController == this) {
+        adManager.deathController = nullptr;
+    }
+}
+
+void DeathController::RaiseScreen() {
+    PostOnListener(playDeathEvent);
+    deathUI.RaiseScreen();
+    if (scoreCalculator.PercentOfHighScoreReached(highScorePercentageForRevival) &&
+        !playerRevivedThisRun && adManager.IsRewardVideoAvailable()) {
+        deathUI.EnableRevivalPrompt();
+    } else {
+        RaiseDeathAd();
+    }
+}
+
+void DeathController::LowerScreen() {
+    deathUI.LowerScreen();
+}
+
+void DeathController::StartAgain() {
+    LowerScreen();
+    PostOnListener(playAliveEvent);
+    GameManager& manager = Manager();
+    if (playerShouldRevive) {
+        playerRevivedThisRun = true;
+        manager.RestartLevel();
+    } else {
+        playerRevivedThisRun = false;
+        manager.StartLevel();
+    }
+    playerShouldRevive = false;
+}
+
+void DeathController::RevivalApproved() {
+    playerRevivedThisRun = true;
+    playerShouldRevive = true;
+    deathUI.ChangeRestartText(true);
+}
+
+void DeathController::TryToRevive() {
+    adManager.TryToShowRewardVideo();
+}
+
+void DeathController::Quit() {
+    Manager().Quit();
+}
+
+void DeathController::RaiseDeathAd() {
+    adManager.TryToShowDeathAd();
+}
+
+GameManager& DeathController::Manager() const {
+    return RequiredReference(gameManager, kOwner, "gameManager");
+}
+
+// The run's music and death sound come from the listener the main camera carries.
+void DeathController::PostOnListener(const char* eventName) {
+    Camera* camera = Camera::Main(deathUI.GetScene());
+    GameObject* listener = nullptr;
+    if (camera && camera->GetGameObject().ChildCount() > 0) {
+        listener = &camera->GetGameObject().Child(0);
+    }
+    deathUI.GetEngine().Audio().PostEvent(eventName, listener);
+}
+
+}  // namespace Halbrook::Flow

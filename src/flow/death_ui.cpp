@@ -1,0 +1,155 @@
+#include "flow/death_ui.h"
+
+#include <string>
+
+#include "flow/death_controller.h"
+#include "flow/uisfx.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "player/required_reference.h"
+#include "score/score_calculator.h"
+
+namespace Halbrook::Flow {
+namespace {
+
+void SetActive(GameObject* object, const char* field, bool active) {
+    RequiredReference(object, DeathUI::kTypeName, field).SetActive(active);
+}
+
+void SetText(Text* label, const char* field, const std::string& text) {
+    RequiredReference(label, DeathUI::kTypeName, field).text = text;
+}
+
+}  // namespace
+
+void DeathUI::Bind(DeathController& deathController, Score::ScoreCalculator& scoreCalculator) {
+    this->deathController = &deathController;
+    this->scoreCalculator = &scoreCalculator;
+}
+
+void DeathUI::RaiseScreen() {
+    const Score::ScoreCalculator& score =
+        RequiredReference(scoreCalculator, kTypeName, "scoreCalculator");
+    SetActive(revivalPrompt, "revivalPrompt", false);
+    ChangeRestartText(false);
+    SetActive(deathOptionsPanel, "deathOptionsPanel", true);
+    SetActive(getReadyPanel, "getReadyPanel", false);
+    SetActive(deathScreen, "deathScreen", true);
+    SetText(scoreNumberText, "scoreNumberText", std::to_string(score.GetScore()));
+    SetText(scoreText, "scoreText",
+            score.HighScoreReached() ? highScoreReachedPrefix : regularScorePrefix);
+}
+
+void DeathUI::LowerScreen() {
+    SetActive(deathScreen, "deathScreen", false);
+}
+
+void DeathUI::EnableRevivalPrompt() {
+    SetActive(revivalPrompt, "revivalPrompt", true);
+}
+
+void DeathUI::ChangeRestartText(bool shouldRevive) {
+    SetText(restartButtonText, "restartButtonText", shouldRevive ? reviveText : restartText);
+}
+
+void DeathUI::StartAgain() {
+    Sounds().PlayUIClick(false);
+    StartCountDown();
+}
+
+void DeathUI::Quit() {
+    Sounds().PlayUIClick(false);
+    Controller().Quit();
+}
+
+void DeathUI::OnRevivalPromptClick() {
+    Sounds().PlayUIClick(true);
+    Controller().TryToRevive();
+    SetActive(revivalPrompt, "revivalPrompt", false);
+}
+
+void DeathUI::Awake() {
+    BindButton(restartButton, "restartButton", &DeathUI::StartAgain);
+    BindButton(quitButton, "quitButton", &DeathUI::Quit);
+    BindButton(reviveButton, "reviveButton", &DeathUI::OnRevivalPromptClick);
+}
+
+void DeathUI::Update() {
+    UpdateCountDown();
+}
+
+void DeathUI::OnDestroy() {
+    for (const auto& [button, handle] : bindings.handles)
+        button->RemoveListener(handle);
+    bindings.handles.clear();
+}
+
+void DeathUI::VisitFields(FieldVisitor& visitor) {
+    visitor.Ref("deathScreen", deathScreen);
+    visitor.Ref("deathOptionsPanel", deathOptionsPanel);
+    visitor.Ref("revivalPrompt", revivalPrompt);
+    visitor.Ref("getReadyPanel", getReadyPanel);
+    visitor.Ref("scoreText", scoreText);
+    visitor.Ref("scoreNumberText", scoreNumberText);
+    visitor.Ref("restartButtonText", restartButtonText);
+    visitor.Ref("countdownTimer", countdownTimer);
+    visitor.Ref("uiSFX", uiSFX);
+    visitor.Ref("restartButton", restartButton);
+    visitor.Ref("quitButton", quitButton);
+    visitor.Ref("reviveButton", reviveButton);
+    visitor.Field("restartText", restartText);
+    visitor.Field("reviveText", reviveText);
+    visitor.Field("regularScorePrefix", regularScorePrefix);
+    visitor.Field("highScoreReachedPrefix", highScoreReachedPrefix);
+    visitor.Field("getReadyText", getReadyText);
+    visitor.Field("countdownTime", countdownTime);
+}
+
+void DeathUI::StartCountDown() {
+    SetActive(deathOptionsPanel, "deathOptionsPanel", false);
+    SetActive(getReadyPanel, "getReadyPanel", true);
+    isCountingDown = true;
+    currentTime = countdownTime;
+    countdownStartedAt = GetTime().time;
+    Sounds().PlayCountdown();
+}
+
+void DeathUI::UpdateCountDown() {
+    if (!isCountingDown) return;
+    SetText(countdownTimer, "countdownTimer", getReadyText);
+    const Time& time = GetTime();
+    if (time.time == countdownStartedAt) return;
+    currentTime -= time.deltaTime;
+    if (currentTime < 0.0f) TimerCountOut();
+}
+
+void DeathUI::TimerCountOut() {
+    SetActive(deathOptionsPanel, "deathOptionsPanel", true);
+    SetActive(getReadyPanel, "getReadyPanel", false);
+    isCountingDown = false;
+    Controller().StartAgain();
+}
+
+void DeathUI::BindButton(Button* button, const char* field, void (DeathUI::*action)()) {
+    if (button == nullptr) {
+        Log::Error(GetGameObject().Name() + ": DeathUI." + field +
+                   " is not set: that button of the death screen does nothing");
+        return;
+    }
+    bindings.handles.emplace_back(button,
+                                  button->AddListener([this, action] { (this->*action)(); }));
+}
+
+DeathController& DeathUI::Controller() const {
+    return RequiredReference(deathController, kTypeName, "deathController");
+}
+
+UISFX& DeathUI::Sounds() const {
+    return RequiredReference(uiSFX, kTypeName, "uiSFX");
+}
+
+}  // namespace Halbrook::Flow

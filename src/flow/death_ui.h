@@ -1,0 +1,99 @@
+// The death screen: the score of the run with its heading, the options panel (restart and quit),
+// the revive offer and the get-ready panel with its countdown. It tells the death controller
+// what the player chose; the countdown runs on frame time, so it stands still while the game's
+// time does.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace Halbrook {
+class Button;
+class Text;
+}  // namespace Halbrook
+
+namespace Halbrook::Score {
+class ScoreCalculator;
+}
+
+namespace Halbrook::Flow {
+
+class DeathController;
+class UISFX;
+
+class DeathUI : public ComponentOf<DeathUI> {
+  public:
+    static constexpr const char* kTypeName = "DeathUI";
+
+    // Scene settings.
+    GameObject* deathScreen = nullptr;
+    GameObject* deathOptionsPanel = nullptr;
+    GameObject* revivalPrompt = nullptr;
+    GameObject* getReadyPanel = nullptr;
+    Text* scoreText = nullptr;
+    Text* scoreNumberText = nullptr;
+    Text* restartButtonText = nullptr;
+    Text* countdownTimer = nullptr;
+    UISFX* uiSFX = nullptr;
+    // The buttons whose clicks reach StartAgain, Quit and OnRevivalPromptClick.
+    Button* restartButton = nullptr;
+    Button* quitButton = nullptr;
+    Button* reviveButton = nullptr;
+
+    std::string restartText = "Try Again";
+    std::string reviveText = "Revive!";
+    std::string regularScorePrefix = "High score: ";
+    std::string highScoreReachedPrefix = "High Score Reached!";
+    std::string getReadyText = "Go!";
+    // Seconds.
+    float countdownTime = 3.0f;
+
+    // Set by the death controller's constructor.
+    Score::ScoreCalculator* scoreCalculator = nullptr;
+
+    void Bind(DeathController& deathController, Score::ScoreCalculator& scoreCalculator);
+
+    void RaiseScreen();
+    void LowerScreen();
+    void EnableRevivalPrompt();
+    void ChangeRestartText(bool shouldRevive);
+    void StartAgain();
+    void Quit();
+    void OnRevivalPromptClick();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    friend class DeathController;
+
+    // The listeners belong to the live screen: a copy starts with none.
+    struct ButtonBindings {
+        std::vector<std::pair<Button*, int>> handles;
+        ButtonBindings() = default;
+        ButtonBindings(const ButtonBindings&) {}
+        ButtonBindings& operator=(const ButtonBindings&) = delete;
+    };
+
+    void StartCountDown();
+    void UpdateCountDown();
+    void TimerCountOut();
+    void BindButton(Button* button, const char* field, void (DeathUI::*action)());
+    DeathController& Controller() const;
+    UISFX& Sounds() const;
+
+    float currentTime = 0.0f;
+    bool isCountingDown = false;
+    // Game time of the frame in which the countdown started: that frame's duration passed
+    // before the press and does not count towards it.
+    double countdownStartedAt = 0.0;
+    DeathController* deathController = nullptr;
+    ButtonBindings bindings;
+};
+
+}  // namespace Halbrook::Flow

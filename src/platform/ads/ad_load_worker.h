@@ -1,0 +1,64 @@
+// The test ad network's background thread: it fetches advertisements, one at a time in the
+// order they were asked for, and decides with a generator of its own which fetches fail. The
+// order of the draws is the order of the requests, so a seed gives the same failures every
+// run. The worker never calls the game: the main thread collects each outcome with Await, at
+// the game time the network chooses, and waits for the worker if it has not got there yet.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/core/random.h"
+
+namespace Halbrook {
+
+class AdLoadWorker {
+  public:
+    using Ticket = std::uint64_t;
+
+    struct Outcome {
+        bool loaded = false;
+        std::string message;  // why it failed
+    };
+
+    explicit AdLoadWorker(int32_t failureSeed);
+    // Finishes the fetch in hand, drops the others and joins the thread.
+    ~AdLoadWorker();
+    AdLoadWorker(const AdLoadWorker&) = delete;
+    AdLoadWorker& operator=(const AdLoadWorker&) = delete;
+
+    // A fetch for the ad unit that fails with the chance `failureRate` (0 to 1).
+    Ticket Submit(std::string adUnitId, float failureRate);
+    // The fetch's outcome, once; throws std::logic_error for a ticket never given or taken.
+    Outcome Await(Ticket ticket);
+    std::thread::id ThreadId() const { return thread_.get_id(); }
+
+  private:
+    struct Job {
+        Ticket ticket;
+        std::string adUnitId;
+        float failureRate;
+    };
+
+    void Run();
+    Outcome Fetch(const Job& job);
+
+    std::mutex mutex_;
+    std::condition_variable jobsWaiting_;
+    std::condition_variable jobDone_;
+    std::deque<Job> jobs_;
+    std::unordered_map<Ticket, Outcome> outcomes_;
+    Ticket nextTicket_ = 1;
+    Ticket lastDone_ = 0;
+    bool stopping_ = false;
+    // Only the worker draws from it once the thread runs.
+    Random failures_;
+    std::thread thread_;
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,97 @@
+// Builds the three generation chains from the catalogue: obstacles with their coins, paths and
+// backdrops, each a spawner fed by a mapper fed by a weighted choice among one pool per
+// template. Every pool is filled with copies here, and pools and chains are registered with the
+// generation driver in the order that decides the order of generating and taking back.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/vec3.h"
+#include "procgen/poolers/engine_random_draws.h"
+
+class SpawnData;
+
+namespace Halbrook::Score {
+class ScoreCalculator;
+}
+
+namespace Halbrook::ProcGen {
+class ProcEvents;
+}
+
+namespace Halbrook::ProcGen::Elements {
+class ISpawnable;
+}
+
+namespace Halbrook::ProcGen::Mappers {
+class IMapping;
+}
+
+namespace Halbrook::ProcGen::Poolers {
+class IPooling;
+class PoolRandomizer;
+}  // namespace Halbrook::ProcGen::Poolers
+
+namespace Halbrook::ProcGen::Spawners {
+class ISpawning;
+}
+
+namespace Halbrook::Flow {
+
+class ProcGenInjector {
+  public:
+    // A piece copy on the course: the name of the template it was cloned from and where its
+    // root stands.
+    struct ActivePiece {
+        std::string templateName;
+        Vec3 position;
+    };
+
+    // The generation draws come from the engine's generator of the catalogue's scene.
+    ProcGenInjector(SpawnData& spawnData, ProcGen::ProcEvents& procEvents,
+                    Score::ScoreCalculator& scoreCalculator);
+    ProcGenInjector(const ProcGenInjector&) = delete;
+    ProcGenInjector& operator=(const ProcGenInjector&) = delete;
+    ~ProcGenInjector();
+
+    // Draws no random numbers. A pool without template stops the wiring with "Spawnable Model
+    // missing!", leaving what was built before it registered.
+    void BindAll();
+    // Wires everything anew from the catalogue's current values. The old pools stay registered
+    // (and so are reset with the rest) but no chain draws from them again.
+    void ResetObstacleBinds();
+
+    // Each spawnable in turn becomes the pool's template: on a single pool the last one wins.
+    void Bind(const std::vector<ProcGen::Elements::ISpawnable*>& spawnables,
+              ProcGen::Poolers::IPooling& pooler);
+    void Bind(ProcGen::Poolers::IPooling& pooler, ProcGen::Mappers::IMapping& mapper);
+
+    // The piece copies standing on the course now, in the order they were created, for the
+    // run report. Free and reserved copies are hidden, templates dormant: neither is listed.
+    std::vector<ActivePiece> ActivePieces() const;
+
+  private:
+    // A pool of `T` per template, each registered, filled and offered to `randomizer`; an
+    // obstacle template first gets the score calculator its progressive weight reads.
+    template <class T>
+    void BuildPools(const std::vector<ProcGen::Elements::ISpawnable*>& templates, int poolSize,
+                    ProcGen::Poolers::PoolRandomizer& randomizer, bool bindScore);
+    void RegisterChain(ProcGen::Poolers::IPooling& randomizer, ProcGen::Mappers::IMapping& mapper,
+                       ProcGen::Spawners::ISpawning& spawner, int offset, int buffer,
+                       bool initialArea);
+
+    SpawnData& spawnData;
+    ProcGen::ProcEvents& procEvents;
+    Score::ScoreCalculator& scoreCalculator;
+    ProcGen::Poolers::EngineRandomDraws random;
+
+    // Everything every wiring made, kept to the end of the scene: the driver still holds the
+    // pools of earlier wirings.
+    std::vector<std::unique_ptr<ProcGen::Poolers::IPooling>> pools;
+    std::vector<std::unique_ptr<ProcGen::Mappers::IMapping>> mappers;
+    std::vector<std::unique_ptr<ProcGen::Spawners::ISpawning>> spawners;
+};
+
+}  // namespace Halbrook::Flow

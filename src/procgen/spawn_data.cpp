@@ -1,0 +1,138 @@
+#include "procgen/spawn_data.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/content/content_error.h"
+#include "platform/content/content_path.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "procgen/elements/backdrop.h"
+#include "procgen/elements/grid_data.h"
+#include "procgen/elements/grid_matrix_library.h"
+#include "procgen/elements/path.h"
+#include "procgen/elements/pickup.h"
+#include "procgen/elements/piece_loader.h"
+
+using Halbrook::ProcGen::Elements::Backdrop;
+using Halbrook::ProcGen::Elements::GridData;
+using Halbrook::ProcGen::Elements::GridMatrixLibrary;
+using Halbrook::ProcGen::Elements::ISpawnable;
+using Halbrook::ProcGen::Elements::Path;
+using Halbrook::ProcGen::Elements::Pickup;
+using Halbrook::ProcGen::Elements::PieceLoader;
+
+namespace {
+
+void VisitNames(Halbrook::FieldVisitor& visitor, std::string_view list,
+                std::vector<std::string>& names) {
+    names.resize(visitor.BeginList(list, names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        visitor.BeginItem(i);
+        visitor.Field("", names[i]);
+        visitor.EndItem();
+    }
+    visitor.EndList();
+}
+
+template <class T>
+std::vector<ISpawnable*> AsSpawnables(const std::vector<T*>& templates) {
+    return {templates.begin(), templates.end()};
+}
+
+// Loads the named pieces and keeps the component of the list's kind from each root.
+template <class T>
+void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* list,
+              const std::vector<std::string>& names, std::vector<T*>& templates) {
+    templates.clear();
+    for (const std::string& name : names) {
+        const auto file = PieceLoader::PiecePath(name);
+        Halbrook::GameObject& root = loader.LoadPiece(scene, file);
+        T* piece = root.GetComponent<T>();
+        if (piece == nullptr) {
+            throw Halbrook::ContentError(file.string(), 0,
+                                         "the piece '" + name + "' is listed in SpawnData." + list +
+                                             " but its root carries no " + T::kTypeName);
+        }
+        templates.push_back(piece);
+    }
+}
+
+}  // namespace
+
+SpawnData::SpawnData() = default;
+SpawnData::~SpawnData() = default;
+
+SpawnData::SpawnData(const SpawnData& other)
+    : Halbrook::ComponentOf<SpawnData>(other),
+      pickupPieces(other.pickupPieces),
+      obstaclePieces(other.obstaclePieces),
+      pathPieces(other.pathPieces),
+      backdropPieces(other.backdropPieces),
+      obstaclePoolSize(other.obstaclePoolSize),
+      pickupPoolSize(other.pickupPoolSize),
+      pathPoolSize(other.pathPoolSize),
+      backdropPoolSize(other.backdropPoolSize),
+      obstaclesGenerationOffset(other.obstaclesGenerationOffset),
+      obstaclesGenerationBuffer(other.obstaclesGenerationBuffer),
+      coinSpawnCriticalChance(other.coinSpawnCriticalChance),
+      coinSpawnDangerousChance(other.coinSpawnDangerousChance),
+      coinSpawnRiskyChance(other.coinSpawnRiskyChance),
+      despawnDistanceFromPlayer(other.despawnDistanceFromPlayer) {}
+
+void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene) {
+    if (templatesLoaded) return;
+    matrices = std::make_unique<GridMatrixLibrary>(Halbrook::ContentPath("grids"));
+    const PieceLoader loader(registry, *matrices, scene.GetEngine().RemoteSettings());
+    LoadKind(loader, scene, "pickupPieces", pickupPieces, pickups);
+    LoadKind(loader, scene, "obstaclePieces", obstaclePieces, obstacles);
+    LoadKind(loader, scene, "pathPieces", pathPieces, paths);
+    LoadKind(loader, scene, "backdropPieces", backdropPieces, backdrops);
+    templatesLoaded = true;
+}
+
+std::vector<ISpawnable*> SpawnData::Pickups() const {
+    CheckLoaded();
+    return AsSpawnables(pickups);
+}
+
+std::vector<ISpawnable*> SpawnData::Obstacles() const {
+    CheckLoaded();
+    return AsSpawnables(obstacles);
+}
+
+std::vector<ISpawnable*> SpawnData::Paths() const {
+    CheckLoaded();
+    return AsSpawnables(paths);
+}
+
+std::vector<ISpawnable*> SpawnData::Backdrops() const {
+    CheckLoaded();
+    return AsSpawnables(backdrops);
+}
+
+void SpawnData::CheckLoaded() const {
+    const bool named = !pickupPieces.empty() || !obstaclePieces.empty() || !pathPieces.empty() ||
+                       !backdropPieces.empty();
+    if (named && !templatesLoaded) {
+        throw std::logic_error(
+            "SpawnData names pieces whose templates were never loaded (LoadTemplates)");
+    }
+}
+
+void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
+    VisitNames(visitor, "pickupPieces", pickupPieces);
+    VisitNames(visitor, "obstaclePieces", obstaclePieces);
+    VisitNames(visitor, "pathPieces", pathPieces);
+    VisitNames(visitor, "backdropPieces", backdropPieces);
+    visitor.Field("obstaclePoolSize", obstaclePoolSize);
+    visitor.Field("pickupPoolSize", pickupPoolSize);
+    visitor.Field("pathPoolSize", pathPoolSize);
+    visitor.Field("backdropPoolSize", backdropPoolSize);
+    visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset);
+    visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer);
+    visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance);
+    visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance);
+    visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance);
+    visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer);
+}
