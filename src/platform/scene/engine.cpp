@@ -52,6 +52,10 @@ void Engine::DontDestroyOnLoad(GameObject& root) {
     }
 }
 
+void Engine::ForgetSurvivor(const GameObject& root) {
+    std::erase(persistent_, &root);
+}
+
 void Engine::LoadNow(int index) {
     auto builder = builders_.find(index);
     if (builder == builders_.end()) {

@@ -50,6 +50,8 @@ class Engine {
     Scene* ActiveScene() const { return scene_.get(); }
     // Keeps a root object alive across scene loads.
     void DontDestroyOnLoad(GameObject& root);
+    // A destroyed object no longer survives anything (the scene tells the engine).
+    void ForgetSurvivor(const GameObject& root);
 
     // One frame: input is already in GetInput(); starts, fixed steps (FixedUpdate, physics,
     // contacts), updates, routines, frame hooks, then a requested scene load.

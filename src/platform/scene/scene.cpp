@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/engine.h"
 
 namespace Halbrook {
 namespace {
@@ -193,6 +194,7 @@ void Scene::DestroyNow(GameObject& object) {
     if (object.parent_) {
         object.parent_->DetachChild(object);
     } else {
+        engine_->ForgetSurvivor(object);
         ReleaseRootObject(object);
     }
 }

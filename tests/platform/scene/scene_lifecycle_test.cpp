@@ -216,6 +216,16 @@ TEST_F(SceneLifecycleTest, SceneLoadsHappenAtTheEndOfTheFrameAndKeepSurvivors) {
     EXPECT_NE(std::find(journal.begin(), journal.end(), "keeper.Update"), journal.end());
 }
 
+TEST_F(SceneLifecycleTest, ADestroyedSurvivorIsForgotten) {
+    engine.RegisterScene(1, [](Scene&) {});
+    GameObject& keeper = scene().CreateObject("Keeper");
+    engine.DontDestroyOnLoad(keeper);
+    scene().Destroy(keeper);
+    engine.Frame(0.01f);
+    engine.LoadScene(1);
+    EXPECT_EQ(engine.ActiveScene()->RootCount(), 0u);
+}
+
 TEST_F(SceneLifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
     GameObject& victim = scene().CreateObject("Victim");
     Add(victim, "v").onUpdate = [&] { scene().Destroy(victim); };
