@@ -20,9 +20,12 @@ T ParseNumber(const std::string& option, const std::string& text) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: halbrook --headless [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
+    return "usage: halbrook [--headless] [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
            "                [--screen WxH] [--replay FILE] [--record FILE] [--report FILE]\n"
-           "                [--prefs PATH]\n";
+           "                [--prefs PATH] [--screenshot FILE.png]\n"
+           "Without --headless the game opens a window (at the main menu unless --scene\n"
+           "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
+           "--frames N saves frame N as a PNG and exits.\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -56,6 +59,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             if (x == std::string::npos) throw UsageError("--screen: '" + text + "' is not WxH");
             options.screenWidth = ParseNumber<int>(option, text.substr(0, x));
             options.screenHeight = ParseNumber<int>(option, text.substr(x + 1));
+            options.screenGiven = true;
             if (options.screenWidth < 16 || options.screenHeight < 16 ||
                 options.screenWidth > 16384 || options.screenHeight > 16384) {
                 throw UsageError("--screen: '" + text + "' is outside 16 to 16384 pixels");
@@ -68,6 +72,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.reportPath = value();
         } else if (option == "--prefs") {
             options.prefsPath = value();
+        } else if (option == "--screenshot") {
+            options.screenshotPath = value();
         } else {
             throw UsageError("unknown option '" + option + "'");
         }

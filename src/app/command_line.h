@@ -11,16 +11,18 @@ namespace Halbrook::App {
 struct Options {
     bool headless = false;
     bool help = false;
-    int scene = 1;
+    int scene = 0;  // the main menu
     std::optional<std::string> seed;
     long frames = -1;  // -1: until the window closes (headless: the default below)
     float dt = 1.0f / 60.0f;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    bool screenGiven = false;  // the window has a size of its own unless --screen says otherwise
     std::string replayPath;
     std::string recordPath;
     std::string reportPath;
     std::string prefsPath;
+    std::string screenshotPath;  // the window saves frame --frames there as a PNG and exits
 };
 
 // Thrown for a bad command line; what() is the one-line message.

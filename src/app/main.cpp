@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_game.h"
+#include "app/windowed_game.h"
 
 int main(int argc, char** argv) {
     using namespace Halbrook::App;
@@ -19,9 +20,5 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "halbrook: this build has no window yet; run it with --headless\n";
-        return 2;
-    }
-    return RunHeadless(options);
+    return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

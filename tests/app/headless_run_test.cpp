@@ -24,7 +24,7 @@ constexpr const char* kOneFling =
     "20 touch ended 540 1140\n";
 
 TEST(HeadlessRunTest, WithoutInputTheRunWaitsAtStartAndTheCrusherStands) {
-    const HeadlessRun run = RunHeadless("", {"--seed", "still", "--frames", "600"});
+    const HeadlessRun run = RunHeadless("", {"--scene", "1", "--seed", "still", "--frames", "600"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.StringField("state"), "Start");
     EXPECT_EQ(run.VectorField("crusher", "position"), Vec3(5, 1.5f, -15));
@@ -33,7 +33,8 @@ TEST(HeadlessRunTest, WithoutInputTheRunWaitsAtStartAndTheCrusherStands) {
 }
 
 TEST(HeadlessRunTest, AFlingStartsTheRunAndTheScoreFollowsTheDistance) {
-    const HeadlessRun run = RunHeadless(kOneFling, {"--seed", "fling", "--frames", "120"});
+    const HeadlessRun run =
+        RunHeadless(kOneFling, {"--scene", "1", "--seed", "fling", "--frames", "120"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.StringField("state"), "Running");
     const Vec3 player = run.VectorField("player", "position");
@@ -43,7 +44,8 @@ TEST(HeadlessRunTest, AFlingStartsTheRunAndTheScoreFollowsTheDistance) {
 }
 
 TEST(HeadlessRunTest, APlayerWhoStopsFlingingIsCaught) {
-    const HeadlessRun run = RunHeadless(kOneFling, {"--seed", "caught", "--frames", "1500"});
+    const HeadlessRun run =
+        RunHeadless(kOneFling, {"--scene", "1", "--seed", "caught", "--frames", "1500"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.StringField("state"), "Stopped");
     EXPECT_EQ(run.EventNames("state"), (std::vector<std::string>{"Start", "Running", "Stopped"}));
@@ -51,7 +53,7 @@ TEST(HeadlessRunTest, APlayerWhoStopsFlingingIsCaught) {
 }
 
 TEST(HeadlessRunTest, TheSameSeedAndReplayGiveTheSameReport) {
-    const std::vector<std::string> arguments{"--seed", "twice", "--frames", "400"};
+    const std::vector<std::string> arguments{"--scene", "1", "--seed", "twice", "--frames", "400"};
     const HeadlessRun first = RunHeadless(kOneFling, arguments);
     const HeadlessRun second = RunHeadless(kOneFling, arguments);
     ASSERT_EQ(first.exitCode, 0) << first.errors;
@@ -89,11 +91,12 @@ TEST(HeadlessRunTest, ARecordedRunReplaysToTheSameReport) {
     const std::string recording = ::testing::TempDir() + "halbrook-recorded.replay";
     const HeadlessRun original =
         RunHeadless(std::string(kOneFling) + "30 tilt 0.6\n90 tilt 0\n",
-                    {"--seed", "rec", "--frames", "240", "--record", recording});
+                    {"--scene", "1", "--seed", "rec", "--frames", "240", "--record", recording});
     ASSERT_EQ(original.exitCode, 0) << original.errors;
     std::ifstream in(recording);
     const std::string recorded((std::istreambuf_iterator<char>(in)), {});
-    const HeadlessRun replayed = RunHeadless(recorded, {"--seed", "rec", "--frames", "240"});
+    const HeadlessRun replayed =
+        RunHeadless(recorded, {"--scene", "1", "--seed", "rec", "--frames", "240"});
     EXPECT_EQ(replayed.report, original.report);
 }
 

@@ -7,6 +7,10 @@
 namespace Halbrook {
 
 void Animator::SetTrigger(std::string_view name) {
+    // Nothing consumes the triggers of a headless run: keep the newest ones only.
+    if (state_.triggers.size() >= kMaxPendingTriggers) {
+        state_.triggers.erase(state_.triggers.begin());
+    }
     state_.triggers.push_back({std::string(name), GetTime().frameCount});
 }
 

@@ -24,6 +24,9 @@ class Animator : public ComponentOf<Animator> {
 
     std::string controller;
 
+    // At most this many triggers wait for a consumer; beyond it the oldest is dropped.
+    static constexpr std::size_t kMaxPendingTriggers = 64;
+
     // Every call is kept, in order: a trigger set twice before it is consumed is listed twice.
     void SetTrigger(std::string_view name);
     void SetFloat(std::string_view name, float value);

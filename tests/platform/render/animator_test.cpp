@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "one_scene_fixture.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace Halbrook {
@@ -63,6 +64,23 @@ TEST_F(AnimatorTest, ACloneStartsWithoutTheOriginalsTriggersAndParameters) {
     EXPECT_EQ(cloned.controller, "Skater");
     EXPECT_TRUE(cloned.PendingTriggers().empty());
     EXPECT_EQ(cloned.GetFloat("Speed"), 0.0f);
+}
+
+}  // namespace
+}  // namespace Halbrook
+
+namespace Halbrook {
+namespace {
+
+TEST(AnimatorPendingTriggersTest, AnUnconsumedAnimatorKeepsOnlyTheNewestTriggers) {
+    Engine engine{EngineServices{}};
+    engine.RegisterScene(0, [](Scene&) {});
+    engine.LoadScene(0);
+    auto* animator = engine.ActiveScene()->CreateObject("Skater").AddComponent<Animator>();
+    for (int i = 0; i < 1000; ++i)
+        animator->SetTrigger(i % 2 ? "Anim_SwerveLeft" : "Anim_SwerveRight");
+    EXPECT_EQ(animator->PendingTriggers().size(), Animator::kMaxPendingTriggers);
+    EXPECT_EQ(animator->PendingTriggers().back().name, "Anim_SwerveLeft");
 }
 
 }  // namespace

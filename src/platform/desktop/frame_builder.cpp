@@ -1,0 +1,233 @@
+#include "platform/desktop/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/desktop/primitive_meshes.h"
+#include "platform/desktop/shadow_view.h"
+#include "platform/desktop/skater_rig.h"
+#include "platform/render/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/engine.h"
+
+namespace Halbrook::Desktop {
+namespace {
+
+enum Bucket { kShadowOnly = 0, kVisibleCaster = 1, kVisibleOnly = 2 };
+
+MeshInstance MakeInstance(const PrimitivePart& part) {
+    MeshInstance instance;
+    const Vec3 s = part.scale;
+    // A zero scale would give the lighting a division by zero; a tiny one draws the same.
+    auto nonZero = [](float v) { return std::fabs(v) < 1e-6f ? 1e-6f : v; };
+    const float position[3] = {part.position.x, part.position.y, part.position.z};
+    const float scale[3] = {nonZero(s.x), nonZero(s.y), nonZero(s.z)};
+    const Quat q = part.rotation.Normalized();
+    const float rotation[4] = {q.x, q.y, q.z, q.w};
+    const float color[4] = {part.color.r, part.color.g, part.color.b, part.color.a};
+    std::copy(position, position + 3, instance.position);
+    std::copy(scale, scale + 3, instance.scale);
+    std::copy(rotation, rotation + 4, instance.rotation);
+    std::copy(color, color + 4, instance.color);
+    return instance;
+}
+
+bool IsSkater(const GameObject& object, const Animator*& animator) {
+    animator = object.GetComponent<Animator>();
+    return animator != nullptr && animator->controller == SkaterAnimator::kController;
+}
+
+void PushVertex(std::vector<OverlayVertex>& out, Vec3 p, const Color& c, float alpha) {
+    out.push_back({{p.x, p.y, p.z}, {c.r, c.g, c.b, alpha}});
+}
+
+void PushQuad(std::vector<OverlayVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Color& color,
+              float alpha) {
+    for (const Vec3& p : {a, b, c, a, c, d})
+        PushVertex(out, p, color, alpha);
+}
+
+}  // namespace
+
+// Which of the camera's view and the shadow map's box a primitive's bounding sphere touches.
+struct FrameBuilder::Culling {
+    Matrix4 cameraView;
+    float halfWidth;
+    float halfHeight;
+    bool orthographic;
+    float nearClip;
+    float farClip;
+    bool shadows;
+    ShadowView shadow;
+
+    bool InView(Vec3 centre, float radius) const {
+        const Vec3 p = TransformPoint(cameraView, centre);
+        const float depth = -p.z;
+        if (depth < nearClip - radius || depth > farClip + radius) return false;
+        if (!orthographic) return true;
+        return std::fabs(p.x) <= halfWidth + radius && std::fabs(p.y) <= halfHeight + radius;
+    }
+    bool InShadowBox(Vec3 centre, float radius) const {
+        const Vec3 p = TransformPoint(shadow.view, centre);
+        return p.x >= shadow.min.x - radius && p.x <= shadow.max.x + radius &&
+               p.y >= shadow.min.y - radius && p.y <= shadow.max.y + radius &&
+               p.z >= shadow.min.z - radius && p.z <= shadow.max.z + radius;
+    }
+};
+
+void FrameBuilder::Reset() {
+    particles_.Clear();
+    skaters_.clear();
+}
+
+void FrameBuilder::Build(Scene& scene, FrameData& frame) {
+    const float seconds = scene.GetEngine().GetTime().deltaTime;
+    std::vector<ParticleSystem*> playing;
+    for (ParticleSystem* system : scene.FindComponents<ParticleSystem>()) {
+        if (system->IsActiveAndEnabled()) playing.push_back(system);
+    }
+    particles_.Advance(playing, seconds);
+    AdvanceSkaters(scene, seconds);
+
+    for (PrimitiveBatch& batch : frame.batches) {
+        batch.instances.clear();
+        batch.shadowOnly = batch.visibleCasters = 0;
+    }
+    frame.overlay.clear();
+    const Camera* camera = Camera::Main(scene);
+    frame.hasCamera = camera != nullptr;
+    if (camera == nullptr) return;
+
+    frame.viewProjection = Multiply(camera->ProjectionMatrix(), camera->ViewMatrix());
+    frame.light = LightData{};
+    for (const Light* light : scene.FindComponents<Light>()) {
+        if (!light->IsActiveAndEnabled()) continue;
+        frame.light.direction = light->Direction();
+        frame.light.color = light->color;
+        frame.light.intensity = light->intensity;
+        frame.light.shadows = light->shadows;
+        break;
+    }
+
+    const InputState& input = scene.GetEngine().GetInput();
+    const float aspect = static_cast<float>(std::max(input.screenWidth, 1)) /
+                         static_cast<float>(std::max(input.screenHeight, 1));
+    Culling culling{camera->ViewMatrix(),
+                    camera->orthographicSize * aspect,
+                    camera->orthographicSize,
+                    camera->orthographic,
+                    camera->nearClip,
+                    camera->farClip,
+                    frame.light.shadows != ShadowMode::None,
+                    {}};
+    if (culling.shadows) {
+        culling.shadow = ShadowFit::Fit(*camera, frame.light.direction, kShadowMapSize);
+        frame.light.viewProjection = culling.shadow.viewProjection;
+        frame.light.shadowTexel = culling.shadow.texel;
+        frame.light.shadowExtent = {culling.shadow.max.x - culling.shadow.min.x,
+                                    culling.shadow.max.y - culling.shadow.min.y};
+    }
+
+    for (auto& buckets : sorted_) {
+        for (auto& bucket : buckets)
+            bucket.clear();
+    }
+    auto place = [&](const PrimitivePart& part) {
+        const float radius = PrimitiveBoundingRadius(part.primitive, part.scale);
+        const bool inView = culling.InView(part.position, radius);
+        const bool casts = culling.shadows && part.castShadows;
+        Bucket bucket;
+        if (inView) {
+            bucket = casts ? kVisibleCaster : kVisibleOnly;
+        } else if (casts && culling.InShadowBox(part.position, radius)) {
+            bucket = kShadowOnly;
+        } else {
+            return;
+        }
+        sorted_[static_cast<int>(part.primitive)][bucket].push_back(MakeInstance(part));
+    };
+
+    for (const MeshRenderer* renderer : scene.FindComponents<MeshRenderer>()) {
+        if (!renderer->IsVisible()) continue;
+        const GameObject& object = renderer->GetGameObject();
+        const Transform& transform = object.GetTransform();
+        const Animator* animator = nullptr;
+        if (IsSkater(object, animator) && animator->IsActiveAndEnabled()) {
+            SkaterRig::Build(skaters_[animator].Pose(), renderer->color, rig_);
+            const Quat rotation = transform.Rotation();
+            const Vec3 scale = transform.LossyScale();
+            for (PrimitivePart part : rig_) {
+                part.position = transform.TransformPoint(part.position);
+                part.rotation = rotation * part.rotation;
+                part.scale = Vec3::Scale(scale, part.scale);
+                part.castShadows = renderer->castShadows;
+                place(part);
+            }
+            continue;
+        }
+        place({renderer->primitive, transform.Position(), transform.Rotation(),
+               transform.LossyScale(), renderer->color, renderer->castShadows});
+    }
+
+    for (std::size_t p = 0; p < sorted_.size(); ++p) {
+        PrimitiveBatch& batch = frame.batches[p];
+        for (const auto& bucket : sorted_[p])
+            batch.instances.insert(batch.instances.end(), bucket.begin(), bucket.end());
+        batch.shadowOnly = sorted_[p][kShadowOnly].size();
+        batch.visibleCasters = sorted_[p][kVisibleCaster].size();
+    }
+
+    AddLines(scene, *camera, frame);
+    AddParticles(*camera, frame);
+}
+
+void FrameBuilder::AdvanceSkaters(Scene& scene, float seconds) {
+    std::unordered_map<const Animator*, SkaterAnimator> advanced;
+    for (Animator* animator : scene.FindComponents<Animator>()) {
+        if (animator->controller != SkaterAnimator::kController ||
+            !animator->IsActiveAndEnabled()) {
+            continue;
+        }
+        auto found = skaters_.find(animator);
+        SkaterAnimator skater = found == skaters_.end() ? SkaterAnimator{} : found->second;
+        skater.Advance(*animator, seconds);
+        advanced.emplace(animator, skater);
+    }
+    skaters_ = std::move(advanced);
+}
+
+void FrameBuilder::AddLines(Scene& scene, const Camera& camera, FrameData& frame) const {
+    const Vec3 forward = camera.GetGameObject().GetTransform().Forward();
+    for (const LineRenderer* line : scene.FindComponents<LineRenderer>()) {
+        if (!line->IsVisible()) continue;
+        for (std::size_t i = 0; i + 1 < line->points.size(); ++i) {
+            const Vec3 a = line->points[i];
+            const Vec3 b = line->points[i + 1];
+            // Broad side to the camera: across the segment and across the view.
+            const Vec3 side = Vec3::Cross(b - a, forward).Normalized() * (line->width * 0.5f);
+            if (side.SqrMagnitude() == 0.0f) continue;
+            PushQuad(frame.overlay, a - side, b - side, b + side, a + side, line->color,
+                     line->color.a);
+        }
+    }
+}
+
+void FrameBuilder::AddParticles(const Camera& camera, FrameData& frame) const {
+    const Transform& view = camera.GetGameObject().GetTransform();
+    const Vec3 right = view.Right();
+    const Vec3 up = view.Up();
+    for (const Particle& particle : particles_.Particles()) {
+        const float half = particle.Size() * 0.5f;
+        const Vec3 r = right * half;
+        const Vec3 u = up * half;
+        const Vec3 p = particle.position;
+        PushQuad(frame.overlay, p - r - u, p + r - u, p + r + u, p - r + u, particle.color,
+                 particle.Alpha());
+    }
+}
+
+}  // namespace Halbrook::Desktop

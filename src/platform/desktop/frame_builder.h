@@ -1,0 +1,48 @@
+// Builds a frame's draw data from the scene after its updates: every visible MeshRenderer as
+// an instance of its primitive (a skater's renderer as the posed skater), culled to what the
+// camera and the shadow map see; line renderers and particles as camera-facing triangles. It
+// moves the particles and the skaters' animations on by the frame's game time, so it runs
+// once per drawn frame.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/frame_data.h"
+#include "platform/desktop/particle_simulator.h"
+#include "platform/desktop/primitive_part.h"
+#include "platform/desktop/skater_animator.h"
+
+namespace Halbrook {
+class Animator;
+class Camera;
+class Scene;
+}  // namespace Halbrook
+
+namespace Halbrook::Desktop {
+
+class FrameBuilder {
+  public:
+    static constexpr int kShadowMapSize = 2048;
+
+    void Build(Scene& scene, FrameData& frame);
+    // A new scene: particles and animations of the old one are dropped.
+    void Reset();
+
+    const ParticleSimulator& Particles() const { return particles_; }
+
+  private:
+    struct Culling;
+
+    void AdvanceSkaters(Scene& scene, float seconds);
+    void AddLines(Scene& scene, const Camera& camera, FrameData& frame) const;
+    void AddParticles(const Camera& camera, FrameData& frame) const;
+
+    ParticleSimulator particles_;
+    std::unordered_map<const Animator*, SkaterAnimator> skaters_;
+    std::vector<PrimitivePart> rig_;
+    // Per primitive: instances seen only by the shadow map, casters in view, others in view.
+    std::array<std::array<std::vector<MeshInstance>, 3>, kPrimitiveNames.size()> sorted_;
+};
+
+}  // namespace Halbrook::Desktop

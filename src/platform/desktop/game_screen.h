@@ -1,0 +1,37 @@
+// The screen as the game sees it, and how the window maps onto it. Whatever the window's size,
+// the game's screen is 1920 pixels high and as wide as the window's shape makes it (a 9:16
+// window is 1080 x 1920), origin bottom-left and y up: the widgets, authored for a phone's
+// 1080 x 1920, keep their size and place on the window, and a replay recorded on a 1080 x 1920
+// screen plays the same in any 9:16 window.
+#pragma once
+
+#include "platform/core/vec2.h"
+
+namespace Halbrook::Desktop {
+
+class GameScreen {
+  public:
+    static constexpr int kHeight = 1920;
+
+    // `windowWidth` x `windowHeight` in window points (top-left origin, what mouse events
+    // use). A window shrunk to nothing (minimised) keeps the last shape.
+    void Resize(int windowWidth, int windowHeight);
+
+    int Width() const { return width_; }
+    int Height() const { return kHeight; }
+    // A window point in game pixels.
+    Vec2 FromWindow(float x, float y) const;
+    // A point given as fractions of the window (0..1, top-left origin), as touches are.
+    Vec2 FromFraction(float x, float y) const;
+    // A game pixel as a window point.
+    Vec2 ToWindow(Vec2 game) const;
+    // Window points per game pixel.
+    float Scale() const { return windowHeight_ / kHeight; }
+
+  private:
+    float windowWidth_ = 540.0f;
+    float windowHeight_ = 960.0f;
+    int width_ = 1080;
+};
+
+}  // namespace Halbrook::Desktop

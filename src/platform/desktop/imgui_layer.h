@@ -1,0 +1,37 @@
+// Dear ImGui on the game's window: its SDL2 and OpenGL3 backends, and the game's font (a TTF
+// from Debian's font packages) baked at a few sizes, so that any text size draws from the
+// nearest one above it.
+#pragma once
+
+#include <vector>
+
+struct SDL_Window;
+struct ImFont;
+union SDL_Event;
+
+namespace Halbrook::Desktop {
+
+class ImGuiLayer {
+  public:
+    // Needs the window's GL context current; throws std::runtime_error when a backend fails.
+    ImGuiLayer(SDL_Window* window, void* glContext);
+    ~ImGuiLayer();
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+    void HandleEvent(const SDL_Event& event);
+    // A text field has the keyboard.
+    bool WantsKeyboard() const;
+
+    void BeginFrame();
+    // Draws what was built since BeginFrame; returns the draw calls that took.
+    int EndFrame();
+
+    // The baked font to draw text of `size` window points with.
+    ImFont* FontFor(float size) const;
+
+  private:
+    std::vector<ImFont*> fonts_;  // smallest first
+};
+
+}  // namespace Halbrook::Desktop

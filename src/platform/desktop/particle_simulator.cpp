@@ -1,0 +1,80 @@
+#include "platform/desktop/particle_simulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/particle_system.h"
+#include "platform/scene/game_object.h"
+
+namespace Halbrook::Desktop {
+namespace {
+
+// Particles fly out within this cone around the system's forward axis.
+constexpr float kConeRadians = 0.6f;
+
+}  // namespace
+
+float Particle::Size() const {
+    return startSize * std::max(1.0f - age / lifetime, 0.0f);
+}
+
+float Particle::Alpha() const {
+    return color.a * std::max(1.0f - age / lifetime, 0.0f);
+}
+
+void ParticleSimulator::Advance(const std::vector<ParticleSystem*>& systems, float seconds) {
+    for (Particle& particle : particles_) {
+        particle.age += seconds;
+        particle.velocity.y -= kGravity * seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+
+    std::unordered_map<const ParticleSystem*, int> plays;
+    for (const ParticleSystem* system : systems) {
+        const auto seen = seenPlays_.find(system);
+        const int newPlays = system->PlayCount() - (seen == seenPlays_.end() ? 0 : seen->second);
+        plays[system] = system->PlayCount();
+        Emit(*system,
+             system->EmittedThisFrame() + std::max(newPlays, 0) * std::max(system->burstCount, 0));
+    }
+    // Systems that went away are forgotten, so a new one at the same address starts afresh.
+    seenPlays_ = std::move(plays);
+}
+
+void ParticleSimulator::Clear() {
+    particles_.clear();
+    seenPlays_.clear();
+}
+
+void ParticleSimulator::Emit(const ParticleSystem& system, int count) {
+    if (!(system.startLifetime > 0.0f)) return;
+    const Transform& transform = system.GetGameObject().GetTransform();
+    const Vec3 origin = transform.Position();
+    const Quat rotation = transform.Rotation();
+    count = std::min<int>(count, static_cast<int>(kMaxParticles - particles_.size()));
+    for (int i = 0; i < count; ++i) {
+        const float spread = kConeRadians * std::sqrt(NextUnit());
+        const float around = 2.0f * std::numbers::pi_v<float> * NextUnit();
+        const Vec3 local{std::sin(spread) * std::cos(around), std::sin(spread) * std::sin(around),
+                         std::cos(spread)};
+        Particle particle;
+        particle.position = origin;
+        particle.velocity = rotation * local * (system.startSpeed * (0.6f + 0.8f * NextUnit()));
+        particle.lifetime = system.startLifetime * (0.7f + 0.6f * NextUnit());
+        particle.startSize = system.startSize;
+        particle.color = system.startColor;
+        particles_.push_back(particle);
+    }
+}
+
+float ParticleSimulator::NextUnit() {
+    // xorshift32: cheap, and apart from the game's seeded generator so drawing changes no run.
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
+}
+
+}  // namespace Halbrook::Desktop

@@ -1,0 +1,52 @@
+// The particles behind every ParticleSystem's data: each frame a system emitted N particles
+// (its count for the frame, plus a burst for each new Play()), this spawns N at the system's
+// object, flying out along its forward axis, then moves and ages them over game time. A
+// particle lives on when its system stops or goes away.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/vec3.h"
+
+namespace Halbrook {
+class ParticleSystem;
+}
+
+namespace Halbrook::Desktop {
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0.0f;
+    float lifetime = 1.0f;
+    float startSize = 0.2f;
+    Color color;
+
+    // Shrinks and fades to nothing over the particle's life.
+    float Size() const;
+    float Alpha() const;
+};
+
+class ParticleSimulator {
+  public:
+    static constexpr std::size_t kMaxParticles = 4096;
+    static constexpr float kGravity = 3.0f;  // metres per second squared, for falling sparks
+
+    // `systems` are this frame's active systems, after their updates.
+    void Advance(const std::vector<ParticleSystem*>& systems, float seconds);
+    void Clear();
+    const std::vector<Particle>& Particles() const { return particles_; }
+
+  private:
+    void Emit(const ParticleSystem& system, int count);
+    float NextUnit();
+
+    std::vector<Particle> particles_;
+    std::unordered_map<const ParticleSystem*, int> seenPlays_;
+    std::uint32_t random_ = 0x9E3779B9u;
+};
+
+}  // namespace Halbrook::Desktop

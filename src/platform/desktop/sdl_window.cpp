@@ -1,0 +1,67 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL.h>
+
+#include "platform/core/log.h"
+#include "platform/desktop/display_error.h"
+
+namespace Halbrook::Desktop {
+
+SdlWindow::SdlWindow(const WindowSettings& settings) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw DisplayError(std::string("no display to open a window on (") + SDL_GetError() + ")");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (settings.hidden ? SDL_WINDOW_HIDDEN : 0));
+    if (window_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("cannot open a window (" + reason + ")");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("the display has no OpenGL 3.3 core context (" + reason + ")");
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    // Adaptive vsync where the driver has it, else plain vsync; a refusal only costs tearing.
+    if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
+        Log::Warning(std::string("no vsync: ") + SDL_GetError());
+    }
+    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
+
+void SdlWindow::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace Halbrook::Desktop

@@ -1,0 +1,40 @@
+// The game's window on SDL2: an OpenGL 3.3 core context, double-buffered with vsync, resizable,
+// high-DPI aware, with a fullscreen toggle. Owns SDL's video subsystem for its lifetime.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace Halbrook::Desktop {
+
+struct WindowSettings {
+    std::string title = "Halbrook";
+    int width = 540;  // window points; portrait 9:16
+    int height = 960;
+    bool vsync = true;
+    bool hidden = false;  // for drawing off screen only (screenshots)
+};
+
+class SdlWindow {
+  public:
+    // Throws DisplayError when there is no display or no OpenGL 3.3 core context to be had.
+    explicit SdlWindow(const WindowSettings& settings);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    void* GlContext() const { return context_; }
+    // Window points (what mouse events use) and drawable pixels (more on a high-DPI screen).
+    void WindowSize(int& width, int& height) const;
+    void DrawableSize(int& width, int& height) const;
+    void ToggleFullscreen();
+    void Swap();
+
+  private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace Halbrook::Desktop

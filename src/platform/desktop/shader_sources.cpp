@@ -1,0 +1,143 @@
+#include "platform/desktop/shader_sources.h"
+
+namespace Halbrook::Desktop {
+namespace {
+
+// Instance data: world position, scale, rotation quaternion and colour (see MeshInstance).
+constexpr const char* kInstanceInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 iPosition;
+layout(location = 3) in vec3 iScale;
+layout(location = 4) in vec4 iRotation;
+layout(location = 5) in vec4 iColor;
+
+vec3 Rotate(vec4 q, vec3 v) {
+    vec3 t = 2.0 * cross(q.xyz, v);
+    return v + q.w * t + cross(q.xyz, t);
+}
+)";
+
+const std::string kMeshVertex = std::string(kInstanceInputs) + R"(
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+// World metres to push a point off its surface before the shadow lookup, against acne.
+uniform float uShadowNormalOffset;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vLightPosition;
+
+void main() {
+    vec3 world = iPosition + Rotate(iRotation, aPosition * iScale);
+    // Normals take the inverse scale, so that stretched faces keep facing the right way.
+    vNormal = Rotate(iRotation, aNormal / iScale);
+    vColor = iColor;
+    vec3 offset = normalize(vNormal) * uShadowNormalOffset;
+    vLightPosition = uLightViewProjection * vec4(world + offset, 1.0);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vLightPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+// 0 none, 1 hard (one comparison), 2 soft (nine filtered taps a step apart each way: a
+// penumbra of a few centimetres, whatever the map's resolution).
+uniform int uShadowMode;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uSoftStep;
+layout(location = 0) out vec4 fragColor;
+
+float Lit() {
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    // Outside the map nothing is known to cast a shadow: clamping stands in for a border.
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    if (uShadowMode == 1) return texture(uShadowMap, p);
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            vec2 offset = vec2(float(x), float(y)) * uSoftStep;
+            sum += texture(uShadowMap, vec3(p.xy + offset, p.z));
+        }
+    }
+    return sum / 9.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    if (uShadowMode != 0 && diffuse > 0.0) diffuse *= Lit();
+    vec3 light = vec3(uAmbient) + uLightColor * diffuse * (1.0 - uAmbient);
+    fragColor = vec4(vColor.rgb * light, 1.0);
+}
+)";
+
+const std::string kDepthVertex = std::string(kInstanceInputs) + R"(
+uniform mat4 uLightViewProjection;
+
+void main() {
+    vec3 world = iPosition + Rotate(iRotation, aPosition * iScale);
+    gl_Position = uLightViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(
+void main() {}
+)";
+
+constexpr const char* kOverlayVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kOverlayFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    fragColor = vColor;
+}
+)";
+
+}  // namespace
+
+const ShaderProgramSource& MeshProgramSource() {
+    static const ShaderProgramSource source{"mesh", kMeshVertex.c_str(), kMeshFragment};
+    return source;
+}
+
+const ShaderProgramSource& DepthProgramSource() {
+    static const ShaderProgramSource source{"depth", kDepthVertex.c_str(), kDepthFragment};
+    return source;
+}
+
+const ShaderProgramSource& OverlayProgramSource() {
+    static const ShaderProgramSource source{"overlay", kOverlayVertex, kOverlayFragment};
+    return source;
+}
+
+std::array<const ShaderProgramSource*, 3> AllProgramSources() {
+    return {&MeshProgramSource(), &DepthProgramSource(), &OverlayProgramSource()};
+}
+
+std::string PrepareShader(std::string_view body, ShaderDialect dialect) {
+    std::string text = dialect == ShaderDialect::Glsl330Core
+                           ? "#version 330 core\n"
+                           : "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                             "precision highp sampler2DShadow;\n";
+    text += body;
+    return text;
+}
+
+}  // namespace Halbrook::Desktop

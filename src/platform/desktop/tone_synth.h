@@ -1,0 +1,20 @@
+// Turns a sound's parameters into 16-bit mono samples.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/sound_spec.h"
+
+namespace Halbrook::Desktop {
+
+class ToneSynth {
+  public:
+    static constexpr int kSampleRate = 44100;
+
+    // A one-shot sound: the attack, then a fade to silence at its end. A loop: its pitch held
+    // at `from`, cut to whole cycles so that it repeats without a click.
+    static std::vector<std::int16_t> Render(const SoundSpec& spec);
+};
+
+}  // namespace Halbrook::Desktop

@@ -1,0 +1,172 @@
+#include "platform/desktop/widget_painter.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/desktop/game_screen.h"
+#include "platform/desktop/imgui_layer.h"
+#include "platform/desktop/sprite_painter.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace Halbrook::Desktop {
+namespace {
+
+constexpr ImGuiWindowFlags kLayerFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoScrollWithMouse;
+
+ImU32 ToImColor(const Color& c) {
+    auto channel = [](float v) {
+        return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+// The text broken into lines that fit `width`: at its own line breaks, then between words.
+// A word longer than the width keeps a line of its own.
+std::vector<std::string_view> Lines(const ImFont& font, float size, std::string_view text,
+                                    float width) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t newline = text.find('\n', start);
+        const std::string_view paragraph = text.substr(
+            start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        std::size_t lineStart = 0;
+        std::size_t lastBreak = std::string_view::npos;  // the last space on this line so far
+        for (std::size_t i = 0; i <= paragraph.size(); ++i) {
+            if (i < paragraph.size() && paragraph[i] != ' ') continue;
+            const std::string_view candidate = paragraph.substr(lineStart, i - lineStart);
+            const float measured = font.CalcTextSizeA(size, FLT_MAX, 0.0f, candidate.data(),
+                                                      candidate.data() + candidate.size())
+                                       .x;
+            if (measured > width && lastBreak != std::string_view::npos) {
+                lines.push_back(paragraph.substr(lineStart, lastBreak - lineStart));
+                lineStart = lastBreak + 1;
+            }
+            lastBreak = i;
+        }
+        lines.push_back(paragraph.substr(lineStart));
+        if (newline == std::string_view::npos) break;
+        start = newline + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+void WidgetPainter::Paint(Scene& scene, const GameScreen& screen) {
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    ImGui::Begin("widgets", nullptr, kLayerFlags);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const double seconds = scene.GetEngine().GetTime().unscaledTime;
+    for (Widget* widget : scene.FindComponents<Widget>()) {
+        if (!widget->IsVisible()) continue;
+        const Vec2 centre = widget->ScreenPosition();
+        const Vec2 half = widget->size * 0.5f;
+        // Game pixels grow upwards, window points downwards: the top-left corner is min.
+        const Vec2 topLeft = screen.ToWindow({centre.x - half.x, centre.y + half.y});
+        const Vec2 bottomRight = screen.ToWindow({centre.x + half.x, centre.y - half.y});
+        const ImVec2 min{topLeft.x, topLeft.y};
+        const ImVec2 max{bottomRight.x, bottomRight.y};
+        if (auto* image = dynamic_cast<Image*>(widget)) {
+            PaintImage(list, *image, min, max, seconds);
+        } else if (auto* text = dynamic_cast<Text*>(widget)) {
+            PaintText(list, *text, min, max, screen.Scale());
+        } else if (auto* slider = dynamic_cast<Slider*>(widget)) {
+            PaintSlider(list, *slider, min, max);
+        } else if (auto* field = dynamic_cast<InputField*>(widget)) {
+            PaintInputField(*field, min, max);
+        }
+    }
+    ImGui::End();
+    ImGui::PopStyleVar();
+}
+
+void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec2& min,
+                               const ImVec2& max, double seconds) {
+    const ImU32 color = ToImColor(image.color);
+    if (!image.sprite.empty()) {
+        if (SpritePainter::Paint(list, image.sprite, min, max, color, seconds)) return;
+        if (unknownSprites_.insert(image.sprite).second) {
+            Log::Warning("Image on '" + image.GetGameObject().Name() + "': no picture named '" +
+                         image.sprite + "'; drawn as a plain rectangle");
+        }
+    }
+    // A button's face has round corners, big enough to read as a button at a glance.
+    const bool isButton = image.GetGameObject().GetComponent<Button>() != nullptr;
+    const float rounding = isButton ? std::min(max.x - min.x, max.y - min.y) * 0.25f : 0.0f;
+    list.AddRectFilled(min, max, color, rounding);
+}
+
+void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const ImVec2& min,
+                              const ImVec2& max, float scale) const {
+    if (text.text.empty()) return;
+    const float size = static_cast<float>(text.fontSize) * scale;
+    ImFont& font = *layer_.FontFor(size);
+    const float width = max.x - min.x;
+    const std::vector<std::string_view> lines = Lines(font, size, text.text, width);
+    const float lineHeight = size * 1.15f;
+    float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    const ImU32 color = ToImColor(text.color);
+    for (const std::string_view line : lines) {
+        const char* begin = line.data();
+        const char* end = line.data() + line.size();
+        const float measured = font.CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+        float x = min.x;
+        if (text.alignment == TextAlignment::Center) x = (min.x + max.x - measured) * 0.5f;
+        if (text.alignment == TextAlignment::Right) x = max.x - measured;
+        list.AddText(&font, size, {x, y + (lineHeight - size) * 0.5f}, color, begin, end);
+        y += lineHeight;
+    }
+}
+
+void WidgetPainter::PaintSlider(ImDrawList& list, const Slider& slider, const ImVec2& min,
+                                const ImVec2& max) {
+    const float rounding = (max.y - min.y) * 0.5f;
+    list.AddRectFilled(min, max, IM_COL32(59, 63, 88, 90), rounding);
+    const float fill = min.x + (max.x - min.x) * slider.NormalizedValue();
+    if (fill > min.x) list.AddRectFilled(min, {fill, max.y}, IM_COL32(255, 193, 69, 255), rounding);
+}
+
+void WidgetPainter::PaintInputField(InputField& field, const ImVec2& min, const ImVec2& max) const {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const float height = max.y - min.y;
+    list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 240), height * 0.2f);
+    list.AddRect(min, max, IM_COL32(59, 63, 88, 255), height * 0.2f, 0, 2.0f);
+    const float size = height * 0.55f;
+    ImFont* font = layer_.FontFor(size);
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(size / font->FontSize);
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, IM_COL32(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(59, 63, 88, 255));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {height * 0.15f, (height - size) * 0.5f});
+    ImGui::SetCursorScreenPos(min);
+    ImGui::SetNextItemWidth(max.x - min.x);
+    ImGui::PushID(&field);
+    ImGui::InputText("##field", &field.text);
+    // Leaving the field, by Enter or by a tap elsewhere, ends the edit.
+    if (ImGui::IsItemDeactivated()) field.EndEdit();
+    ImGui::PopID();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(2);
+    ImGui::SetWindowFontScale(1.0f);
+    ImGui::PopFont();
+}
+
+}  // namespace Halbrook::Desktop

@@ -1,0 +1,117 @@
+#include "platform/desktop/frame_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/animator.h"
+#include "platform/render/line_renderer.h"
+#include "scene_rig.h"
+
+namespace Halbrook::Desktop {
+namespace {
+
+using Testing::SceneRig;
+
+std::size_t Index(Primitive p) {
+    return static_cast<std::size_t>(p);
+}
+
+TEST(FrameBuilderTest, BatchesPiecesByPrimitiveAndLeavesOutWhatNoPassSees) {
+    SceneRig rig;
+    rig.TopDownCamera(5.0f);
+    rig.Sun({90.0f, 0.0f, 0.0f}, ShadowMode::Hard);
+    rig.Add(Primitive::Box, {0.0f, 0.0f, 0.0f}, Vec3::One(), Color{});
+    rig.Add(Primitive::Box, {1.0f, 0.0f, 1.0f}, Vec3::One(), Color{}).castShadows = false;
+    rig.Add(Primitive::Sphere, {-2.0f, 0.0f, 0.0f}, Vec3::One(), Color{});
+    rig.Add(Primitive::Box, {300.0f, 0.0f, 0.0f}, Vec3::One(), Color{});  // far off to the side
+    rig.Add(Primitive::Box, {0.0f, 0.0f, 2.0f}, Vec3::One(), Color{}).enabled = false;
+    rig.Frame();
+    FrameBuilder builder;
+    FrameData frame;
+    builder.Build(rig.TheScene(), frame);
+    ASSERT_TRUE(frame.hasCamera);
+    const PrimitiveBatch& boxes = frame.batches[Index(Primitive::Box)];
+    EXPECT_EQ(boxes.ViewCount(), 2u);
+    EXPECT_EQ(boxes.ShadowCount(), 1u);
+    EXPECT_EQ(boxes.instances.size(), 2u);
+    EXPECT_EQ(frame.batches[Index(Primitive::Sphere)].ViewCount(), 1u);
+    EXPECT_EQ(frame.light.shadows, ShadowMode::Hard);
+}
+
+TEST(FrameBuilderTest, ACasterOutsideTheViewStillCastsIntoIt) {
+    SceneRig rig;
+    rig.TopDownCamera(5.0f);
+    // Low sun from -z: a tall wall beyond the bottom edge of the view throws its shadow in.
+    rig.Sun({30.0f, 0.0f, 0.0f}, ShadowMode::Soft);
+    rig.Add(Primitive::Box, {0.0f, 3.0f, -12.0f}, {4.0f, 6.0f, 1.0f}, Color{});
+    rig.Frame();
+    FrameBuilder builder;
+    FrameData frame;
+    builder.Build(rig.TheScene(), frame);
+    const PrimitiveBatch& boxes = frame.batches[Index(Primitive::Box)];
+    EXPECT_EQ(boxes.ViewCount(), 0u);
+    EXPECT_EQ(boxes.shadowOnly, 1u);
+}
+
+TEST(FrameBuilderTest, ASkatersRendererIsDrawnAsThePosedSkater) {
+    SceneRig rig;
+    rig.TopDownCamera(5.0f);
+    MeshRenderer& body = rig.Add(Primitive::Capsule, {0.0f, 0.5f, 0.0f}, Vec3::One(),
+                                 Color{1.0f, 0.42f, 0.24f, 1.0f});
+    Animator& animator = *body.GetGameObject().AddComponent<Animator>();
+    animator.controller = SkaterAnimator::kController;
+    rig.Frame();
+    FrameBuilder builder;
+    FrameData frame;
+    builder.Build(rig.TheScene(), frame);
+    std::size_t parts = 0;
+    for (const PrimitiveBatch& batch : frame.batches)
+        parts += batch.ViewCount();
+    EXPECT_GT(parts, 8u) << "skates, legs, torso, arms and head";
+    EXPECT_EQ(frame.batches[Index(Primitive::Sphere)].ViewCount(), 1u);
+
+    animator.controller = "SomethingElse";
+    builder.Build(rig.TheScene(), frame);
+    EXPECT_EQ(frame.batches[Index(Primitive::Capsule)].ViewCount(), 1u);
+    EXPECT_EQ(frame.batches[Index(Primitive::Sphere)].ViewCount(), 0u);
+}
+
+TEST(FrameBuilderTest, LinesBecomeQuadsFacingTheCamera) {
+    SceneRig rig;
+    rig.TopDownCamera(5.0f);
+    GameObject& object = rig.TheScene().CreateObject("Arrow");
+    LineRenderer& line = *object.AddComponent<LineRenderer>();
+    line.points = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, {1.0f, 0.0f, 2.0f}};
+    line.width = 0.2f;
+    rig.Frame();
+    FrameBuilder builder;
+    FrameData frame;
+    builder.Build(rig.TheScene(), frame);
+    ASSERT_EQ(frame.overlay.size(), 12u);  // two segments, two triangles each
+    // Seen from above, the first segment (along z) is widened along x by half the width.
+    float minX = 1e9f;
+    float maxX = -1e9f;
+    for (int i = 0; i < 6; ++i) {
+        minX = std::min(minX, frame.overlay[i].position[0]);
+        maxX = std::max(maxX, frame.overlay[i].position[0]);
+        EXPECT_FLOAT_EQ(frame.overlay[i].position[1], 0.0f);
+    }
+    EXPECT_FLOAT_EQ(minX, -0.1f);
+    EXPECT_FLOAT_EQ(maxX, 0.1f);
+    line.SetEnabled(false);
+    builder.Build(rig.TheScene(), frame);
+    EXPECT_TRUE(frame.overlay.empty());
+}
+
+TEST(FrameBuilderTest, WithoutACameraThereIsNothingToDraw) {
+    SceneRig rig;
+    rig.Add(Primitive::Box, {}, Vec3::One(), Color{});
+    rig.Frame();
+    FrameBuilder builder;
+    FrameData frame;
+    builder.Build(rig.TheScene(), frame);
+    EXPECT_FALSE(frame.hasCamera);
+    EXPECT_TRUE(frame.batches[Index(Primitive::Box)].instances.empty());
+}
+
+}  // namespace
+}  // namespace Halbrook::Desktop

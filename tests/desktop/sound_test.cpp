@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content/content_error.h"
+#include "platform/content/content_path.h"
+#include "platform/desktop/sound_bank.h"
+#include "platform/desktop/tone_synth.h"
+
+namespace Halbrook::Desktop {
+namespace {
+
+TEST(SoundBankTest, TheGamesBankLoadsAndHasTheEventsTheGamePosts) {
+    const SoundBank bank = SoundBank::Load(ContentPath("sound_bank.yaml").string());
+    for (const char* event : {"Play_Swipe_Release", "Play_Stamina_Low", "Play_WallKick",
+                              "Play_Death", "Play_Coin", "Play_UI_Click", "Play_Countdown"}) {
+        EXPECT_NE(bank.Find(event), nullptr) << event;
+    }
+    const SoundSpec* skate = bank.Find("Play_Skate");
+    ASSERT_NE(skate, nullptr);
+    EXPECT_TRUE(skate->loop);
+    EXPECT_EQ(skate->parameter, "Skate_Speed");
+}
+
+struct BadBank {
+    const char* text;
+    int line;
+    const char* problem;
+};
+
+void PrintTo(const BadBank& bad, std::ostream* out) {
+    *out << "line " << bad.line << ": " << bad.problem;
+}
+
+class SoundBankErrorTest : public ::testing::TestWithParam<BadBank> {};
+
+TEST_P(SoundBankErrorTest, NamesTheLineAndTheProblem) {
+    const BadBank bad = GetParam();
+    try {
+        SoundBank::Parse(bad.text, "bank.yaml");
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), "bank.yaml");
+        EXPECT_EQ(error.Line(), bad.line);
+        EXPECT_NE(std::string(error.what()).find(bad.problem), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SoundBankErrorTest,
+    ::testing::Values(BadBank{"sounds:\n  A: {wave: sine}\n  B: {wave: hum}\n", 3, "wave 'hum'"},
+                      BadBank{"sounds:\n  A:\n    from: 5\n", 3, "from must be from 20"},
+                      BadBank{"sounds:\n  A:\n    duration: long\n", 3, "duration is not a number"},
+                      BadBank{"sounds:\n  A:\n    pitch: 3\n", 3, "unknown parameter 'pitch'"},
+                      BadBank{"sounds:\n  A: {loop: true}\n", 2, "a loop needs the parameter"},
+                      BadBank{"sounds:\n  A: {notes: [1, -2]}\n", 2, "pitch step"},
+                      BadBank{"noises: {}\n", 1, "expected a map 'sounds:'"}));
+
+// Zero crossings per second of a tone: twice its frequency.
+float MeasuredPitch(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to; ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    return static_cast<float>(crossings) / 2.0f /
+           (static_cast<float>(to - from) / ToneSynth::kSampleRate);
+}
+
+TEST(ToneSynthTest, AToneSweepsFromItsFirstToItsLastPitchAndFadesOut) {
+    SoundSpec spec;
+    spec.wave = Waveform::Sine;
+    spec.from = 400.0f;
+    spec.to = 1600.0f;
+    spec.duration = 0.5f;
+    spec.volume = 0.8f;
+    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(0.5f * ToneSynth::kSampleRate));
+    const std::size_t tenth = samples.size() / 10;
+    EXPECT_NEAR(MeasuredPitch(samples, 0, tenth), 460.0f, 60.0f);
+    EXPECT_NEAR(MeasuredPitch(samples, samples.size() - tenth, samples.size()), 1500.0f, 150.0f);
+    const auto peak = *std::max_element(samples.begin(), samples.end());
+    EXPECT_NEAR(peak, 0.8f * 32767.0f, 0.08f * 32767.0f);
+    EXPECT_LT(std::abs(samples.back()), 500);
+}
+
+TEST(ToneSynthTest, NotesPlayOneAfterAnother) {
+    SoundSpec spec;
+    spec.from = spec.to = 440.0f;
+    spec.duration = 0.4f;
+    spec.notes = {1.0f, 2.0f};
+    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    const std::size_t half = samples.size() / 2;
+    EXPECT_NEAR(MeasuredPitch(samples, 0, half), 440.0f, 20.0f);
+    EXPECT_NEAR(MeasuredPitch(samples, half, samples.size()), 880.0f, 30.0f);
+}
+
+TEST(ToneSynthTest, ALoopIsWholeCyclesSoItRepeatsWithoutAClick) {
+    SoundSpec spec;
+    spec.wave = Waveform::Square;
+    spec.from = 441.0f;
+    spec.duration = 0.5f;
+    spec.loop = true;
+    spec.parameter = "Speed";
+    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    // 441 Hz at 44100 Hz is 100 samples a cycle: the loop's end leads back into its start.
+    EXPECT_EQ(samples.size() % 100, 0u);
+    // It ends in the low half of a cycle and starts again in the high half.
+    EXPECT_GT(samples.front(), 0);
+    EXPECT_LT(samples.back(), 0);
+}
+
+TEST(ToneSynthTest, NoiseIsNotSilent) {
+    SoundSpec spec;
+    spec.wave = Waveform::Noise;
+    spec.from = 3000.0f;
+    spec.to = 300.0f;
+    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    const auto loudest = std::max_element(samples.begin(), samples.end(),
+                                          [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+    EXPECT_GT(std::abs(*loudest), 2000);
+}
+
+}  // namespace
+}  // namespace Halbrook::Desktop
