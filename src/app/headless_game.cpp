@@ -7,12 +7,10 @@
 
 #include "app/headless_loop.h"
 #include "app/run_report.h"
+#include "app/session_input.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
-#include "platform/input/replay_error.h"
-#include "platform/input/replay_recorder.h"
-#include "platform/input/replay_source.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/remote/file_remote_settings.h"
 #include "platform/scene/engine.h"
@@ -24,33 +22,11 @@ namespace {
 // Frames played when neither --frames nor a replay says how many: ten seconds at 60 Hz.
 constexpr long kDefaultFrames = 600;
 
-int32_t SeedFromClock() {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<int32_t>(ticks ^ (ticks >> 32));
-}
-
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    std::unique_ptr<ReplaySource> replay;
-    if (!options.replayPath.empty()) {
-        try {
-            replay = std::make_unique<ReplaySource>(ReplayScript::Load(options.replayPath));
-        } catch (const ReplayError& error) {
-            std::cerr << "halbrook: " << error.what() << '\n';
-            return 2;
-        }
-    }
-    std::ofstream recordFile;
-    std::unique_ptr<ReplayRecorder> recorder;
-    if (!options.recordPath.empty()) {
-        recordFile.open(options.recordPath);
-        if (!recordFile) {
-            std::cerr << "halbrook: cannot write the replay file " << options.recordPath << '\n';
-            return 2;
-        }
-        recorder = std::make_unique<ReplayRecorder>(recordFile);
-    }
+    const std::unique_ptr<SessionInput> session = SessionInput::Open(options);
+    if (!session) return 2;
     std::ofstream reportFile;
     const bool reportToStdout = options.reportPath == "-";
     if (!options.reportPath.empty() && !reportToStdout) {
@@ -85,12 +61,11 @@ int RunHeadless(const Options& options) {
 
     HeadlessLoop loop(engine, options.dt);
     loop.SetInputFeeder([&](int64_t frame, InputState& input) {
-        if (replay) replay->Fill(frame, input);
-        if (recorder) recorder->Record(frame, input);
+        session->Play(frame, input);
+        session->Record(frame, input);
     });
     long frames = options.frames;
-    if (frames < 0)
-        frames = replay ? std::max<long>(kDefaultFrames, replay->LastFrame() + 1) : kDefaultFrames;
+    if (frames < 0) frames = std::max<long>(kDefaultFrames, session->LastReplayFrame() + 1);
     loop.Run(frames);
 
     if (reportToStdout) {

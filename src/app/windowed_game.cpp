@@ -1,5 +1,7 @@
 #include "app/windowed_game.h"
 
+#include "app/session_input.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -21,9 +23,6 @@
 #include "platform/desktop/png_file.h"
 #include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
-#include "platform/input/replay_error.h"
-#include "platform/input/replay_recorder.h"
-#include "platform/input/replay_source.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/remote/file_remote_settings.h"
 #include "platform/scene/engine.h"
@@ -33,11 +32,6 @@ namespace Halbrook::App {
 namespace {
 
 using namespace Halbrook::Desktop;
-
-int32_t SeedFromClock() {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<int32_t>(ticks ^ (ticks >> 32));
-}
 
 double SecondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -95,25 +89,8 @@ int RunWindowed(const Options& options) {
         std::cerr << "halbrook: --screenshot needs --frames N (1 or more): the frame to save\n";
         return 2;
     }
-    std::unique_ptr<ReplaySource> replay;
-    if (!options.replayPath.empty()) {
-        try {
-            replay = std::make_unique<ReplaySource>(ReplayScript::Load(options.replayPath));
-        } catch (const ReplayError& error) {
-            std::cerr << "halbrook: " << error.what() << '\n';
-            return 2;
-        }
-    }
-    std::ofstream recordFile;
-    std::unique_ptr<ReplayRecorder> recorder;
-    if (!options.recordPath.empty()) {
-        recordFile.open(options.recordPath);
-        if (!recordFile) {
-            std::cerr << "halbrook: cannot write the replay file " << options.recordPath << '\n';
-            return 2;
-        }
-        recorder = std::make_unique<ReplayRecorder>(recordFile);
-    }
+    const std::unique_ptr<SessionInput> session = SessionInput::Open(options);
+    if (!session) return 2;
     std::optional<SoundBank> sounds;
     try {
         sounds = SoundBank::Load(ContentPath("sound_bank.yaml").string());
@@ -196,7 +173,7 @@ int RunWindowed(const Options& options) {
     }
 
     // A replay or a screenshot plays frames of the fixed length, as the headless game does.
-    const bool fixedFrames = replay || screenshot;
+    const bool fixedFrames = session->HasReplay() || screenshot;
     PauseClock clock;
     bool running = true;
     bool audioPaused = false;
@@ -221,15 +198,15 @@ int RunWindowed(const Options& options) {
 
         InputState& input = engine.GetInput();
         const int64_t frame = engine.GetTime().frameCount;
-        if (replay) {
-            replay->Fill(frame, input);
+        if (session->HasReplay()) {
+            session->Play(frame, input);
             input.screenWidth = screen.Width();
             input.screenHeight = screen.Height();
         } else {
             deviceInput.Fill(frame, input);
             clicker.Feed(*engine.ActiveScene(), input);
         }
-        if (recorder) recorder->Record(frame, input);
+        session->Record(frame, input);
         engine.Frame(fixedFrames ? options.dt : realSeconds);
 
         if (screenshot && engine.GetTime().frameCount >= options.frames) {

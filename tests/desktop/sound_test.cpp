@@ -67,13 +67,13 @@ float MeasuredPitch(const std::vector<std::int16_t>& samples, std::size_t from, 
 }
 
 TEST(ToneSynthTest, AToneSweepsFromItsFirstToItsLastPitchAndFadesOut) {
-    SoundSpec spec;
-    spec.wave = Waveform::Sine;
-    spec.from = 400.0f;
-    spec.to = 1600.0f;
-    spec.duration = 0.5f;
-    spec.volume = 0.8f;
-    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    SoundSpec sound;
+    sound.wave = Waveform::Sine;
+    sound.from = 400.0f;
+    sound.to = 1600.0f;
+    sound.duration = 0.5f;
+    sound.volume = 0.8f;
+    const std::vector<std::int16_t> samples = ToneSynth::Render(sound);
     ASSERT_EQ(samples.size(), static_cast<std::size_t>(0.5f * ToneSynth::kSampleRate));
     const std::size_t tenth = samples.size() / 10;
     EXPECT_NEAR(MeasuredPitch(samples, 0, tenth), 460.0f, 60.0f);
@@ -84,24 +84,24 @@ TEST(ToneSynthTest, AToneSweepsFromItsFirstToItsLastPitchAndFadesOut) {
 }
 
 TEST(ToneSynthTest, NotesPlayOneAfterAnother) {
-    SoundSpec spec;
-    spec.from = spec.to = 440.0f;
-    spec.duration = 0.4f;
-    spec.notes = {1.0f, 2.0f};
-    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    SoundSpec sound;
+    sound.from = sound.to = 440.0f;
+    sound.duration = 0.4f;
+    sound.notes = {1.0f, 2.0f};
+    const std::vector<std::int16_t> samples = ToneSynth::Render(sound);
     const std::size_t half = samples.size() / 2;
     EXPECT_NEAR(MeasuredPitch(samples, 0, half), 440.0f, 20.0f);
     EXPECT_NEAR(MeasuredPitch(samples, half, samples.size()), 880.0f, 30.0f);
 }
 
 TEST(ToneSynthTest, ALoopIsWholeCyclesSoItRepeatsWithoutAClick) {
-    SoundSpec spec;
-    spec.wave = Waveform::Square;
-    spec.from = 441.0f;
-    spec.duration = 0.5f;
-    spec.loop = true;
-    spec.parameter = "Speed";
-    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    SoundSpec sound;
+    sound.wave = Waveform::Square;
+    sound.from = 441.0f;
+    sound.duration = 0.5f;
+    sound.loop = true;
+    sound.parameter = "Speed";
+    const std::vector<std::int16_t> samples = ToneSynth::Render(sound);
     // 441 Hz at 44100 Hz is 100 samples a cycle: the loop's end leads back into its start.
     EXPECT_EQ(samples.size() % 100, 0u);
     // It ends in the low half of a cycle and starts again in the high half.
@@ -110,11 +110,11 @@ TEST(ToneSynthTest, ALoopIsWholeCyclesSoItRepeatsWithoutAClick) {
 }
 
 TEST(ToneSynthTest, NoiseIsNotSilent) {
-    SoundSpec spec;
-    spec.wave = Waveform::Noise;
-    spec.from = 3000.0f;
-    spec.to = 300.0f;
-    const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    SoundSpec sound;
+    sound.wave = Waveform::Noise;
+    sound.from = 3000.0f;
+    sound.to = 300.0f;
+    const std::vector<std::int16_t> samples = ToneSynth::Render(sound);
     const auto loudest = std::max_element(samples.begin(), samples.end(),
                                           [](auto a, auto b) { return std::abs(a) < std::abs(b); });
     EXPECT_GT(std::abs(*loudest), 2000);

@@ -31,8 +31,8 @@ OpenAlAudio::OpenAlAudio(SoundBank bank) : bank_(std::move(bank)) {
         context_ = device_ = nullptr;
         return;
     }
-    for (const auto& [name, spec] : bank_.Sounds()) {
-        const std::vector<std::int16_t> samples = ToneSynth::Render(spec);
+    for (const auto& [name, sound] : bank_.Sounds()) {
+        const std::vector<std::int16_t> samples = ToneSynth::Render(sound);
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
@@ -77,14 +77,14 @@ void OpenAlAudio::PostEvent(const std::string& eventName, GameObject* /*source*/
 }
 
 void OpenAlAudio::Play(const std::string& eventName) {
-    const SoundSpec* spec = bank_.Find(eventName);
-    if (spec == nullptr) {
+    const SoundSpec* sound = bank_.Find(eventName);
+    if (sound == nullptr) {
         if (unknownEvents_.insert(eventName).second)
             Log::Info("the sound bank has no sound for the audio event '" + eventName + "'");
         return;
     }
     // A loop's voice is its own; posting it again changes nothing.
-    if (spec->loop) return;
+    if (sound->loop) return;
     Voice* voice = FreeVoice();
     alSourceStop(voice->source);
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffers_.at(eventName)));
@@ -114,8 +114,8 @@ void OpenAlAudio::Stop(const std::string& eventName) {
 
 void OpenAlAudio::SetParameter(const std::string& parameterName, float value) {
     if (context_ == nullptr) return;
-    for (const auto& [name, spec] : bank_.Sounds()) {
-        if (!spec.loop || spec.parameter != parameterName) continue;
+    for (const auto& [name, sound] : bank_.Sounds()) {
+        if (!sound.loop || sound.parameter != parameterName) continue;
         auto [entry, created] = loops_.try_emplace(name, 0u);
         ALuint& source = entry->second;
         if (created) {
@@ -124,7 +124,7 @@ void OpenAlAudio::SetParameter(const std::string& parameterName, float value) {
             alSourcei(source, AL_LOOPING, AL_TRUE);
             alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_.at(name)));
         }
-        const float loudness = std::clamp(value / spec.fullAt, 0.0f, 1.0f);
+        const float loudness = std::clamp(value / sound.fullAt, 0.0f, 1.0f);
         alSourcef(source, AL_GAIN, loudness);
         ALint state = AL_STOPPED;
         alGetSourcei(source, AL_SOURCE_STATE, &state);

@@ -50,19 +50,19 @@ class EntryReader {
             const std::string key = entry.first.as<std::string>();
             if (kKeys.count(key) == 0) Fail(entry.first, "unknown parameter '" + key + "'");
         }
-        SoundSpec spec;
+        SoundSpec sound;
         if (const YAML::Node wave = node_["wave"]) {
             const std::string text = wave.as<std::string>();
             const auto* found = std::find(kWaveformNames.begin(), kWaveformNames.end(), text);
             if (found == kWaveformNames.end())
                 Fail(wave, "wave '" + text + "' is none of sine, square, triangle, saw, noise");
-            spec.wave = static_cast<Waveform>(found - kWaveformNames.begin());
+            sound.wave = static_cast<Waveform>(found - kWaveformNames.begin());
         }
-        spec.from = Number("from", spec.from, 20.0f, kHighestPitch);
-        spec.to = Number("to", spec.from, 20.0f, kHighestPitch);
-        spec.duration = Number("duration", spec.duration, 0.01f, 10.0f);
-        spec.attack = Number("attack", spec.attack, 0.0f, spec.duration);
-        spec.volume = Number("volume", spec.volume, 0.0f, 1.0f);
+        sound.from = Number("from", sound.from, 20.0f, kHighestPitch);
+        sound.to = Number("to", sound.from, 20.0f, kHighestPitch);
+        sound.duration = Number("duration", sound.duration, 0.01f, 10.0f);
+        sound.attack = Number("attack", sound.attack, 0.0f, sound.duration);
+        sound.volume = Number("volume", sound.volume, 0.0f, 1.0f);
         if (const YAML::Node notes = node_["notes"]) {
             if (!notes.IsSequence() || notes.size() == 0)
                 Fail(notes, "notes must be a list of pitch steps");
@@ -73,19 +73,19 @@ class EntryReader {
                 } catch (const YAML::Exception&) {
                     Fail(note, "a note is not a number");
                 }
-                if (!(step > 0.0f) || spec.from * step > kHighestPitch)
+                if (!(step > 0.0f) || sound.from * step > kHighestPitch)
                     Fail(note, "a note's pitch step must be above 0 and stay audible");
-                spec.notes.push_back(step);
+                sound.notes.push_back(step);
             }
         }
-        if (const YAML::Node loop = node_["loop"]) spec.loop = loop.as<bool>();
+        if (const YAML::Node loop = node_["loop"]) sound.loop = loop.as<bool>();
         if (const YAML::Node parameter = node_["parameter"])
-            spec.parameter = parameter.as<std::string>();
-        spec.fullAt = Number("fullAt", spec.fullAt, 1e-6f, 1e6f);
-        if (spec.loop && spec.parameter.empty())
+            sound.parameter = parameter.as<std::string>();
+        sound.fullAt = Number("fullAt", sound.fullAt, 1e-6f, 1e6f);
+        if (sound.loop && sound.parameter.empty())
             Fail(node_, "a loop needs the parameter that makes it loud");
-        if (!spec.loop && !spec.parameter.empty()) Fail(node_, "only a loop follows a parameter");
-        return spec;
+        if (!sound.loop && !sound.parameter.empty()) Fail(node_, "only a loop follows a parameter");
+        return sound;
     }
 
   private:

@@ -27,15 +27,15 @@ float Wave(Waveform wave, float phase) {
 
 }  // namespace
 
-std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& spec) {
+std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& sound) {
     const float rate = static_cast<float>(kSampleRate);
-    std::size_t count = static_cast<std::size_t>(std::lround(spec.duration * rate));
-    if (spec.loop && spec.wave != Waveform::Noise) {
-        const float cycles = std::max(1.0f, std::round(spec.duration * spec.from));
-        count = static_cast<std::size_t>(std::lround(cycles / spec.from * rate));
+    std::size_t count = static_cast<std::size_t>(std::lround(sound.duration * rate));
+    if (sound.loop && sound.wave != Waveform::Noise) {
+        const float cycles = std::max(1.0f, std::round(sound.duration * sound.from));
+        count = static_cast<std::size_t>(std::lround(cycles / sound.from * rate));
     }
     std::vector<std::int16_t> samples(count);
-    const std::size_t noteCount = spec.notes.empty() ? 1 : spec.notes.size();
+    const std::size_t noteCount = sound.notes.empty() ? 1 : sound.notes.size();
     float phase = 0.0f;
     float noise = 0.0f;
     std::uint32_t random = 0x2545F491u;
@@ -44,13 +44,13 @@ std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& spec) {
         const float progress = static_cast<float>(i) / static_cast<float>(count);
         const std::size_t note =
             std::min(static_cast<std::size_t>(progress * noteCount), noteCount - 1);
-        const float step = spec.notes.empty() ? 1.0f : spec.notes[note];
+        const float step = sound.notes.empty() ? 1.0f : sound.notes[note];
         // Pitch sweeps evenly in octaves: a rise sounds steady to the ear.
         const float sweep =
-            spec.loop ? spec.from : spec.from * std::pow(spec.to / spec.from, progress);
+            sound.loop ? sound.from : sound.from * std::pow(sound.to / sound.from, progress);
         const float frequency = sweep * step;
         float value = 0.0f;
-        if (spec.wave == Waveform::Noise) {
+        if (sound.wave == Waveform::Noise) {
             random ^= random << 13;
             random ^= random >> 17;
             random ^= random << 5;
@@ -60,20 +60,20 @@ std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& spec) {
             noise += (white - noise) * k;
             value = noise * 2.0f;
         } else {
-            value = Wave(spec.wave, phase);
+            value = Wave(sound.wave, phase);
             phase += frequency / rate;
             phase -= std::floor(phase);
         }
         float envelope = 1.0f;
-        if (!spec.loop) {
-            const float noteLength = spec.duration / static_cast<float>(noteCount);
+        if (!sound.loop) {
+            const float noteLength = sound.duration / static_cast<float>(noteCount);
             const float inNote = t - static_cast<float>(note) * noteLength;
-            const float attack = spec.attack > 0.0f ? std::min(inNote / spec.attack, 1.0f) : 1.0f;
+            const float attack = sound.attack > 0.0f ? std::min(inNote / sound.attack, 1.0f) : 1.0f;
             // Each note fades out over its own length after the attack.
             const float fade = std::clamp(1.0f - inNote / noteLength, 0.0f, 1.0f);
             envelope = attack * std::sqrt(fade);
         }
-        const float sample = std::clamp(value * envelope * spec.volume, -1.0f, 1.0f);
+        const float sample = std::clamp(value * envelope * sound.volume, -1.0f, 1.0f);
         samples[i] = static_cast<std::int16_t>(std::lround(sample * 32767.0f));
     }
     return samples;

@@ -14,7 +14,7 @@ class ToneSynth {
 
     // A one-shot sound: the attack, then a fade to silence at its end. A loop: its pitch held
     // at `from`, cut to whole cycles so that it repeats without a click.
-    static std::vector<std::int16_t> Render(const SoundSpec& spec);
+    static std::vector<std::int16_t> Render(const SoundSpec& sound);
 };
 
 }  // namespace Halbrook::Desktop

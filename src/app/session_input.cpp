@@ -1,0 +1,45 @@
+#include "app/session_input.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "platform/input/replay_error.h"
+
+namespace Halbrook::App {
+
+std::unique_ptr<SessionInput> SessionInput::Open(const Options& options) {
+    auto session = std::make_unique<SessionInput>();
+    if (!options.replayPath.empty()) {
+        try {
+            session->replay_ =
+                std::make_unique<ReplaySource>(ReplayScript::Load(options.replayPath));
+        } catch (const ReplayError& error) {
+            std::cerr << "halbrook: " << error.what() << '\n';
+            return nullptr;
+        }
+    }
+    if (!options.recordPath.empty()) {
+        session->recordFile_.open(options.recordPath);
+        if (!session->recordFile_) {
+            std::cerr << "halbrook: cannot write the replay file " << options.recordPath << '\n';
+            return nullptr;
+        }
+        session->recorder_ = std::make_unique<ReplayRecorder>(session->recordFile_);
+    }
+    return session;
+}
+
+void SessionInput::Play(int64_t frame, InputState& input) {
+    if (replay_) replay_->Fill(frame, input);
+}
+
+void SessionInput::Record(int64_t frame, const InputState& input) {
+    if (recorder_) recorder_->Record(frame, input);
+}
+
+int32_t SeedFromClock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<int32_t>(ticks ^ (ticks >> 32));
+}
+
+}  // namespace Halbrook::App
