@@ -1,5 +1,7 @@
 #include "flow/death_controller.h"
 
+#include "flow/camera_listener.h"
+
 #include "ads/ad_manager.h"
 #include "flow/death_ui.h"
 #include "flow/game_manager.h"
@@ -39,7 +41,7 @@ DeathController::~DeathController() {
 }
 
 void DeathController::RaiseScreen() {
-    PostOnListener(playDeathEvent);
+    PostOnCameraListener(deathUI.GetScene(), playDeathEvent);
     deathUI.RaiseScreen();
     if (scoreCalculator.PercentOfHighScoreReached(highScorePercentageForRevival) &&
         !playerRevivedThisRun && adManager.IsRewardVideoAvailable()) {
@@ -55,7 +57,7 @@ void DeathController::LowerScreen() {
 
 void DeathController::StartAgain() {
     LowerScreen();
-    PostOnListener(playAliveEvent);
+    PostOnCameraListener(deathUI.GetScene(), playAliveEvent);
     GameManager& manager = Manager();
     if (playerShouldRevive) {
         playerRevivedThisRun = true;
@@ -87,16 +89,6 @@ void DeathController::RaiseDeathAd() {
 
 GameManager& DeathController::Manager() const {
     return RequiredReference(gameManager, kOwner, "gameManager");
-}
-
-// The run's music and death sound come from the listener the main camera carries.
-void DeathController::PostOnListener(const char* eventName) {
-    Camera* camera = Camera::Main(deathUI.GetScene());
-    GameObject* listener = nullptr;
-    if (camera && camera->GetGameObject().ChildCount() > 0) {
-        listener = &camera->GetGameObject().Child(0);
-    }
-    deathUI.GetEngine().Audio().PostEvent(eventName, listener);
 }
 
 }  // namespace Halbrook::Flow

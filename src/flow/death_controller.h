@@ -50,7 +50,6 @@ class DeathController {
   private:
     void RaiseDeathAd();
     GameManager& Manager() const;
-    void PostOnListener(const char* eventName);
 
     Score::ScoreCalculator& scoreCalculator;
     DeathUI& deathUI;

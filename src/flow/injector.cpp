@@ -1,6 +1,7 @@
 #include "flow/injector.h"
 
 #include "ads/ad_manager.h"
+#include "flow/camera_listener.h"
 #include "flow/crusher.h"
 #include "flow/death_controller.h"
 #include "flow/death_ui.h"
@@ -75,12 +76,7 @@ void Injector::BindAll() {
 }
 
 void Injector::Start() {
-    Camera* camera = Camera::Main(GetScene());
-    GameObject* listener = nullptr;
-    if (camera && camera->GetGameObject().ChildCount() > 0) {
-        listener = &camera->GetGameObject().Child(0);
-    }
-    GetEngine().Audio().PostEvent(playAliveEvent, listener);
+    PostOnCameraListener(GetScene(), playAliveEvent);
 }
 
 void Injector::VisitFields(FieldVisitor& visitor) {
