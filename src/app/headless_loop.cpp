@@ -8,7 +8,7 @@ void HeadlessLoop::Run(int64_t frames, const std::function<bool()>& until) {
         input.ClearFrameEvents();
         if (feeder_) feeder_(engine_.GetTime().frameCount, input);
         engine_.Frame(frameSeconds_);
-        if (until && until()) return;
+        if (engine_.QuitRequested() || (until && until())) return;
     }
 }
 

@@ -17,7 +17,8 @@ class HeadlessLoop {
         : engine_(engine), frameSeconds_(frameSeconds) {}
 
     void SetInputFeeder(InputFeeder feeder) { feeder_ = std::move(feeder); }
-    // Runs `frames` frames; stops early when `until` (if given) says so after a frame.
+    // Runs `frames` frames; stops early when the game asks to quit, or when `until` (if
+    // given) says so after a frame.
     void Run(int64_t frames, const std::function<bool()>& until = {});
 
   private:

@@ -220,6 +220,7 @@ int RunWindowed(const Options& options) {
         }
         window->Swap();
         if (options.frames >= 0 && engine.GetTime().frameCount >= options.frames) running = false;
+        if (engine.QuitRequested()) running = false;
     }
     return 0;
 }

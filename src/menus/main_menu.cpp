@@ -79,6 +79,7 @@ void MainMenu::Awake() {
 
 void MainMenu::Start() {
     shadowStateNames = {{0, "Low detail"}, {1, "Mid detail"}, {2, "High detail"}};
+    GetEngine().GetInput().backButtonLeavesApp = true;
     ChangeSound(GetSoundOn());
     GetShadowState();
     ShowHighScore();

@@ -227,5 +227,19 @@ TEST_F(MainMenuTest, MissingReferencesAreNamedInTheErrorLog) {
     Log::Clear();
 }
 
+TEST_F(MainMenuTest, TheBackButtonClosesTheGameOnceTheMenuHasStarted) {
+    engine.LoadScene(1);
+    engine.GetInput().backPressed = true;
+    Frame();
+    EXPECT_FALSE(engine.QuitRequested()) << "the back button only leaves once the menu said so";
+
+    StartMenu();
+    Frame();
+    EXPECT_FALSE(engine.QuitRequested());
+    engine.GetInput().backPressed = true;
+    Frame();
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
 }  // namespace
 }  // namespace Halbrook

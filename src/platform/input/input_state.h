@@ -31,8 +31,10 @@ struct InputState {
     std::vector<std::string> clicks;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // A setting, not an event: when set, the back button asks the application to close.
+    bool backButtonLeavesApp = false;
 
-    // Clears what holds for one frame only; the accelerometer and screen size stay.
+    // Clears what holds for one frame only; the accelerometer, screen size and settings stay.
     void ClearFrameEvents() {
         touches.clear();
         mouseDown = mouseHeld = mouseUp = false;

@@ -80,6 +80,7 @@ void Engine::LoadNow(int index) {
 void Engine::Frame(float realDeltaTime) {
     if (!scene_) throw std::logic_error("Engine::Frame needs a loaded scene");
     inFrame_ = true;
+    if (input_.backPressed && input_.backButtonLeavesApp) quitRequested_ = true;
     const FrameStep step = clock_.Advance(realDeltaTime, time_.timeScale);
     time_.unscaledDeltaTime = step.unscaledDeltaTime;
     time_.deltaTime = step.deltaTime;

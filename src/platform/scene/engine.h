@@ -57,6 +57,9 @@ class Engine {
     // contacts), updates, routines, frame hooks, then a requested scene load.
     void Frame(float realDeltaTime);
 
+    // The back button was pressed while it leaves the application: the loop should end.
+    bool QuitRequested() const { return quitRequested_; }
+
     // Called after every frame's updates and routines, before a scene load (draw, report).
     void AddFrameHook(FrameHook hook) { frameHooks_.push_back(std::move(hook)); }
     // Called after each scene load with the new scene, once its builder has run.
@@ -78,6 +81,7 @@ class Engine {
     std::vector<FrameHook> frameHooks_;
     std::vector<std::function<void(Scene&)>> sceneLoadedHooks_;
     int pendingLoad_ = -1;
+    bool quitRequested_ = false;
     bool inFrame_ = false;
 };
 
