@@ -33,6 +33,9 @@ namespace {
 
 using namespace Halbrook::Desktop;
 
+// At most 120 frames a second when vsync does not hold the loop back.
+constexpr double kShortestFrame = 1.0 / 120.0;
+
 double SecondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -178,6 +181,7 @@ int RunWindowed(const Options& options) {
     bool running = true;
     bool audioPaused = false;
     while (running) {
+        const double frameStart = SecondsNow();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             HandleWindowEvent(event, *window, clock, running);
@@ -219,6 +223,13 @@ int RunWindowed(const Options& options) {
             return 0;
         }
         window->Swap();
+        // Without vsync (or on a virtual display) frames would spin as fast as the machine
+        // goes; a replay in the window plays at its own frame rate.
+        if (!screenshot) {
+            const double shortest = fixedFrames ? options.dt : kShortestFrame;
+            const double left = shortest - (SecondsNow() - frameStart);
+            if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
         if (options.frames >= 0 && engine.GetTime().frameCount >= options.frames) running = false;
         if (engine.QuitRequested()) running = false;
     }

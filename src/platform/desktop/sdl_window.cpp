@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/core/log.h"
 #include "platform/desktop/display_error.h"
 
@@ -11,6 +13,15 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw DisplayError(std::string("no display to open a window on (") + SDL_GetError() + ")");
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody sees the window; that
+    // counts as no display unless it was asked for by name (SDL_VIDEODRIVER).
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (requested == nullptr || driver != requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("no display to open a window on (only SDL's " + driver + " driver)");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
