@@ -6,6 +6,8 @@
 namespace Halbrook {
 namespace {
 
+constexpr std::size_t kMaxKeptEntries = 10000;
+
 struct LogState {
     std::vector<LogEntry> entries;
     std::vector<std::pair<int, Log::Observer>> observers;
@@ -45,6 +47,10 @@ void Log::Error(const std::string& message) {
 void Log::Write(LogLevel level, const std::string& message) {
     LogState& state = State();
     const LogEntry entry{level, message};
+    // A long session keeps its newest lines only; observers (the run report) hear them all.
+    if (state.entries.size() >= kMaxKeptEntries) {
+        state.entries.erase(state.entries.begin(), state.entries.begin() + kMaxKeptEntries / 2);
+    }
     state.entries.push_back(entry);
     if (state.echo) std::cerr << "halbrook " << LevelName(level) << ": " << message << '\n';
     // Observers may log, add or remove observers themselves; walk a copy.
