@@ -1,5 +1,5 @@
-// The engine's log. Errors go to stderr and stay in memory, so tests and run reports can read
-// them; observers hear every line as it is written.
+// The engine's log. Lines go to stderr and the newest ten thousand stay in memory, so tests and
+// reports can read them; observers hear every line as it is written.
 #pragma once
 
 #include <functional>
