@@ -10,7 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook {
 namespace {
@@ -21,7 +21,7 @@ class Course {
         engine_.RegisterScene(0, [this](Scene& scene) { Build(scene); });
         engine_.LoadScene(0);
         scene_ = engine_.ActiveScene();
-        scene_->Physics().Step(0.02f);  // everything enters the world
+        PhysicsWorld::Of(*scene_).Step(0.02f);  // everything enters the world
     }
 
     void Step() {
@@ -29,7 +29,7 @@ class Course {
         MoveMovers();
         Transform& player = player_->GetTransform();
         if (player.Position().z > 95.0f) player.SetPosition({0, 0.5f, 2});
-        scene_->Physics().Step(0.02f);
+        PhysicsWorld::Of(*scene_).Step(0.02f);
     }
 
     // The pool takes the piece back and hands it out again further on.
@@ -41,7 +41,7 @@ class Course {
 
     void Query() {
         benchmark::DoNotOptimize(
-            scene_->Physics().OverlapSphere(player_->GetTransform().Position(), 1.5f));
+            PhysicsWorld::Of(*scene_).OverlapSphere(player_->GetTransform().Position(), 1.5f));
     }
 
   private:

@@ -18,7 +18,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"
 #include "procgen/proc_events.h"

@@ -19,7 +19,7 @@
 #include "platform/input/replay_source.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "scenes/game_scenes.h"
 
 namespace Halbrook::Desktop {

@@ -7,7 +7,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 
 using Halbrook::AdEvent;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::App {
 

@@ -8,7 +8,7 @@
 #include "platform/audio/recording_audio.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"

@@ -25,7 +25,7 @@
 #include "platform/desktop/sdl_window.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/remote/file_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "scenes/game_scenes.h"
 
 namespace Halbrook::App {

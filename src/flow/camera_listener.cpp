@@ -2,7 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Flow {
 

@@ -2,7 +2,7 @@
 
 #include "flow/game_manager.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "player/required_reference.h"
 #include "score/score_calculator.h"

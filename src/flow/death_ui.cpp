@@ -5,7 +5,7 @@
 #include "flow/death_controller.h"
 #include "flow/uisfx.h"
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"

@@ -6,7 +6,7 @@
 #include "flow/death_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"

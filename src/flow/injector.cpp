@@ -11,7 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"

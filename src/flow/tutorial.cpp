@@ -1,7 +1,7 @@
 #include "flow/tutorial.h"
 
 #include "platform/prefs/prefs.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "player/required_reference.h"
 

@@ -1,7 +1,7 @@
 #include "flow/uisfx.h"
 
 #include "platform/audio/audio.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Flow {
 

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/prefs.h"
 #include "platform/render/light.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/required_reference.h"
 
 using Halbrook::ShadowMode;

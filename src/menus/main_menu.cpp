@@ -7,7 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "player/required_reference.h"

@@ -1,7 +1,7 @@
 #include "player/raw_acc_input.h"
 
 #include "platform/input/input_state.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/input/curve_calculator.h"
 #include "player/required_reference.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/input/input_state.h"
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
 #include "player/input/fling_calculator.h"
 #include "player/required_reference.h"

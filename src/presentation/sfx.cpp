@@ -1,7 +1,7 @@
 #include "presentation/sfx.h"
 
 #include "platform/audio/audio.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
 #include "player/required_reference.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/image.h"
 #include "player/const_move_data.h"
 #include "player/fling_data.h"

@@ -5,7 +5,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "procgen/elements/backdrop.h"
 #include "procgen/elements/grid_data.h"

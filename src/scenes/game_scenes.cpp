@@ -12,7 +12,7 @@
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
 #include "platform/content/platform_components.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
 #include "player/input/curve_calculator.h"

@@ -20,7 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/prefs/temp_directory.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/text.h"
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"

@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Desktop::Testing {
 

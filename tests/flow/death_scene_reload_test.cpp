@@ -42,7 +42,7 @@ class DeathSceneReloadTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Log::Clear();
-        engine.AddFrameHook(&Button::ReportUnmatchedClicks);
+        engine.AddFrameHook([](Engine& e) { Button::ReportUnmatchedClicks(*e.ActiveScene()); });
         engine.RegisterScene(kMenu, [](Scene&) {});
         engine.RegisterScene(kGameplay, [this](Scene& scene) {
             Testing::BuildListener(scene);

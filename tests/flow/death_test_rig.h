@@ -26,7 +26,7 @@ class DeathTest : public RunTest {
     void SetUp() override {
         prefs.SetFloat(Score::ScoreCalculator::highScoreKey, storedHighScore);
         RunTest::SetUp();
-        engine.AddFrameHook(&Button::ReportUnmatchedClicks);
+        engine.AddFrameHook([](Engine& e) { Button::ReportUnmatchedClicks(*e.ActiveScene()); });
         gameManager->StartLevel();
         // The ad manager registers and its first rewarded video loads.
         Frame();

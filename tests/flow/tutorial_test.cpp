@@ -11,7 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/image.h"
 #include "player/curve_data.h"
 

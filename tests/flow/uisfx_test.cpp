@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/recording_audio.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Flow {
 namespace {

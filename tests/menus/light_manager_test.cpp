@@ -11,7 +11,7 @@
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
 #include "platform/render/light.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook {
 namespace {

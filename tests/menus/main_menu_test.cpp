@@ -18,7 +18,7 @@
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
 #include "platform/render/light.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
@@ -48,7 +48,7 @@ class MainMenuTest : public ::testing::Test {
 
     void SetUp() override {
         Log::Clear();
-        engine.AddFrameHook(&Button::ReportUnmatchedClicks);
+        engine.AddFrameHook([](Engine& e) { Button::ReportUnmatchedClicks(*e.ActiveScene()); });
         engine.RegisterScene(0, [this](Scene& scene) {
             ContentLoader(registry).LoadObjects(scene, ContentPath("scenes/main_menu.yaml"));
         });

@@ -15,7 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"

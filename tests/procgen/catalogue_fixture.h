@@ -12,7 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"
 #include "procgen/elements/backdrop.h"

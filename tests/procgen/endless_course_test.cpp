@@ -17,7 +17,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"

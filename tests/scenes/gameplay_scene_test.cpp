@@ -14,7 +14,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/physics_controller.h"
 #include "player/player_elements.h"
 #include "scenes/game_scenes.h"
@@ -46,7 +46,8 @@ TEST_F(GameplaySceneTest, EverySceneFileOfContentLoads) {
     for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
         if (entry.path().extension() != ".yaml") continue;
         ++files;
-        Scene scratch(engine, 99);
+        const std::unique_ptr<Scene> owned = engine.NewScene(99);
+        Scene& scratch = *owned;
         Log::Clear();
         EXPECT_NO_THROW(ContentLoader(registry).LoadObjects(
             scratch, entry.path(),

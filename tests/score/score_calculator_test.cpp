@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/prefs/memory_prefs.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"
 #include "score/i_score_listener.h"

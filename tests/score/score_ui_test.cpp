@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/text.h"
 
 namespace Halbrook::Score {

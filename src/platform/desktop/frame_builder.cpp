@@ -12,7 +12,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Desktop {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Desktop {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/desktop/game_screen.h"
 #include "platform/desktop/imgui_layer.h"
 #include "platform/desktop/sprite_painter.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"

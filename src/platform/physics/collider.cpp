@@ -48,7 +48,7 @@ void Collider::VisitFields(FieldVisitor& visitor) {
 
 void Collider::OnEnable() {
     if (GetGameObject().IsTemplate()) return;
-    PhysicsDetail::PhysicsRegistry& registry = GetScene().Physics().Registry();
+    PhysicsDetail::PhysicsRegistry& registry = PhysicsWorld::Of(GetScene()).Registry();
     if (impl_ == nullptr) impl_ = new Impl(*this, registry, registry.NextSerial());
     registry.Register(*this);
 }

@@ -21,6 +21,13 @@ struct PhysicsWorld::Impl {
     PhysicsDetail::PhysicsRegistry registry{space, tracker};
 };
 
+PhysicsWorld& PhysicsWorld::Of(const Scene& scene) {
+    PhysicsWorld* world = scene.FindAttachment<PhysicsWorld>();
+    if (world == nullptr)
+        throw std::logic_error("scene " + std::to_string(scene.Index()) + " has no physics world");
+    return *world;
+}
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;

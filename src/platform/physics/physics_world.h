@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/vec3.h"
+#include "platform/scene/scene.h"
 
 namespace Halbrook {
 
@@ -17,12 +18,14 @@ namespace PhysicsDetail {
 class PhysicsRegistry;
 }
 
-class PhysicsWorld {
+class PhysicsWorld final : public Scene::Attachment {
   public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
     PhysicsWorld();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
+    // The world of a scene; throws std::logic_error when the scene was given none.
+    static PhysicsWorld& Of(const Scene& scene);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

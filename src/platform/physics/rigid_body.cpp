@@ -97,7 +97,7 @@ void RigidBody::VisitFields(FieldVisitor& visitor) {
 
 void RigidBody::OnEnable() {
     if (GetGameObject().IsTemplate()) return;
-    PhysicsDetail::PhysicsRegistry& registry = GetScene().Physics().Registry();
+    PhysicsDetail::PhysicsRegistry& registry = PhysicsWorld::Of(GetScene()).Registry();
     if (impl_ == nullptr) impl_ = new Impl(*this, registry, registry.NextSerial());
     registry.Register(*this);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
+#include "platform/input/input_state.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
@@ -28,7 +28,7 @@ struct ViewFrame {
 ViewFrame FrameOf(const Camera& camera) {
     const Transform& transform = camera.GetGameObject().GetTransform();
     const Quat rotation = transform.Rotation();
-    const InputState& input = camera.GetEngine().GetInput();
+    const InputState& input = camera.GetInput();
     // A zero-sized screen (a minimised window) must not divide by zero.
     return {transform.Position(),
             rotation.Right(),

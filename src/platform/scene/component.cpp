@@ -1,6 +1,5 @@
 #include "platform/scene/component.h"
 
-#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
@@ -13,10 +12,13 @@ Engine& Component::GetEngine() const {
     return GetScene().GetEngine();
 }
 const Time& Component::GetTime() const {
-    return GetEngine().GetTime();
+    return GetScene().Host().GetTime();
 }
 Random& Component::GetRandom() const {
-    return GetEngine().GetRandom();
+    return GetScene().Host().GetRandom();
+}
+const InputState& Component::GetInput() const {
+    return GetScene().Host().GetInput();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -31,6 +31,7 @@ class GameObject;
 class Scene;
 struct Time;
 class Random;
+struct InputState;
 
 class Component {
   public:
@@ -62,6 +63,8 @@ class Component {
     Engine& GetEngine() const;
     const Time& GetTime() const;
     Random& GetRandom() const;
+    // This frame's input.
+    const InputState& GetInput() const;
 
     bool enabled = true;
     // Changes `enabled`, with OnEnable / OnDisable when the object is active.

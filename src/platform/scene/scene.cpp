@@ -5,8 +5,6 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
-#include "platform/physics/physics_world.h"
-#include "platform/scene/engine.h"
 
 namespace Halbrook {
 namespace {
@@ -33,8 +31,7 @@ class CloneRemapper : public ReferenceVisitor {
 
 }  // namespace
 
-Scene::Scene(Engine& engine, int index)
-    : engine_(&engine), index_(index), physics_(std::make_unique<PhysicsWorld>()) {}
+Scene::Scene(SceneHost& host, int index) : host_(&host), index_(index) {}
 
 Scene::~Scene() {
     for (auto& root : roots_) {
@@ -48,6 +45,11 @@ Scene::~Scene() {
     components_.clear();
     roots_.clear();
     templates_.clear();
+    attachments_.clear();
+}
+
+void Scene::Attach(std::unique_ptr<Attachment> attachment) {
+    attachments_.push_back(std::move(attachment));
 }
 
 void Scene::SafeCall(Component& component, const char* what,
@@ -194,7 +196,7 @@ void Scene::DestroyNow(GameObject& object) {
     if (object.parent_) {
         object.parent_->DetachChild(object);
     } else {
-        engine_->ForgetSurvivor(object);
+        host_->ForgetSurvivor(object);
         ReleaseRootObject(object);
     }
 }
@@ -279,10 +281,6 @@ void Scene::RunFixedUpdates() {
             SafeCall(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
         }
     }
-}
-
-void Scene::RunPhysicsStep(float fixedDeltaTime) {
-    physics_->Step(fixedDeltaTime);
 }
 
 void Scene::RunUpdates() {

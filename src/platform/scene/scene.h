@@ -1,5 +1,5 @@
 // A scene: its live objects, its dormant templates, the per-frame walks over their components,
-// its timed routines and its physics world.
+// its timed routines and what the runtime attached to it (its physics world).
 #pragma once
 
 #include <functional>
@@ -10,23 +10,28 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/routines.h"
+#include "platform/scene/scene_host.h"
 
 namespace Halbrook {
 
-class Engine;
-class PhysicsWorld;
-
 class Scene {
   public:
-    Scene(Engine& engine, int index);
+    // Something the runtime gives a scene for its whole life (its physics world). Attachments
+    // are freed after every object of the scene, which may still use them while it shuts down.
+    class Attachment {
+      public:
+        virtual ~Attachment() = default;
+    };
+
+    Scene(SceneHost& host, int index);
     // Runs OnDisable and OnDestroy on every live component, then frees everything.
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int Index() const { return index_; }
-    Engine& GetEngine() const { return *engine_; }
-    PhysicsWorld& Physics() const { return *physics_; }
+    SceneHost& Host() const { return *host_; }
+    Engine& GetEngine() const { return host_->Owner(); }
     Routines& GetRoutines() { return routines_; }
 
     // A live, active object (a root, or a child of `parent`).
@@ -59,13 +64,22 @@ class Scene {
         }
         return found;
     }
+    void Attach(std::unique_ptr<Attachment> attachment);
+    // The attachment of type T, or null.
+    template <class T>
+    T* FindAttachment() const {
+        for (const auto& attachment : attachments_) {
+            if (auto* typed = dynamic_cast<T*>(attachment.get())) return typed;
+        }
+        return nullptr;
+    }
+
     std::size_t RootCount() const { return roots_.size(); }
     GameObject& Root(std::size_t index) const { return *roots_[index]; }
 
     // Frame phases, called by the engine in this order.
     void RunStarts();
     void RunFixedUpdates();
-    void RunPhysicsStep(float fixedDeltaTime);
     void RunUpdates();
     void AdvanceRoutines(float scaledDeltaTime);
     void FlushDestroyed();
@@ -94,9 +108,9 @@ class Scene {
     void UnregisterTree(GameObject& object);
     void SetSceneOfTree(GameObject& object);
 
-    Engine* engine_;
+    SceneHost* host_;
     int index_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<Attachment>> attachments_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
     // Live components in creation order; null where one was removed (compacted between frames).

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
+#include "platform/input/input_state.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
 
 namespace Halbrook {
 
@@ -37,7 +40,7 @@ void Button::OnEnable() {
 void Button::Update() {
     const std::int64_t frame = GetTime().frameCount;
     if (state_.reenabledFrame == frame) return;
-    const std::vector<std::string>& clicks = GetEngine().GetInput().clicks;
+    const std::vector<std::string>& clicks = GetInput().clicks;
     const auto count = std::count(clicks.begin(), clicks.end(), GetGameObject().Name());
     if (count == 0) return;
     state_.clickSeenFrame = frame;
@@ -45,22 +48,18 @@ void Button::Update() {
         Click();
 }
 
-void Button::ReportUnmatchedClicks(Engine& engine) {
-    const Scene* scene = engine.ActiveScene();
-    const std::vector<std::string>& clicks = engine.GetInput().clicks;
-    const std::int64_t frame = engine.GetTime().frameCount;
+void Button::ReportUnmatchedClicks(const Scene& scene) {
+    const std::vector<std::string>& clicks = scene.Host().GetInput().clicks;
+    const std::int64_t frame = scene.Host().GetTime().frameCount;
     std::vector<std::string> checked;
     for (const std::string& name : clicks) {
         if (std::find(checked.begin(), checked.end(), name) != checked.end()) continue;
         checked.push_back(name);
         bool taken = false;
-        if (scene) {
-            for (const Button* button : scene->FindComponents<Button>()) {
-                if (button->state_.clickSeenFrame == frame &&
-                    button->GetGameObject().Name() == name) {
-                    taken = true;
-                    break;
-                }
+        for (const Button* button : scene.FindComponents<Button>()) {
+            if (button->state_.clickSeenFrame == frame && button->GetGameObject().Name() == name) {
+                taken = true;
+                break;
             }
         }
         if (!taken) {

@@ -13,7 +13,7 @@
 
 namespace Halbrook {
 
-class Engine;
+class Scene;
 
 class Button : public ComponentOf<Button, Widget> {
   public:
@@ -31,8 +31,8 @@ class Button : public ComponentOf<Button, Widget> {
 
     // Logs one error for each object name in this frame's clicks that no active button took
     // (a non-interactable button takes its clicks and ignores them). Meant to run after the
-    // frame's updates: Engine::AddFrameHook(&Button::ReportUnmatchedClicks).
-    static void ReportUnmatchedClicks(Engine& engine);
+    // frame's updates, from a frame hook.
+    static void ReportUnmatchedClicks(const Scene& scene);
 
     void Start() override;
     void OnEnable() override;

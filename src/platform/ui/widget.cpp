@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/scene/engine.h"
+#include "platform/input/input_state.h"
 
 namespace Halbrook {
 
 Vec2 Widget::AnchorPoint() const {
-    const InputState& input = GetEngine().GetInput();
+    const InputState& input = GetInput();
     return {anchor.x * static_cast<float>(input.screenWidth),
             anchor.y * static_cast<float>(input.screenHeight)};
 }

@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/game_object.h"
 #include "score/score_calculator.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/quat.h"
 #include "platform/core/random.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/game_object.h"
 #include "procgen/elements/grid_matrix.h"

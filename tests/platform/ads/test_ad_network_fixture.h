@@ -12,7 +12,7 @@
 
 #include "platform/ads/test_ad_network.h"
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

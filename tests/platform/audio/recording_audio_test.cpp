@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/content/component_registry.h"
 #include "platform/content/content_loader.h"
 #include "platform/prefs/temp_directory.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Testing {
 

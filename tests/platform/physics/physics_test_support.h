@@ -10,7 +10,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Testing {
 
@@ -51,7 +51,7 @@ class PhysicsScene {
     }
 
     Scene& GetScene() { return *engine.ActiveScene(); }
-    PhysicsWorld& World() { return GetScene().Physics(); }
+    PhysicsWorld& World() { return PhysicsWorld::Of(GetScene()); }
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
             engine.Frame(0.02f);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "one_scene_fixture.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace Halbrook {

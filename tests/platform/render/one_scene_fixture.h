@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 namespace Halbrook::Testing {
 

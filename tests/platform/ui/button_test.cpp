@@ -16,7 +16,7 @@ class ButtonTest : public Testing::OneSceneTest {
   protected:
     void SetUp() override {
         OneSceneTest::SetUp();
-        engine.AddFrameHook(&Button::ReportUnmatchedClicks);
+        engine.AddFrameHook([](Engine& e) { Button::ReportUnmatchedClicks(*e.ActiveScene()); });
     }
     Button& MakeButton(const std::string& name, GameObject* parent = nullptr) {
         return *scene().CreateObject(name, parent).AddComponent<Button>();

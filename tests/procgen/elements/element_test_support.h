@@ -14,7 +14,7 @@
 #include "platform/content/platform_components.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"
 #include "procgen/elements/element_components.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/grid_matrix.h"
 

@@ -1,5 +1,5 @@
 // The engine: time, the one random generator, this frame's input, the outside services, and
-// the active scene. Frame() runs one whole frame, top to bottom.
+// the active scene with its physics world. Frame() runs one whole frame, top to bottom.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "platform/core/random.h"
 #include "platform/input/input_state.h"
-#include "platform/scene/frame_clock.h"
+#include "platform/runtime/frame_clock.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 
@@ -25,7 +25,7 @@ struct EngineServices {
     IRemoteSettings* remoteSettings = nullptr;
 };
 
-class Engine {
+class Engine final : public SceneHost {
   public:
     using SceneBuilder = std::function<void(Scene&)>;
     using FrameHook = std::function<void(Engine&)>;
@@ -35,14 +35,18 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    Time& GetTime() { return time_; }
-    Random& GetRandom() { return random_; }
-    InputState& GetInput() { return input_; }
+    Engine& Owner() override { return *this; }
+    Time& GetTime() override { return time_; }
+    Random& GetRandom() override { return random_; }
+    InputState& GetInput() override { return input_; }
     // Each throws std::logic_error naming the service when the engine was made without it.
     IAudio& Audio() const;
     IPrefs& Prefs() const;
     IRemoteSettings& RemoteSettings() const;
 
+    // A new, empty scene run by this engine, with its physics world (LoadScene makes the active
+    // scene so; tools and tests may make scratch scenes).
+    std::unique_ptr<Scene> NewScene(int index);
     void RegisterScene(int index, SceneBuilder builder);
     bool HasScene(int index) const { return builders_.count(index) > 0; }
     // Loads the scene at the end of the current frame (at once when no frame is running).
@@ -51,7 +55,7 @@ class Engine {
     // Keeps a root object alive across scene loads.
     void DontDestroyOnLoad(GameObject& root);
     // A destroyed object no longer survives anything (the scene tells the engine).
-    void ForgetSurvivor(const GameObject& root);
+    void ForgetSurvivor(const GameObject& root) override;
 
     // One frame: input is already in GetInput(); starts, fixed steps (FixedUpdate, physics,
     // contacts), updates, routines, frame hooks, then a requested scene load.

@@ -1,9 +1,10 @@
-#include "platform/scene/engine.h"
+#include "platform/runtime/engine.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
 
 namespace Halbrook {
 namespace {
@@ -31,6 +32,12 @@ IPrefs& Engine::Prefs() const {
 }
 IRemoteSettings& Engine::RemoteSettings() const {
     return Required(services_.remoteSettings, "remote settings service");
+}
+
+std::unique_ptr<Scene> Engine::NewScene(int index) {
+    auto scene = std::make_unique<Scene>(*this, index);
+    scene->Attach(std::make_unique<PhysicsWorld>());
+    return scene;
 }
 
 void Engine::RegisterScene(int index, SceneBuilder builder) {
@@ -68,7 +75,7 @@ void Engine::LoadNow(int index) {
             survivors.push_back(scene_->ReleaseRoot(*root));
         scene_.reset();
     }
-    scene_ = std::make_unique<Scene>(*this, index);
+    scene_ = NewScene(index);
     for (auto& survivor : survivors)
         scene_->AdoptRoot(std::move(survivor));
     clock_.Reset();
@@ -88,12 +95,13 @@ void Engine::Frame(float realDeltaTime) {
     time_.unscaledTime += step.unscaledDeltaTime;
 
     Scene& scene = *scene_;
+    PhysicsWorld& physics = PhysicsWorld::Of(scene);
     scene.RunStarts();
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     for (int i = 0; i < step.fixedSteps; ++i) {
         scene.RunFixedUpdates();
-        scene.RunPhysicsStep(time_.fixedDeltaTime);
+        physics.Step(time_.fixedDeltaTime);
     }
     time_.inFixedStep = false;
     time_.deltaTime = step.deltaTime;

@@ -1,4 +1,4 @@
-#include "platform/scene/frame_clock.h"
+#include "platform/runtime/frame_clock.h"
 
 #include <algorithm>
 #include <cmath>
