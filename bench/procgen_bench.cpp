@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flow/injector.h"
+#include "flow/player_elements.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -20,7 +21,6 @@
 #include "platform/remote/memory_remote_settings.h"
 #include "platform/runtime/engine.h"
 #include "player/physics_controller.h"
-#include "player/player_elements.h"
 #include "procgen/proc_events.h"
 #include "procgen/spawners/i_spawning.h"
 #include "scenes/game_scenes.h"

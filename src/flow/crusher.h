@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "flow/difficulty_curve.h"
 #include "platform/core/vec3.h"
 #include "platform/scene/component.h"
+#include "shared/difficulty_curve.h"
 
 namespace Halbrook::Score {
 class ScoreCalculator;

@@ -4,12 +4,12 @@
 
 #include "flow/crusher.h"
 #include "flow/death_controller.h"
+#include "flow/player_elements.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "player/physics_controller.h"
-#include "player/player_elements.h"
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
 #include "player/required_reference.h"

@@ -1,6 +1,7 @@
 #include "flow/input_injector.h"
 
 #include "flow/crusher.h"
+#include "flow/player_elements.h"
 #include "flow/tutorial.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
@@ -8,7 +9,6 @@
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
 #include "player/physics_controller.h"
-#include "player/player_elements.h"
 #include "player/required_reference.h"
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"

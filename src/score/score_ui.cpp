@@ -2,7 +2,7 @@
 
 #include "platform/ui/text.h"
 #include "player/required_reference.h"
-#include "score/general_number_format.h"
+#include "shared/general_number_format.h"
 
 namespace Halbrook::Score {
 

@@ -10,12 +10,12 @@
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
 #include "flow/injector.h"
+#include "flow/player_elements.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/input/replay_source.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
 #include "platform/ui/text.h"
-#include "player/player_elements.h"
 #include "scenes/game_scenes.h"
 #include "score/score_calculator.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/injector.h"
+#include "flow/player_elements.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/physics_controller.h"
-#include "player/player_elements.h"
 #include "procgen/elements/backdrop.h"
 #include "procgen/elements/path.h"
 #include "procgen/elements/pickup.h"

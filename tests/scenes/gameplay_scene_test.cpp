@@ -7,6 +7,7 @@
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
 #include "flow/injector.h"
+#include "flow/player_elements.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
@@ -16,7 +17,6 @@
 #include "platform/remote/memory_remote_settings.h"
 #include "platform/runtime/engine.h"
 #include "player/physics_controller.h"
-#include "player/player_elements.h"
 #include "scenes/game_scenes.h"
 #include "score/score_calculator.h"
 

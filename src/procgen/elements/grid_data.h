@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "flow/difficulty_curve.h"
 #include "platform/scene/component.h"
 #include "procgen/elements/i_spawnable.h"
+#include "shared/difficulty_curve.h"
 
 namespace Halbrook::ProcGen::Elements {
 

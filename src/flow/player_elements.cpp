@@ -1,4 +1,4 @@
-#include "player/player_elements.h"
+#include "flow/player_elements.h"
 
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"

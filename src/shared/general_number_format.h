@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace Halbrook::Score {
+namespace Halbrook {
 
 // 45 -> "45", 5.5 -> "5.5", 1e7 -> "10000000", 12345678 -> "12345680", 1e-5 -> "0.00001".
 // Non-finite values give "nan", "inf" or "-inf".
 std::string FormatGeneralNumber(float value);
 
-}  // namespace Halbrook::Score
+}  // namespace Halbrook

@@ -1,4 +1,4 @@
-#include "flow/difficulty_curve.h"
+#include "shared/difficulty_curve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "score/general_number_format.h"
+#include "shared/general_number_format.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-namespace Halbrook::Score {
+namespace Halbrook {
 namespace {
 
 constexpr int kSignificantDigits = 7;
@@ -56,4 +56,4 @@ std::string FormatGeneralNumber(float value) {
     return result;
 }
 
-}  // namespace Halbrook::Score
+}  // namespace Halbrook

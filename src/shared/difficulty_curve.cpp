@@ -1,4 +1,4 @@
-#include "flow/difficulty_curve.h"
+#include "shared/difficulty_curve.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/remote/remote_settings.h"
 #include "platform/scene/field_visitor.h"
-#include "score/general_number_format.h"
+#include "shared/general_number_format.h"
 
 namespace Halbrook::Flow {
 namespace {
@@ -76,7 +76,7 @@ std::string DifficultyCurve::GetDefaultDifficultyValues() const {
     std::string text;
     for (std::size_t i = 0; i < kZoneCount; ++i) {
         if (i > 0) text += separator;
-        text += Score::FormatGeneralNumber(difficultyValues[i]);
+        text += FormatGeneralNumber(difficultyValues[i]);
     }
     return text;
 }

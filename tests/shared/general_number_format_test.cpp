@@ -1,4 +1,4 @@
-#include "score/general_number_format.h"
+#include "shared/general_number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace Halbrook::Score {
+namespace Halbrook {
 namespace {
 
 struct FormatCase {
@@ -32,4 +32,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{std::nanf(""), "nan"}));
 
 }  // namespace
-}  // namespace Halbrook::Score
+}  // namespace Halbrook

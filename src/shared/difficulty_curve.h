@@ -1,6 +1,7 @@
 // A step curve from the whole-number score to one of five values, one per score zone, whose
 // values a remote setting may replace once early in the owner's life. Owners embed it as a
-// record and edit it with themselves in the scene or template.
+// record and edit it with themselves in the scene or template. The crusher's speed and every
+// piece's spawn weight follow one, so it lives below both the run flow and the generation.
 #pragma once
 
 #include <array>
