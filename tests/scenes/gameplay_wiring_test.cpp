@@ -110,7 +110,7 @@ TEST_F(GameplayWiringTest, ASwipeReachesEveryFlingListener) {
     EXPECT_TRUE(audio.PostedEventNames().empty()) << "a full bar gives no low-stamina warning";
 
     Play(kSwipeRelease, 1);
-    EXPECT_EQ(audio.PostedEventNames(), Names{"Play_Swipe_Release"});
+    ASSERT_EQ(audio.PostedEventNames(), Names{"Play_Swipe_Release"});
     EXPECT_EQ(audio.PostedEvents().front().source, Player().playerTransform);
     EXPECT_EQ(Triggers(), Names{"Anim_FlingRelease"});
     EXPECT_FALSE(FlingArrow().IsVisible());
