@@ -53,6 +53,11 @@ class GameplaySceneRig : public ::testing::Test {
         }
     }
     void Wait(int frames, float dt = kFrame) { Play("", frames, dt); }
+    // Loads another of the registered scenes, as the game does between frames.
+    void Enter(int sceneIndex) {
+        engine.LoadScene(sceneIndex);
+        injector = engine.ActiveScene()->FindComponent<Flow::Injector>();
+    }
 
     PlayerElements& Player() const { return *injector->playerElements; }
 
