@@ -1,8 +1,9 @@
-// The player's presentation in a scene of its own, wired as the input wiring does: a player
-// body without gravity carrying the animation, particle and sound components, the movement data
-// and both calculators, a crusher to stop at, the gameplay camera following the player, and
-// the movement indicators under one group. The raw readers are left out: tests drive the
-// calculators as the readers would. Audio goes to a recording backend.
+// The player's presentation in a scene of its own, wired by the game's own input wiring: a
+// player body without gravity carrying the animation, particle and sound components, the
+// movement data and both calculators, a crusher to stop at, the gameplay camera following the
+// player, the movement indicators under one group, and the tutorial that the wiring also feeds.
+// The raw readers are left out: tests drive the calculators as the readers would. Audio goes to
+// a recording backend, the tutorial's stage to an in-memory store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "flow/crusher.h"
+#include "flow/input_injector.h"
+#include "flow/player_elements.h"
+#include "flow/tutorial.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/prefs/memory_prefs.h"
+#include "platform/remote/memory_remote_settings.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -85,6 +92,7 @@ class PresentationRigTest : public ::testing::Test {
         BuildMovement(scene);
         crusher = &scene.CreateObject("Crusher");
         crusher->GetTransform().SetPosition(kCrusherStart);
+        crusherWall = crusher->AddComponent<Flow::Crusher>();
         GameObject& cameraObject = scene.CreateObject("MainCamera");
         cameraObject.SetTag("MainCamera");
         cameraObject.GetTransform().SetPosition(kCameraStart);
@@ -92,6 +100,7 @@ class PresentationRigTest : public ::testing::Test {
         cam = cameraObject.AddComponent<Player::Presentation::CamBehaviour>();
         cam->followChangeDistance = 6.0f;
         BuildIndicators(scene);
+        BuildTutorial(scene);
         Wire();
     }
 
@@ -167,26 +176,31 @@ class PresentationRigTest : public ::testing::Test {
         tiltArrows->rightArrow->materialColor = {1.0f, 0.0f, 0.0f, 1.0f};
     }
 
-    // The input wiring's order: calculators, fling, curve and move listeners, the body, the
-    // camera's targets, the sound's movement data.
+    void BuildTutorial(Scene& scene) {
+        tutorial = scene.CreateObject("Tutorial").AddComponent<Flow::Tutorial>();
+        tutorial->MovementTutorialAnimation =
+            &scene.CreateObject("MovementTutorialAnimation", &tutorial->GetGameObject());
+        tutorial->CurveTutorialAnimation =
+            &scene.CreateObject("CurveTutorialAnimation", &tutorial->GetGameObject());
+    }
+
+    // The parts go into the player's holder, and the game's input wiring connects them.
     void Wire() {
+        auto& parts = *player->AddComponent<PlayerElements>();
+        parts.playerTransform = player;
+        parts.physicsController = controller;
+        parts.animationManager = animation;
+        parts.arrowUI = arrow;
+        parts.camBehaviour = cam;
+        parts.particles = particles;
+        parts.sfx = sfx;
+        parts.staminaUI = stamina;
+        parts.touchDragUI = touchDrag;
+        parts.flingCalculator = fling;
+        parts.curveCalculator = curve;
+        parts.tiltArrowUI = tiltArrows;
         moveEvents = std::make_unique<Player::Events::MoveEvents>(*moveData);
-        fling->Bind(*constants, *moveData, *controller);
-        curve->Bind(*constants, *moveData, *controller);
-        fling->Subscribe(*arrow);
-        fling->Subscribe(*animation);
-        fling->Subscribe(*sfx);
-        fling->Subscribe(*stamina);
-        fling->Subscribe(*touchDrag);
-        curve->Subscribe(*animation);
-        curve->Subscribe(*sfx);
-        curve->Subscribe(*tiltArrows);
-        moveEvents->Subscribe(*animation);
-        moveEvents->Subscribe(*particles);
-        moveEvents->Subscribe(*sfx);
-        controller->Bind(*moveData);
-        cam->Rebind(*player, *crusher);
-        sfx->Bind(*moveData, *constants);
+        Flow::InputInjector{*constants, *moveData, *moveEvents, parts, *crusherWall, *tutorial};
     }
 
     void Frame(float dt = kFrame) { engine.Frame(dt); }
@@ -221,7 +235,9 @@ class PresentationRigTest : public ::testing::Test {
     // Declared before the engine, so that they outlive the scene's components.
     std::unique_ptr<Player::Events::MoveEvents> moveEvents;
     RecordingAudio audio;
-    Engine engine{EngineServices{&audio, nullptr, nullptr}};
+    MemoryPrefs prefs;
+    MemoryRemoteSettings remote;
+    Engine engine{EngineServices{&audio, &prefs, &remote}};
 
     GameObject* player = nullptr;
     RigidBody* body = nullptr;
@@ -229,6 +245,8 @@ class PresentationRigTest : public ::testing::Test {
     Animator* animator = nullptr;
     GameObject* hitRoot = nullptr;
     GameObject* crusher = nullptr;
+    Flow::Crusher* crusherWall = nullptr;
+    Flow::Tutorial* tutorial = nullptr;
     ConstMoveData* constants = nullptr;
     DynamicMoveData* moveData = nullptr;
     Player::Input::FlingCalculator* fling = nullptr;

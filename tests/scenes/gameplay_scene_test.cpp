@@ -7,38 +7,17 @@
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
 #include "flow/injector.h"
-#include "flow/player_elements.h"
-#include "platform/audio/recording_audio.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
 #include "platform/core/log.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/prefs/memory_prefs.h"
-#include "platform/remote/memory_remote_settings.h"
 #include "platform/runtime/engine.h"
-#include "player/physics_controller.h"
 #include "scenes/game_scenes.h"
-#include "score/score_calculator.h"
+#include "scenes/gameplay_scene_rig.h"
 
 namespace Halbrook {
 namespace {
 
-class GameplaySceneTest : public ::testing::Test {
-  protected:
-    void Load(std::optional<std::string> seed = std::nullopt) {
-        Scenes::RegisterScenes(engine, registry, Scenes::SceneOptions{std::move(seed)});
-        engine.LoadScene(Scenes::kGameplayScene);
-        injector = engine.ActiveScene()->FindComponent<Flow::Injector>();
-        ASSERT_NE(injector, nullptr);
-    }
-
-    RecordingAudio audio;
-    MemoryPrefs prefs;
-    MemoryRemoteSettings remote;
-    ComponentRegistry registry = Scenes::MakeComponentRegistry();
-    Engine engine{EngineServices{&audio, &prefs, &remote}};
-    Flow::Injector* injector = nullptr;
-};
+using GameplaySceneTest = Testing::GameplaySceneRig;
 
 TEST_F(GameplaySceneTest, EverySceneFileOfContentLoads) {
     const auto scenes = ContentPath("scenes");
@@ -74,23 +53,6 @@ TEST_F(GameplaySceneTest, AnEmptySeedKeepsTheGeneratorsSeedAndNotesIt) {
     Load();
     EXPECT_EQ(injector->randomSeed, "-1234");
     EXPECT_EQ(engine.GetRandom().Seed(), -1234);
-}
-
-TEST_F(GameplaySceneTest, ScoringHearsTheFirstMovementBeforeTheRunStarts) {
-    Load(std::string("order"));
-    float scoreWhenRunning = -1.0f;
-    injector->gameManager->AddStateListener([&](Flow::GameState state) {
-        if (state == Flow::GameState::Running) {
-            scoreWhenRunning = injector->scoreCalculator->GetExactScore();
-        }
-    });
-    PhysicsController& body = *injector->playerElements->physicsController;
-    body.playerRigidBody->SetVelocity({0, 0, 6});
-    for (int i = 0; i < 10 && scoreWhenRunning < 0.0f; ++i)
-        engine.Frame(1.0f / 60.0f);
-    ASSERT_GE(scoreWhenRunning, 0.0f) << "the run never started";
-    EXPECT_GT(scoreWhenRunning, 0.0f) << "the score calculator hears the movement first";
-    EXPECT_TRUE(injector->crusher->shouldMove);
 }
 
 }  // namespace
