@@ -60,7 +60,7 @@ TEST_F(GameplaySceneTest, EverySceneFileOfContentLoads) {
 
 TEST_F(GameplaySceneTest, TheFirstLevelStartsBeforeTheFirstFrame) {
     Load(std::string("level"));
-    EXPECT_EQ(injector->gameManager->gameState, Flow::GameState::Start);
+    EXPECT_EQ(injector->wiring->gameManager->gameState, Flow::GameState::Start);
     EXPECT_EQ(injector->crusher->GetGameObject().GetTransform().Position(),
               injector->crusher->startingPosition);
     EXPECT_EQ(engine.GetRandom().Seed(), Random::HashSeed("level"));
@@ -79,9 +79,9 @@ TEST_F(GameplaySceneTest, AnEmptySeedKeepsTheGeneratorsSeedAndNotesIt) {
 TEST_F(GameplaySceneTest, ScoringHearsTheFirstMovementBeforeTheRunStarts) {
     Load(std::string("order"));
     float scoreWhenRunning = -1.0f;
-    injector->gameManager->AddStateListener([&](Flow::GameState state) {
+    injector->wiring->gameManager->AddStateListener([&](Flow::GameState state) {
         if (state == Flow::GameState::Running) {
-            scoreWhenRunning = injector->scoreCalculator->GetExactScore();
+            scoreWhenRunning = injector->wiring->scoreCalculator->GetExactScore();
         }
     });
     PhysicsController& body = *injector->playerElements->physicsController;
