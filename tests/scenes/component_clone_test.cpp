@@ -5,12 +5,13 @@
 // that forgets a field fails here.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/content/component_dump.h"
 #include "platform/content/component_registry.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
@@ -43,11 +44,9 @@ class DistinctValueWriter final : public FieldVisitor {
     }
     void Field(std::string_view, Vec2& value) override { value = {Number(), Number()}; }
     void Field(std::string_view, Vec3& value) override { value = {Number(), Number(), Number()}; }
+    // A turn of its own about each axis, small enough to read back as the same angles.
     void Field(std::string_view, Quat& value) override {
-        value.x = Number();
-        value.y = Number();
-        value.z = Number();
-        value.w = Number();
+        value = Quat::Euler(Angle(), Angle(), Angle());
     }
     void Field(std::string_view, Color& value) override {
         value = {Number(), Number(), Number(), Number()};
@@ -84,6 +83,7 @@ class DistinctValueWriter final : public FieldVisitor {
 
   private:
     float Number() { return 1000.25f + static_cast<float>(next_++); }
+    float Angle() { return 1.0f + static_cast<float>(next_++ % 80); }
     const RefTargets& NextTargets() { return refs_++ % 2 == 0 ? inside_ : outside_; }
 
     RefTargets inside_;
@@ -93,86 +93,33 @@ class DistinctValueWriter final : public FieldVisitor {
     std::vector<std::string> unfilled_;
 };
 
-// Every field and reference as a line "list[0].name = value". A reference into the tree under
-// `root` is written as its place in that tree (child indices, then the component's index on its
-// object), so that a clone's remapped references read like the original's; a reference out of
-// the tree is written as the address it holds, which the clone must share.
-class FieldTextWriter final : public FieldVisitor {
+// Where each reference points, a line each: a reference into the tree under `root` as its place
+// in that tree (child indices, then the component's index on its object), so that a clone's
+// remapped references read like the original's; one out of the tree as the address it holds,
+// which the clone must share.
+class ReferencePlaceWriter final : public ReferenceVisitor {
   public:
-    explicit FieldTextWriter(const GameObject& root) : root_(root) {}
+    explicit ReferencePlaceWriter(const GameObject& root) : root_(root) {}
 
     std::string Text() const { return text_.str(); }
 
-    void Field(std::string_view name, float& value) override { Line(name, Number(value)); }
-    void Field(std::string_view name, int& value) override { Line(name, std::to_string(value)); }
-    void Field(std::string_view name, bool& value) override {
-        Line(name, value ? "true" : "false");
+    void ObjectRef(std::string_view name, GameObject*& ref) override {
+        text_ << name << ": " << Place(ref) << '\n';
     }
-    void Field(std::string_view name, std::string& value) override {
-        Line(name, "\"" + value + "\"");
-    }
-    void Field(std::string_view name, Vec2& value) override { Numbers(name, {value.x, value.y}); }
-    void Field(std::string_view name, Vec3& value) override {
-        Numbers(name, {value.x, value.y, value.z});
-    }
-    void Field(std::string_view name, Quat& value) override {
-        Numbers(name, {value.x, value.y, value.z, value.w});
-    }
-    void Field(std::string_view name, Color& value) override {
-        Numbers(name, {value.r, value.g, value.b, value.a});
-    }
-    void Field(std::string_view name, std::span<float> values) override {
-        Numbers(name, std::vector<float>(values.begin(), values.end()));
-    }
-    void Field(std::string_view name, std::vector<float>& values) override {
-        Numbers(name, values);
-    }
-    void Enum(std::string_view name, int& value, std::span<const char* const>) override {
-        Line(name, "enum " + std::to_string(value));
-    }
-    void ObjectRef(std::string_view name, GameObject*& ref) override { Line(name, Place(ref)); }
     void ComponentRef(std::string_view name, Component*& ref, const ComponentMatcher&) override {
+        text_ << name << ": ";
         if (ref == nullptr) {
-            Line(name, "null");
+            text_ << "null\n";
             return;
         }
         const GameObject& object = ref->GetGameObject();
         std::size_t index = 0;
         while (object.Components()[index].get() != ref)
             ++index;
-        Line(name, Place(&object) + " component " + std::to_string(index) + " " + ref->TypeName());
+        text_ << Place(&object) << " component " << index << '\n';
     }
-    void BeginGroup(std::string_view name) override { scope_.emplace_back(name); }
-    void EndGroup() override { scope_.pop_back(); }
-    std::size_t BeginList(std::string_view name, std::size_t size) override {
-        scope_.emplace_back(name);
-        return size;
-    }
-    void BeginItem(std::size_t index) override {
-        scope_.push_back("[" + std::to_string(index) + "]");
-    }
-    void EndItem() override { scope_.pop_back(); }
-    void EndList() override { scope_.pop_back(); }
 
   private:
-    void Line(std::string_view name, const std::string& value) {
-        std::string key;
-        for (const std::string& part : scope_)
-            key += (key.empty() || part.front() == '[' ? "" : ".") + part;
-        if (!name.empty()) key += (key.empty() ? "" : ".") + std::string(name);
-        text_ << key << " = " << value << '\n';
-    }
-    void Numbers(std::string_view name, const std::vector<float>& values) {
-        std::string text;
-        for (float value : values)
-            text += (text.empty() ? "" : " ") + Number(value);
-        Line(name, text);
-    }
-    static std::string Number(float value) {
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        return std::string(buffer, end);
-    }
     std::string Place(const GameObject* object) const {
         if (object == nullptr) return "null";
         std::string path;
@@ -191,15 +138,15 @@ class FieldTextWriter final : public FieldVisitor {
     }
 
     const GameObject& root_;
-    std::vector<std::string> scope_;
     std::ostringstream text_;
 };
 
+// The component's fields as the game dumps them, then where its references point.
 std::string FieldText(Component& component, const GameObject& root) {
-    FieldTextWriter writer(root);
-    component.VisitFields(writer);
-    return std::string("enabled = ") + (component.enabled ? "true" : "false") + "\n" +
-           writer.Text();
+    ReferencePlaceWriter places(root);
+    component.VisitFields(places);
+    return std::string("enabled: ") + (component.enabled ? "true" : "false") + "\n" +
+           DumpComponent(component) + "\n" + places.Text();
 }
 
 RefTargets OneOfEveryType(const ComponentRegistry& registry, GameObject& object) {
@@ -218,8 +165,9 @@ class ComponentCloneTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(ComponentCloneTest, AClonedObjectKeepsEveryVisitedFieldOfTheComponent) {
     // Templates take no callbacks, and the copy goes under an inactive object, so no component
-    // runs with the values written here.
-    GameObject& original = scene->CreateTemplate("Original");
+    // runs with the values written here. Both trees hang under a "Holder", so that the dump's
+    // object paths from the root read the same for both.
+    GameObject& original = scene->CreateObject("Original", &scene->CreateTemplate("Holder"));
     Component& component = *original.AddComponent(registry.Create(GetParam()));
     const std::string defaults = FieldText(component, original);
     DistinctValueWriter writer(OneOfEveryType(registry, scene->CreateObject("Inner", &original)),
