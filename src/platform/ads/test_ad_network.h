@@ -114,6 +114,9 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     IAdEventSource::Handle Subscribe(int adId, AdEvent event, IAdEventSource::Handler handler);
     bool Unsubscribe(int adId, IAdEventSource::Handle handle);
 
+    // Makes, at the first use, the cell the advertisements reach the network through and the
+    // rewarded video (always the first advertisement).
+    void MakeSelfAndRewardedVideo();
     int AddAd(AdKind kind);
     Ad* Find(int adId);
     const Ad* Find(int adId) const;
@@ -143,10 +146,6 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
         double shownAt = 0.0;
         Button::ListenerHandle closeListener = 0;
     };
-    // Makes, at the first use, the cell the advertisements reach the network through and the
-    // rewarded video (always the first advertisement).
-    void MakeSelfAndRewardedVideo();
-
     // A copy takes the settings; its advertisements, loads and worker are its own.
     NotCloned<Runtime> runtime_;
 };
