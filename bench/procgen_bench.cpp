@@ -82,8 +82,8 @@ class GameplayRun {
         body_->GetGameObject().GetComponent<SphereCollider>()->SetEnabled(false);
     }
 
-    ProcGen::ProcEvents& Events() { return *injector_->procEvents; }
-    Score::ScoreCalculator& Score() { return *injector_->scoreCalculator; }
+    ProcGen::ProcEvents& Events() { return *injector_->wiring->procEvents; }
+    Score::ScoreCalculator& Score() { return *injector_->wiring->scoreCalculator; }
     float PlayerZ() const { return body_->GetGameObject().GetTransform().Position().z; }
 
     // Whether any chain laid a batch in this frame.

@@ -68,19 +68,6 @@ AdManager* AdManager::instance = nullptr;
 
 AdManager::AdManager() = default;
 
-AdManager::AdManager(const AdManager& other)
-    : ComponentOf<AdManager>(other),
-      testMode(other.testMode),
-      appID(other.appID),
-      interstitialAdUnitID(other.interstitialAdUnitID),
-      rewardAdUnitID(other.rewardAdUnitID),
-      testInterstitialAdUnitID(other.testInterstitialAdUnitID),
-      testRewardAdUnitID(other.testRewardAdUnitID),
-      testDeviceID(other.testDeviceID),
-      minplaySessionWithoutAd(other.minplaySessionWithoutAd),
-      maxPlaySessionsWithoutAd(other.maxPlaySessionsWithoutAd),
-      adService(other.adService) {}
-
 AdManager::~AdManager() = default;
 
 void AdManager::SetEventObserver(EventObserver observer) {
@@ -113,7 +100,7 @@ void AdManager::Start() {
     GetEngine().DontDestroyOnLoad(GetGameObject());
     Halbrook::IAdService& service = Service();
     service.Initialize(appID);
-    rewardBasedVideo = &service.RewardedVideo();
+    runtime_->rewardBasedVideo = &service.RewardedVideo();
     OpenRewardVideo();
     RegisterRewardEvents();
     CreateInterstitial();
@@ -121,34 +108,35 @@ void AdManager::Start() {
 }
 
 void AdManager::OnDestroy() {
-    DropHandlers(rewardBasedVideo, rewardHandlers);
+    DropHandlers(runtime_->rewardBasedVideo, runtime_->rewardHandlers);
     DropInterstitial();
     if (instance == this) instance = nullptr;
 }
 
 bool AdManager::IsRewardVideoAvailable() const {
-    return rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded();
+    return runtime_->rewardBasedVideo != nullptr && runtime_->rewardBasedVideo->IsLoaded();
 }
 
 bool AdManager::TryToShowRewardVideo() {
     if (!IsRewardVideoAvailable()) return false;
-    rewardBasedVideo->Show();
+    runtime_->rewardBasedVideo->Show();
     return true;
 }
 
 void AdManager::TryToShowDeathAd() {
     const int sessionsWithoutAd =
         GetRandom().Range(minplaySessionWithoutAd, maxPlaySessionsWithoutAd);
-    if (sessionsWithoutAd < currentPlaySessionsWithoutAd) {
+    if (sessionsWithoutAd < runtime_->currentPlaySessionsWithoutAd) {
         ShowInterstitial();
-        currentPlaySessionsWithoutAd = 0;
+        runtime_->currentPlaySessionsWithoutAd = 0;
     } else {
-        ++currentPlaySessionsWithoutAd;
+        ++runtime_->currentPlaySessionsWithoutAd;
     }
 }
 
 void AdManager::OpenRewardVideo() {
-    if (rewardBasedVideo) rewardBasedVideo->LoadAd(Request(), GetRewardAdUnitID());
+    if (runtime_->rewardBasedVideo)
+        runtime_->rewardBasedVideo->LoadAd(Request(), GetRewardAdUnitID());
 }
 
 void AdManager::InitInterstitial() {
@@ -157,44 +145,45 @@ void AdManager::InitInterstitial() {
 }
 
 void AdManager::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+    if (runtime_->interstitial && runtime_->interstitial->IsLoaded())
+        runtime_->interstitial->Show();
 }
 
 void AdManager::CreateInterstitial() {
     DropInterstitial();
-    interstitial = Service().CreateInterstitial(GetInterstitialAdUnitID());
-    interstitial->LoadAd(Request());
+    runtime_->interstitial = Service().CreateInterstitial(GetInterstitialAdUnitID());
+    runtime_->interstitial->LoadAd(Request());
 }
 
 void AdManager::RegisterInterstitialEvents() {
-    if (!interstitial) return;
-    DropHandlers(interstitial.get(), interstitialHandlers);
+    if (!runtime_->interstitial) return;
+    DropHandlers(runtime_->interstitial.get(), runtime_->interstitialHandlers);
     for (AdEvent event : kInterstitialEvents) {
-        interstitialHandlers.push_back(interstitial->Subscribe(
+        runtime_->interstitialHandlers.push_back(runtime_->interstitial->Subscribe(
             event, [this](const Halbrook::AdEventArgs& args) { OnInterstitialEvent(args.event); }));
     }
 }
 
 void AdManager::RegisterRewardEvents() {
-    if (!rewardBasedVideo) return;
-    DropHandlers(rewardBasedVideo, rewardHandlers);
+    if (!runtime_->rewardBasedVideo) return;
+    DropHandlers(runtime_->rewardBasedVideo, runtime_->rewardHandlers);
     for (AdEvent event : kRewardedVideoEvents) {
-        rewardHandlers.push_back(rewardBasedVideo->Subscribe(
+        runtime_->rewardHandlers.push_back(runtime_->rewardBasedVideo->Subscribe(
             event,
             [this](const Halbrook::AdEventArgs& args) { OnRewardedVideoEvent(args.event); }));
     }
 }
 
 void AdManager::DropInterstitial() {
-    DropHandlers(interstitial.get(), interstitialHandlers);
-    interstitial.reset();
+    DropHandlers(runtime_->interstitial.get(), runtime_->interstitialHandlers);
+    runtime_->interstitial.reset();
 }
 
 void AdManager::OnRewardedVideoEvent(AdEvent event) {
     Report("rewarded", event);
     if (event == AdEvent::Rewarded) {
-        if (deathController) {
-            deathController->RevivalApproved();
+        if (runtime_->deathController) {
+            runtime_->deathController->RevivalApproved();
         } else {
             Halbrook::Log::Error(GetGameObject().Name() +
                                  ": a rewarded video granted its reward with no death "

@@ -19,6 +19,7 @@
 #include "platform/ads/ad_event.h"
 #include "platform/ads/ad_request.h"
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 
 namespace Halbrook {
 class IAdService;
@@ -50,13 +51,17 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     Halbrook::IAdService* adService = nullptr;
 
     static AdManager* instance;
-    // Set by the death controller's constructor; receives the reward.
-    Halbrook::Flow::DeathController* deathController = nullptr;
 
     AdManager();
-    // A copy takes the settings; advertisements, handlers and the count are the live one's.
-    AdManager(const AdManager& other);
     ~AdManager() override;
+
+    // Set by the death controller's constructor; receives the reward.
+    Halbrook::Flow::DeathController* GetDeathController() const {
+        return runtime_->deathController;
+    }
+    void SetDeathController(Halbrook::Flow::DeathController* controller) {
+        runtime_->deathController = controller;
+    }
 
     bool IsRewardVideoAvailable() const;
     bool TryToShowRewardVideo();
@@ -71,7 +76,7 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     std::string GetInterstitialAdUnitID() const;
     std::string GetRewardAdUnitID() const;
 
-    int CurrentPlaySessionsWithoutAd() const { return currentPlaySessionsWithoutAd; }
+    int CurrentPlaySessionsWithoutAd() const { return runtime_->currentPlaySessionsWithoutAd; }
     // One observer for the session (the run report); an empty one stops it.
     static void SetEventObserver(EventObserver observer);
 
@@ -87,9 +92,14 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     void OnInterstitialEvent(Halbrook::AdEvent event);
     static void Report(const char* kind, Halbrook::AdEvent event);
 
-    int currentPlaySessionsWithoutAd = 0;
-    std::unique_ptr<Halbrook::IInterstitialAd> interstitial;
-    Halbrook::IRewardedVideoAd* rewardBasedVideo = nullptr;
-    std::vector<int> rewardHandlers;
-    std::vector<int> interstitialHandlers;
+    struct Runtime {
+        Halbrook::Flow::DeathController* deathController = nullptr;
+        int currentPlaySessionsWithoutAd = 0;
+        std::unique_ptr<Halbrook::IInterstitialAd> interstitial;
+        Halbrook::IRewardedVideoAd* rewardBasedVideo = nullptr;
+        std::vector<int> rewardHandlers;
+        std::vector<int> interstitialHandlers;
+    };
+    // A copy takes the settings; advertisements, handlers and the count are the live one's.
+    Halbrook::NotCloned<Runtime> runtime_;
 };

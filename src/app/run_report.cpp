@@ -41,10 +41,10 @@ void RunReport::Add(std::string kind, std::string name) {
 void RunReport::OnSceneLoaded(Scene& scene) {
     Add("scene", std::to_string(scene.Index()));
     auto* injector = scene.FindComponent<Flow::Injector>();
-    if (injector == nullptr || !injector->gameManager) return;
+    if (injector == nullptr || !injector->wiring->gameManager) return;
     // The first level started while the scene was being built, before this hook could listen.
-    Add("state", Flow::GameStateName(injector->gameManager->gameState));
-    injector->gameManager->AddStateListener(
+    Add("state", Flow::GameStateName(injector->wiring->gameManager->gameState));
+    injector->wiring->gameManager->AddStateListener(
         [this](Flow::GameState state) { Add("state", Flow::GameStateName(state)); });
 }
 
@@ -57,11 +57,11 @@ std::string RunReport::Summary() const {
     text += "Played " + std::to_string(engine_.GetTime().frameCount) + " frames headless";
     Scene* scene = engine_.ActiveScene();
     Flow::Injector* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
-    if (injector && injector->gameManager) {
+    if (injector && injector->wiring->gameManager) {
         text += " (seed \"" + injector->randomSeed + "\"): the run is " +
-                Flow::GameStateName(injector->gameManager->gameState) + ", score " +
-                std::to_string(injector->scoreCalculator->GetScore()) + ", high score " +
-                std::to_string(injector->scoreCalculator->GetCurrentHighScore());
+                Flow::GameStateName(injector->wiring->gameManager->gameState) + ", score " +
+                std::to_string(injector->wiring->scoreCalculator->GetScore()) + ", high score " +
+                std::to_string(injector->wiring->scoreCalculator->GetCurrentHighScore());
     }
     return text + ".\n";
 }
@@ -73,13 +73,13 @@ std::string RunReport::ToJson() const {
     json.Integer(engine_.GetTime().frameCount);
     Scene* scene = engine_.ActiveScene();
     Flow::Injector* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
-    if (injector && injector->gameManager) {
-        const Score::ScoreCalculator& score = *injector->scoreCalculator;
+    if (injector && injector->wiring->gameManager) {
+        const Score::ScoreCalculator& score = *injector->wiring->scoreCalculator;
         PhysicsController& body = *injector->playerElements->physicsController;
         json.Key("seed");
         json.String(injector->randomSeed);
         json.Key("state");
-        json.String(Flow::GameStateName(injector->gameManager->gameState));
+        json.String(Flow::GameStateName(injector->wiring->gameManager->gameState));
         json.Key("score");
         json.Integer(score.GetScore());
         json.Key("exactScore");
@@ -107,8 +107,8 @@ std::string RunReport::ToJson() const {
     }
     json.Key("pieces");
     json.BeginArray();
-    if (injector && injector->procGenInjector) {
-        for (const auto& piece : injector->procGenInjector->ActivePieces()) {
+    if (injector && injector->wiring->procGenInjector) {
+        for (const auto& piece : injector->wiring->procGenInjector->ActivePieces()) {
             json.BeginObject();
             json.Key("template");
             json.String(piece.templateName);

@@ -28,15 +28,15 @@ DeathController::DeathController(Score::ScoreCalculator& scoreCalculator, DeathU
     : scoreCalculator(scoreCalculator), deathUI(deathUI), adManager(RegisteredOr(adManager)) {
     deathUI.deathController = this;
     deathUI.scoreCalculator = &scoreCalculator;
-    adManager.deathController = this;
-    this->adManager.deathController = this;
+    adManager.SetDeathController(this);
+    this->adManager.SetDeathController(this);
 }
 
 // Only a registered ad manager is sure to be alive here: an unregistered one may already have
 // gone with the scene, and at shutdown the registered one clears its registration first.
 DeathController::~DeathController() {
-    if (AdManager::instance == &adManager && adManager.deathController == this) {
-        adManager.deathController = nullptr;
+    if (AdManager::instance == &adManager && adManager.GetDeathController() == this) {
+        adManager.SetDeathController(nullptr);
     }
 }
 

@@ -29,22 +29,10 @@ namespace Halbrook::Flow {
 Injector::Injector() = default;
 Injector::~Injector() = default;
 
-// A copy carries the scene settings only: the wiring belongs to the scene it was made in.
-Injector::Injector(const Injector& other)
-    : ComponentOf<Injector>(other),
-      constMoveData(other.constMoveData),
-      dMoveData(other.dMoveData),
-      spawnData(other.spawnData),
-      scoreUI(other.scoreUI),
-      deathUI(other.deathUI),
-      playerElements(other.playerElements),
-      crusher(other.crusher),
-      adManager(other.adManager),
-      tutorial(other.tutorial),
-      randomSeed(other.randomSeed) {}
-
 void Injector::BindAll() {
     Engine& engine = GetEngine();
+    auto& [moveEvents, procEvents, scoreCalculator, procGenInjector, deathController, gameManager] =
+        *wiring;
     moveEvents = std::make_unique<Player::Events::MoveEvents>(*dMoveData);
     // The course hears each movement first: it is generated before the score and the run
     // state follow the movement.

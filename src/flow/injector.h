@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 
 class AdManager;
 class ConstMoveData;
@@ -41,7 +42,6 @@ class Injector : public ComponentOf<Injector> {
     static constexpr const char* playAliveEvent = "Play_GameplayMusic";
 
     Injector();
-    Injector(const Injector& other);
     ~Injector() override;
 
     // Scene settings.
@@ -57,14 +57,18 @@ class Injector : public ComponentOf<Injector> {
     // Empty: keep the generator's current seed (and note it here).
     std::string randomSeed;
 
-    // Filled by the wiring; they live as long as the scene.
-    std::unique_ptr<Player::Events::MoveEvents> moveEvents;
-    std::unique_ptr<ProcGen::ProcEvents> procEvents;
-    std::unique_ptr<Score::ScoreCalculator> scoreCalculator;
-    // The game manager rewires the course with it after new tuning values.
-    std::unique_ptr<ProcGenInjector> procGenInjector;
-    std::unique_ptr<DeathController> deathController;
-    std::unique_ptr<GameManager> gameManager;
+    // Filled by BindAll; they live as long as the scene. A copy carries the scene settings only:
+    // the wiring belongs to the scene it was made in.
+    struct Wiring {
+        std::unique_ptr<Player::Events::MoveEvents> moveEvents;
+        std::unique_ptr<ProcGen::ProcEvents> procEvents;
+        std::unique_ptr<Score::ScoreCalculator> scoreCalculator;
+        // The game manager rewires the course with it after new tuning values.
+        std::unique_ptr<ProcGenInjector> procGenInjector;
+        std::unique_ptr<DeathController> deathController;
+        std::unique_ptr<GameManager> gameManager;
+    };
+    NotCloned<Wiring> wiring;
 
     void BindAll();
 

@@ -63,58 +63,41 @@ void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* lis
 SpawnData::SpawnData() = default;
 SpawnData::~SpawnData() = default;
 
-SpawnData::SpawnData(const SpawnData& other)
-    : Halbrook::ComponentOf<SpawnData>(other),
-      pickupPieces(other.pickupPieces),
-      obstaclePieces(other.obstaclePieces),
-      pathPieces(other.pathPieces),
-      backdropPieces(other.backdropPieces),
-      obstaclePoolSize(other.obstaclePoolSize),
-      pickupPoolSize(other.pickupPoolSize),
-      pathPoolSize(other.pathPoolSize),
-      backdropPoolSize(other.backdropPoolSize),
-      obstaclesGenerationOffset(other.obstaclesGenerationOffset),
-      obstaclesGenerationBuffer(other.obstaclesGenerationBuffer),
-      coinSpawnCriticalChance(other.coinSpawnCriticalChance),
-      coinSpawnDangerousChance(other.coinSpawnDangerousChance),
-      coinSpawnRiskyChance(other.coinSpawnRiskyChance),
-      despawnDistanceFromPlayer(other.despawnDistanceFromPlayer) {}
-
 void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene) {
-    if (templatesLoaded) return;
-    matrices = std::make_unique<GridMatrixLibrary>(Halbrook::ContentPath("grids"));
-    const PieceLoader loader(registry, *matrices, scene.GetEngine().RemoteSettings());
-    LoadKind(loader, scene, "pickupPieces", pickupPieces, pickups);
-    LoadKind(loader, scene, "obstaclePieces", obstaclePieces, obstacles);
-    LoadKind(loader, scene, "pathPieces", pathPieces, paths);
-    LoadKind(loader, scene, "backdropPieces", backdropPieces, backdrops);
-    templatesLoaded = true;
+    if (loading_->templatesLoaded) return;
+    loading_->matrices = std::make_unique<GridMatrixLibrary>(Halbrook::ContentPath("grids"));
+    const PieceLoader loader(registry, *loading_->matrices, scene.GetEngine().RemoteSettings());
+    LoadKind(loader, scene, "pickupPieces", pickupPieces, templates->pickups);
+    LoadKind(loader, scene, "obstaclePieces", obstaclePieces, templates->obstacles);
+    LoadKind(loader, scene, "pathPieces", pathPieces, templates->paths);
+    LoadKind(loader, scene, "backdropPieces", backdropPieces, templates->backdrops);
+    loading_->templatesLoaded = true;
 }
 
 std::vector<ISpawnable*> SpawnData::Pickups() const {
     CheckLoaded();
-    return AsSpawnables(pickups);
+    return AsSpawnables(templates->pickups);
 }
 
 std::vector<ISpawnable*> SpawnData::Obstacles() const {
     CheckLoaded();
-    return AsSpawnables(obstacles);
+    return AsSpawnables(templates->obstacles);
 }
 
 std::vector<ISpawnable*> SpawnData::Paths() const {
     CheckLoaded();
-    return AsSpawnables(paths);
+    return AsSpawnables(templates->paths);
 }
 
 std::vector<ISpawnable*> SpawnData::Backdrops() const {
     CheckLoaded();
-    return AsSpawnables(backdrops);
+    return AsSpawnables(templates->backdrops);
 }
 
 void SpawnData::CheckLoaded() const {
     const bool named = !pickupPieces.empty() || !obstaclePieces.empty() || !pathPieces.empty() ||
                        !backdropPieces.empty();
-    if (named && !templatesLoaded) {
+    if (named && !loading_->templatesLoaded) {
         throw std::logic_error(
             "SpawnData names pieces whose templates were never loaded (LoadTemplates)");
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 
 namespace Halbrook {
 class ComponentRegistry;
@@ -35,8 +36,6 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     static constexpr const char* kTypeName = "SpawnData";
 
     SpawnData();
-    // A copy carries the settings and the piece names; its templates are loaded anew.
-    SpawnData(const SpawnData& other);
     ~SpawnData() override;
 
     // Piece names by kind, as the scene gives them.
@@ -45,11 +44,15 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     std::vector<std::string> pathPieces;
     std::vector<std::string> backdropPieces;
 
-    // The templates, in the order of the names; filled by LoadTemplates.
-    std::vector<Halbrook::ProcGen::Elements::Pickup*> pickups;
-    std::vector<Halbrook::ProcGen::Elements::GridData*> obstacles;
-    std::vector<Halbrook::ProcGen::Elements::Path*> paths;
-    std::vector<Halbrook::ProcGen::Elements::Backdrop*> backdrops;
+    // The templates, in the order of the names; filled by LoadTemplates. A copy carries the
+    // settings and the piece names; its templates are loaded anew.
+    struct Templates {
+        std::vector<Halbrook::ProcGen::Elements::Pickup*> pickups;
+        std::vector<Halbrook::ProcGen::Elements::GridData*> obstacles;
+        std::vector<Halbrook::ProcGen::Elements::Path*> paths;
+        std::vector<Halbrook::ProcGen::Elements::Backdrop*> backdrops;
+    };
+    Halbrook::NotCloned<Templates> templates;
 
     int obstaclePoolSize = 10;
     int pickupPoolSize = 10;
@@ -79,7 +82,10 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
   private:
     void CheckLoaded() const;
 
-    bool templatesLoaded = false;
-    // Owns the matrices of the loaded templates and of every copy made from them.
-    std::unique_ptr<Halbrook::ProcGen::Elements::GridMatrixLibrary> matrices;
+    struct Loading {
+        bool templatesLoaded = false;
+        // Owns the matrices of the loaded templates and of every copy made from them.
+        std::unique_ptr<Halbrook::ProcGen::Elements::GridMatrixLibrary> matrices;
+    };
+    Halbrook::NotCloned<Loading> loading_;
 };

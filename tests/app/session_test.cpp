@@ -84,23 +84,23 @@ class SessionTest : public ::testing::Test {
 
 TEST_F(SessionTest, DeathReviveRunOnDeathAndBackToTheMenu) {
     PlayUntil(550);
-    ASSERT_EQ(Run().gameManager->gameState, Flow::GameState::Stopped) << "the first death";
+    ASSERT_EQ(Run().wiring->gameManager->gameState, Flow::GameState::Stopped) << "the first death";
     EXPECT_TRUE(Object("UI/Death/DeathScreen/ReviveButton").ActiveSelf())
         << "a first run ever offers a revive";
-    const int firstScore = Run().scoreCalculator->GetScore();
+    const int firstScore = Run().wiring->scoreCalculator->GetScore();
     EXPECT_GT(firstScore, 0);
 
     PlayUntil(1100);
-    EXPECT_EQ(Run().gameManager->gameState, Flow::GameState::Start) << "revived";
-    EXPECT_EQ(Run().scoreCalculator->GetScore(), firstScore) << "a revive keeps the score";
+    EXPECT_EQ(Run().wiring->gameManager->gameState, Flow::GameState::Start) << "revived";
+    EXPECT_EQ(Run().wiring->scoreCalculator->GetScore(), firstScore) << "a revive keeps the score";
     const Vec3 player = Run().playerElements->playerTransform->GetTransform().Position();
     const Vec3 crusher = Run().crusher->GetGameObject().GetTransform().Position();
     EXPECT_NEAR(player.z - crusher.z, Run().crusher->reviveDistanceOffset, 1e-3f);
 
     PlayUntil(1700);
-    ASSERT_EQ(Run().gameManager->gameState, Flow::GameState::Stopped) << "the second death";
+    ASSERT_EQ(Run().wiring->gameManager->gameState, Flow::GameState::Stopped) << "the second death";
     EXPECT_FALSE(Object("UI/Death/DeathScreen/ReviveButton").ActiveSelf()) << "one revive per run";
-    const int secondScore = Run().scoreCalculator->GetScore();
+    const int secondScore = Run().wiring->scoreCalculator->GetScore();
     EXPECT_GT(secondScore, firstScore) << "the run went on from its score";
 
     PlayUntil(1820);

@@ -30,14 +30,14 @@ TEST_F(DeathSceneReloadTest, ASecondVisitTalksToTheSurvivingAdManager) {
     Wait(1, kStep);
     AdManager* survivor = AdManager::instance;
     ASSERT_NE(survivor, nullptr);
-    EXPECT_EQ(survivor->deathController, injector->deathController.get());
+    EXPECT_EQ(survivor->GetDeathController(), injector->wiring->deathController.get());
     // Counted by the first visit's death, which offers no revive: the video is not shown yet.
     survivor->TryToShowDeathAd();
 
     Enter(Scenes::kMainMenuScene);
     Wait(1, kStep);
     ASSERT_EQ(AdManager::instance, survivor);
-    EXPECT_EQ(survivor->deathController, nullptr);
+    EXPECT_EQ(survivor->GetDeathController(), nullptr);
 
     Enter(Scenes::kGameplayScene);
     ASSERT_NE(injector, nullptr);
@@ -46,10 +46,10 @@ TEST_F(DeathSceneReloadTest, ASecondVisitTalksToTheSurvivingAdManager) {
     // The new scene's own ad manager has given way.
     ASSERT_EQ(AdManager::instance, survivor);
     EXPECT_EQ(engine.ActiveScene()->FindComponents<AdManager>().size(), 1u);
-    EXPECT_EQ(survivor->deathController, injector->deathController.get());
+    EXPECT_EQ(survivor->GetDeathController(), injector->wiring->deathController.get());
     EXPECT_EQ(survivor->CurrentPlaySessionsWithoutAd(), 1);
 
-    injector->deathController->RaiseScreen();
+    injector->wiring->deathController->RaiseScreen();
     ASSERT_TRUE(Screen().revivalPrompt->ActiveSelf());
     Play("0 click ReviveButton\n", 1, kStep);
     Text& restartLabel = *Screen().restartButtonText;

@@ -62,10 +62,10 @@ class CatalogueTest : public ::testing::Test {
 
     // One template of each kind: 4 m paths and backdrops, 1 m obstacles and coins.
     void OneOfEachKind() {
-        spawnData->pickups = {&Template<Elements::Coin>("Coin", Matrix(1))};
-        spawnData->obstacles = {&Template<Elements::GridData>("Wall", Matrix(1))};
-        spawnData->paths = {&Template<Elements::Path>("Path", Matrix(4))};
-        spawnData->backdrops = {&Template<Elements::Backdrop>("Backdrop", Matrix(4))};
+        spawnData->templates->pickups = {&Template<Elements::Coin>("Coin", Matrix(1))};
+        spawnData->templates->obstacles = {&Template<Elements::GridData>("Wall", Matrix(1))};
+        spawnData->templates->paths = {&Template<Elements::Path>("Path", Matrix(4))};
+        spawnData->templates->backdrops = {&Template<Elements::Backdrop>("Backdrop", Matrix(4))};
     }
 
     void Move(float z) { moveEvents.NotifyPositionChanged({0.0f, 0.5f, z}); }

@@ -75,7 +75,7 @@ class EndlessCourseTest : public ::testing::TestWithParam<float> {
 
     void TearDown() override { EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front(); }
 
-    ProcEvents& Events() const { return *injector->procEvents; }
+    ProcEvents& Events() const { return *injector->wiring->procEvents; }
     int LastZ(int chain) const { return Events().spawners.at(chain).lastZGenerated; }
     // Where the player stood at the last movement event.
     float PlayerZ() const { return injector->dMoveData->currentPosition.z; }

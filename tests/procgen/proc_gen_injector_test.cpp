@@ -52,10 +52,10 @@ TEST_F(ProcGenInjectorTest, DefaultsMakeTenCopiesPerPoolAndRegisterThreeChains) 
     EXPECT_EQ(LiveCopies(), 40u);
     ASSERT_EQ(procEvents.poolers.size(), 4u);
     // Coins, obstacles, paths, backdrops: the order of taking back.
-    EXPECT_EQ(PoolAt(0).spawnableModel, spawnData->pickups[0]);
-    EXPECT_EQ(PoolAt(1).spawnableModel, spawnData->obstacles[0]);
-    EXPECT_EQ(PoolAt(2).spawnableModel, spawnData->paths[0]);
-    EXPECT_EQ(PoolAt(3).spawnableModel, spawnData->backdrops[0]);
+    EXPECT_EQ(PoolAt(0).spawnableModel, spawnData->templates->pickups[0]);
+    EXPECT_EQ(PoolAt(1).spawnableModel, spawnData->templates->obstacles[0]);
+    EXPECT_EQ(PoolAt(2).spawnableModel, spawnData->templates->paths[0]);
+    EXPECT_EQ(PoolAt(3).spawnableModel, spawnData->templates->backdrops[0]);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(PoolAt(i).DespawnDistanceFromPlayer, 20.0f) << i;
 
@@ -74,8 +74,8 @@ TEST_F(ProcGenInjectorTest, DefaultsMakeTenCopiesPerPoolAndRegisterThreeChains) 
         EXPECT_EQ(chain.isInitialAreaSpawner, expected[i].initialArea) << i;
     }
     // Only the obstacle templates read the score.
-    EXPECT_EQ(spawnData->obstacles[0]->scoreCalculator, &scoreCalculator);
-    EXPECT_EQ(spawnData->paths[0]->scoreCalculator, nullptr);
+    EXPECT_EQ(spawnData->templates->obstacles[0]->scoreCalculator, &scoreCalculator);
+    EXPECT_EQ(spawnData->templates->paths[0]->scoreCalculator, nullptr);
 }
 
 TEST_F(ProcGenInjectorTest, LevelStartLaysPathsAndBackdropsAndObstaclesFollowFromTwentyFive) {
@@ -102,7 +102,7 @@ TEST_F(ProcGenInjectorTest, LevelStartLaysPathsAndBackdropsAndObstaclesFollowFro
 TEST_F(ProcGenInjectorTest, CoinsUseTheLastPickupTemplateAndCreditTheScore) {
     OneOfEachKind();
     auto& second = Template<ProcGen::Elements::Coin>("GoldCoin", Matrix(1));
-    spawnData->pickups.push_back(&second);
+    spawnData->templates->pickups.push_back(&second);
     injector->BindAll();
 
     EXPECT_EQ(PoolAt(0).spawnableModel, &second);
@@ -116,10 +116,12 @@ TEST_F(ProcGenInjectorTest, CoinsUseTheLastPickupTemplateAndCreditTheScore) {
 
 TEST_F(ProcGenInjectorTest, NewCoinChancesTakeEffectOnlyWhenTheChainsAreWiredAgain) {
     // Each wall leaves one Risky cell right behind it, in its own column.
-    spawnData->pickups = {&Template<ProcGen::Elements::Coin>("Coin", Matrix(1))};
-    spawnData->obstacles = {&Template<GridData>("Wall", Matrix(1, 0, 1, NodeRiskState::Risky))};
-    spawnData->paths = {&Template<ProcGen::Elements::Path>("Path", Matrix(4))};
-    spawnData->backdrops = {&Template<ProcGen::Elements::Backdrop>("Backdrop", Matrix(4))};
+    spawnData->templates->pickups = {&Template<ProcGen::Elements::Coin>("Coin", Matrix(1))};
+    spawnData->templates->obstacles = {
+        &Template<GridData>("Wall", Matrix(1, 0, 1, NodeRiskState::Risky))};
+    spawnData->templates->paths = {&Template<ProcGen::Elements::Path>("Path", Matrix(4))};
+    spawnData->templates->backdrops = {
+        &Template<ProcGen::Elements::Backdrop>("Backdrop", Matrix(4))};
     spawnData->obstaclePoolSize = 40;
     spawnData->pickupPoolSize = 40;
     spawnData->coinSpawnRiskyChance = 0.0f;
@@ -179,7 +181,7 @@ TEST_F(ProcGenInjectorTest, WiringDrawsNoRandomNumbers) {
 
 TEST_F(ProcGenInjectorTest, AMissingCoinTemplateStopsTheWiringBeforeTheChainsAreRegistered) {
     OneOfEachKind();
-    spawnData->pickups.clear();
+    spawnData->templates->pickups.clear();
 
     try {
         injector->BindAll();
@@ -198,7 +200,7 @@ TEST_F(ProcGenInjectorTest, AMissingCoinTemplateStopsTheWiringBeforeTheChainsAre
 
 TEST_F(ProcGenInjectorTest, AnEmptyKindGeneratesNothingAndItsChainMovesByItsOffset) {
     OneOfEachKind();
-    spawnData->obstacles.clear();
+    spawnData->templates->obstacles.clear();
     injector->BindAll();
     StartLevel();
 

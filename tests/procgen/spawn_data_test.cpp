@@ -44,16 +44,17 @@ TEST_F(SpawnDataTest, LoadsTheNamedPiecesAsDormantTemplatesInListOrder) {
 
     spawnData->LoadTemplates(registry, *scene);
 
-    ASSERT_EQ(spawnData->obstacles.size(), 2u);
-    EXPECT_EQ(spawnData->obstacles[0]->GetGameObject().Name(), "medWall");
-    EXPECT_EQ(spawnData->obstacles[1]->GetGameObject().Name(), "smallWall");
-    EXPECT_TRUE(spawnData->obstacles[0]->GetGameObject().IsTemplate());
-    EXPECT_EQ(scene->FindTemplate("smallWall"), &spawnData->obstacles[1]->GetGameObject());
-    ASSERT_EQ(spawnData->backdrops.size(), 2u);
-    EXPECT_EQ(spawnData->backdrops[1]->GetGameObject().Name(), "backdropWall");
-    ASSERT_EQ(spawnData->paths.size(), 1u);
-    EXPECT_EQ(spawnData->paths[0]->GetConcreteDimensions().y, 20.0f);
-    ASSERT_EQ(spawnData->pickups.size(), 1u);
+    ASSERT_EQ(spawnData->templates->obstacles.size(), 2u);
+    EXPECT_EQ(spawnData->templates->obstacles[0]->GetGameObject().Name(), "medWall");
+    EXPECT_EQ(spawnData->templates->obstacles[1]->GetGameObject().Name(), "smallWall");
+    EXPECT_TRUE(spawnData->templates->obstacles[0]->GetGameObject().IsTemplate());
+    EXPECT_EQ(scene->FindTemplate("smallWall"),
+              &spawnData->templates->obstacles[1]->GetGameObject());
+    ASSERT_EQ(spawnData->templates->backdrops.size(), 2u);
+    EXPECT_EQ(spawnData->templates->backdrops[1]->GetGameObject().Name(), "backdropWall");
+    ASSERT_EQ(spawnData->templates->paths.size(), 1u);
+    EXPECT_EQ(spawnData->templates->paths[0]->GetConcreteDimensions().y, 20.0f);
+    ASSERT_EQ(spawnData->templates->pickups.size(), 1u);
     // Templates are dormant: none is among the scene's live components.
     EXPECT_TRUE(scene->FindComponents<Halbrook::ProcGen::Elements::GridData>().empty());
 }
@@ -64,8 +65,8 @@ TEST_F(SpawnDataTest, ThePropertiesHandOutCopiesOfTheLists) {
 
     std::vector<ISpawnable*> obstacles = spawnData->Obstacles();
     ASSERT_EQ(obstacles.size(), 2u);
-    EXPECT_EQ(obstacles[0], spawnData->obstacles[0]);
-    EXPECT_EQ(obstacles[1], spawnData->obstacles[1]);
+    EXPECT_EQ(obstacles[0], spawnData->templates->obstacles[0]);
+    EXPECT_EQ(obstacles[1], spawnData->templates->obstacles[1]);
     obstacles.clear();
 
     EXPECT_EQ(spawnData->Obstacles().size(), 2u);

@@ -39,7 +39,7 @@ TEST_F(GameplaySceneTest, EverySceneFileOfContentLoads) {
 
 TEST_F(GameplaySceneTest, TheFirstLevelStartsBeforeTheFirstFrame) {
     Load(std::string("level"));
-    EXPECT_EQ(injector->gameManager->gameState, Flow::GameState::Start);
+    EXPECT_EQ(injector->wiring->gameManager->gameState, Flow::GameState::Start);
     EXPECT_EQ(injector->crusher->GetGameObject().GetTransform().Position(),
               injector->crusher->startingPosition);
     EXPECT_EQ(engine.GetRandom().Seed(), Random::HashSeed("level"));

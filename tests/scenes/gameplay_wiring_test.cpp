@@ -156,21 +156,21 @@ TEST_F(GameplayWiringTest, ATiltReachesEveryCurveListener) {
 
 TEST_F(GameplayWiringTest, EachMovementLaysTheCourseBeforeItIsScoredAndBeforeTheRunStarts) {
     Start("order");
-    const std::vector<int> courseAtLevelStart = ChainEnds(*injector->procEvents);
-    CourseSeenByScore scoring(*injector->procEvents);
-    injector->scoreCalculator->Subscribe(scoring);
+    const std::vector<int> courseAtLevelStart = ChainEnds(*injector->wiring->procEvents);
+    CourseSeenByScore scoring(*injector->wiring->procEvents);
+    injector->wiring->scoreCalculator->Subscribe(scoring);
     std::optional<std::vector<int>> courseWhenRunning;
     float scoreWhenRunning = -1.0f;
-    injector->gameManager->AddStateListener([&](Flow::GameState state) {
+    injector->wiring->gameManager->AddStateListener([&](Flow::GameState state) {
         if (state != Flow::GameState::Running) return;
-        courseWhenRunning = ChainEnds(*injector->procEvents);
-        scoreWhenRunning = injector->scoreCalculator->GetExactScore();
+        courseWhenRunning = ChainEnds(*injector->wiring->procEvents);
+        scoreWhenRunning = injector->wiring->scoreCalculator->GetExactScore();
     });
 
     int scoredFramesThatLaidCourse = 0;
     std::vector<int> course = courseAtLevelStart;
     Play(kSwipe, 240, kFrame, [&] {
-        const std::vector<int> laid = ChainEnds(*injector->procEvents);
+        const std::vector<int> laid = ChainEnds(*injector->wiring->procEvents);
         for (const std::vector<int>& seen : scoring.seen)
             EXPECT_EQ(seen, laid) << "the score heard a movement the course had not yet heard";
         if (!scoring.seen.empty() && laid != course) ++scoredFramesThatLaidCourse;

@@ -11,61 +11,54 @@
 
 namespace Halbrook {
 
-TestAdNetwork::TestAdNetwork()
-    : self_(std::make_shared<TestAdNetwork*>(this)),
-      rewardedVideo_(std::make_unique<TestRewardedVideoAd>(self_, AddAd(AdKind::RewardedVideo))) {}
-
-TestAdNetwork::TestAdNetwork(const TestAdNetwork& other)
-    : ComponentOf<TestAdNetwork>(other),
-      IAdService(),
-      loadDelay(other.loadDelay),
-      failureRate(other.failureRate),
-      failureSeed(other.failureSeed),
-      rewardedVideoLength(other.rewardedVideoLength),
-      interstitialClosableAfter(other.interstitialClosableAfter),
-      interstitialLength(other.interstitialLength),
-      rewardedVideoText(other.rewardedVideoText),
-      interstitialText(other.interstitialText),
-      adScreen(other.adScreen),
-      adText(other.adText),
-      closeButton(other.closeButton),
-      self_(std::make_shared<TestAdNetwork*>(this)),
-      rewardedVideo_(std::make_unique<TestRewardedVideoAd>(self_, AddAd(AdKind::RewardedVideo))) {}
+TestAdNetwork::TestAdNetwork() = default;
 
 TestAdNetwork::~TestAdNetwork() {
     // Advertisements still held elsewhere must find the network gone, not half destroyed.
-    self_.reset();
+    runtime_->self.reset();
 }
 
 void TestAdNetwork::Initialize(const std::string& appId) {
     if (appId.empty()) Log::Error(Where() + ": initialised with no application identifier");
-    appId_ = appId;
-    if (!worker_) worker_ = std::make_unique<AdLoadWorker>(failureSeed);
+    runtime_->appId = appId;
+    if (!runtime_->worker) runtime_->worker = std::make_unique<AdLoadWorker>(failureSeed);
 }
 
 IRewardedVideoAd& TestAdNetwork::RewardedVideo() {
-    return *rewardedVideo_;
+    MakeSelfAndRewardedVideo();
+    return *runtime_->rewardedVideo;
 }
 
 std::unique_ptr<IInterstitialAd> TestAdNetwork::CreateInterstitial(const std::string& adUnitId) {
-    return std::make_unique<TestInterstitialAd>(self_, AddAd(AdKind::Interstitial), adUnitId);
+    MakeSelfAndRewardedVideo();
+    return std::make_unique<TestInterstitialAd>(runtime_->self, AddAd(AdKind::Interstitial),
+                                                adUnitId);
+}
+
+void TestAdNetwork::MakeSelfAndRewardedVideo() {
+    if (runtime_->self) return;
+    runtime_->self = std::make_shared<TestAdNetwork*>(this);
+    runtime_->rewardedVideo =
+        std::make_unique<TestRewardedVideoAd>(runtime_->self, AddAd(AdKind::RewardedVideo));
 }
 
 std::thread::id TestAdNetwork::WorkerThreadId() const {
-    return worker_ ? worker_->ThreadId() : std::thread::id{};
+    return runtime_->worker ? runtime_->worker->ThreadId() : std::thread::id{};
 }
 
 void TestAdNetwork::Awake() {
     CheckSettings();
     if (adScreen) adScreen->SetActive(false);
-    if (closeButton) closeListener_ = closeButton->AddListener([this] { OnCloseClicked(); });
+    if (closeButton)
+        runtime_->closeListener = closeButton->AddListener([this] { OnCloseClicked(); });
 }
 
 void TestAdNetwork::OnDestroy() {
-    if (closeButton && closeListener_ != 0) closeButton->RemoveListener(closeListener_);
-    closeListener_ = 0;
-    pendingLoads_.clear();
-    worker_.reset();
+    if (closeButton && runtime_->closeListener != 0)
+        closeButton->RemoveListener(runtime_->closeListener);
+    runtime_->closeListener = 0;
+    runtime_->pendingLoads.clear();
+    runtime_->worker.reset();
 }
 
 void TestAdNetwork::CheckSettings() const {
@@ -99,31 +92,32 @@ double TestAdNetwork::Now() const {
 }
 
 int TestAdNetwork::AddAd(AdKind kind) {
-    const int id = nextAdId_++;
+    const int id = runtime_->nextAdId++;
     Ad ad;
     ad.kind = kind;
-    ads_.emplace(id, std::move(ad));
+    runtime_->ads.emplace(id, std::move(ad));
     return id;
 }
 
 TestAdNetwork::Ad* TestAdNetwork::Find(int adId) {
-    auto found = ads_.find(adId);
-    return found == ads_.end() ? nullptr : &found->second;
+    auto found = runtime_->ads.find(adId);
+    return found == runtime_->ads.end() ? nullptr : &found->second;
 }
 
 const TestAdNetwork::Ad* TestAdNetwork::Find(int adId) const {
-    auto found = ads_.find(adId);
-    return found == ads_.end() ? nullptr : &found->second;
+    auto found = runtime_->ads.find(adId);
+    return found == runtime_->ads.end() ? nullptr : &found->second;
 }
 
 void TestAdNetwork::RemoveAd(int adId) {
-    if (showing_ == adId) {
-        showing_ = 0;
+    if (runtime_->showing == adId) {
+        runtime_->showing = 0;
         if (adScreen) adScreen->SetActive(false);
     }
-    std::erase_if(events_, [adId](const QueuedEvent& queued) { return queued.adId == adId; });
+    std::erase_if(runtime_->events,
+                  [adId](const QueuedEvent& queued) { return queued.adId == adId; });
     // A pending load of the ad is still collected when due, and then dropped.
-    ads_.erase(adId);
+    runtime_->ads.erase(adId);
 }
 
 void TestAdNetwork::LoadAd(int adId, const AdRequest& request, const std::string& adUnitId) {
@@ -133,8 +127,8 @@ void TestAdNetwork::LoadAd(int adId, const AdRequest& request, const std::string
         Log::Error(Where() + ": a " + kind + " cannot load while it is on the screen");
         return;
     }
-    loads_.push_back({adUnitId, request});
-    if (!worker_) {
+    runtime_->loads.push_back({adUnitId, request});
+    if (!runtime_->worker) {
         Log::Error(Where() + ": a " + kind + " was requested before the service was initialised");
         ad.state = AdState::Empty;
         Post(adId, AdEvent::FailedToLoad, "the service is not initialised");
@@ -142,8 +136,8 @@ void TestAdNetwork::LoadAd(int adId, const AdRequest& request, const std::string
     }
     if (adUnitId.empty()) Log::Error(Where() + ": a " + kind + " was requested with no ad unit");
     ad.state = AdState::Loading;
-    ad.ticket = worker_->Submit(adUnitId, failureRate);
-    pendingLoads_.push_back({adId, ad.ticket, Now() + loadDelay});
+    ad.ticket = runtime_->worker->Submit(adUnitId, failureRate);
+    runtime_->pendingLoads.push_back({adId, ad.ticket, Now() + loadDelay});
 }
 
 bool TestAdNetwork::IsAdLoaded(int adId) const {
@@ -157,13 +151,13 @@ void TestAdNetwork::ShowAd(int adId) {
         Log::Warning(Where() + ": an advertisement that is not loaded was asked to show");
         return;
     }
-    if (showing_ != 0) {
+    if (runtime_->showing != 0) {
         Log::Error(Where() + ": an advertisement was asked to show while another one shows");
         return;
     }
     ad.state = AdState::Showing;
-    showing_ = adId;
-    shownAt_ = Now();
+    runtime_->showing = adId;
+    runtime_->shownAt = Now();
     const bool rewarded = ad.kind == AdKind::RewardedVideo;
     if (adText) adText->text = rewarded ? rewardedVideoText : interstitialText;
     if (closeButton) closeButton->interactable = rewarded || interstitialClosableAfter <= 0.0f;
@@ -184,33 +178,33 @@ bool TestAdNetwork::Unsubscribe(int adId, IAdEventSource::Handle handle) {
 
 void TestAdNetwork::Pump() {
     const double now = Now();
-    if (worker_) CompleteDueLoads(now);
+    if (runtime_->worker) CompleteDueLoads(now);
     AdvanceShowing(now);
-    DeliverUpTo(nextSequence_);
+    DeliverUpTo(runtime_->nextSequence);
 }
 
 void TestAdNetwork::CompleteDueLoads(double now) {
     // In request order, which is the worker's order too.
-    for (auto load = pendingLoads_.begin(); load != pendingLoads_.end();) {
+    for (auto load = runtime_->pendingLoads.begin(); load != runtime_->pendingLoads.end();) {
         if (load->due > now) {
             ++load;
             continue;
         }
-        const AdLoadWorker::Outcome outcome = worker_->Await(load->ticket);
+        const AdLoadWorker::Outcome outcome = runtime_->worker->Await(load->ticket);
         Ad* ad = Find(load->adId);
         if (ad && ad->state == AdState::Loading && ad->ticket == load->ticket) {
             ad->state = outcome.loaded ? AdState::Loaded : AdState::Empty;
             Post(load->adId, outcome.loaded ? AdEvent::Loaded : AdEvent::FailedToLoad,
                  outcome.message);
         }
-        load = pendingLoads_.erase(load);
+        load = runtime_->pendingLoads.erase(load);
     }
 }
 
 void TestAdNetwork::AdvanceShowing(double now) {
-    const Ad* ad = Find(showing_);
+    const Ad* ad = Find(runtime_->showing);
     if (ad == nullptr) return;
-    const double shown = now - shownAt_;
+    const double shown = now - runtime_->shownAt;
     if (ad->kind == AdKind::RewardedVideo) {
         if (shown >= rewardedVideoLength) Close(true);
         return;
@@ -220,9 +214,9 @@ void TestAdNetwork::AdvanceShowing(double now) {
 }
 
 void TestAdNetwork::OnCloseClicked() {
-    const Ad* ad = Find(showing_);
+    const Ad* ad = Find(runtime_->showing);
     if (ad == nullptr) return;
-    const double shown = Now() - shownAt_;
+    const double shown = Now() - runtime_->shownAt;
     if (ad->kind == AdKind::RewardedVideo) {
         Close(shown >= rewardedVideoLength);
     } else if (shown >= interstitialClosableAfter) {
@@ -231,22 +225,23 @@ void TestAdNetwork::OnCloseClicked() {
 }
 
 void TestAdNetwork::Close(bool playedToEnd) {
-    const int adId = showing_;
+    const int adId = runtime_->showing;
     Find(adId)->state = AdState::Empty;
-    showing_ = 0;
+    runtime_->showing = 0;
     if (adScreen) adScreen->SetActive(false);
     if (playedToEnd) Post(adId, AdEvent::Rewarded);
     Post(adId, AdEvent::Closed);
 }
 
 void TestAdNetwork::Post(int adId, AdEvent event, std::string message) {
-    events_.push_back({nextSequence_++, adId, AdEventArgs{event, std::move(message)}});
+    runtime_->events.push_back(
+        {runtime_->nextSequence++, adId, AdEventArgs{event, std::move(message)}});
 }
 
 void TestAdNetwork::DeliverUpTo(std::uint64_t sequence) {
-    while (!events_.empty() && events_.front().sequence < sequence) {
-        const QueuedEvent queued = std::move(events_.front());
-        events_.pop_front();
+    while (!runtime_->events.empty() && runtime_->events.front().sequence < sequence) {
+        const QueuedEvent queued = std::move(runtime_->events.front());
+        runtime_->events.pop_front();
         const Ad* ad = Find(queued.adId);
         if (ad == nullptr) continue;
         // A handler may unsubscribe the ones after it or destroy the advertisement.

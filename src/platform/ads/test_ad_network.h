@@ -30,6 +30,7 @@
 #include "platform/ads/ad_load_worker.h"
 #include "platform/ads/ad_service.h"
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 #include "platform/ui/button.h"
 
 namespace Halbrook {
@@ -61,8 +62,6 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     Button* closeButton = nullptr;
 
     TestAdNetwork();
-    // A copy takes the settings; its advertisements, loads and worker are its own.
-    TestAdNetwork(const TestAdNetwork& other);
     ~TestAdNetwork() override;
 
     void Initialize(const std::string& appId) override;
@@ -72,11 +71,11 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     // Completes the loads and the showing that are due, then delivers the queued events.
     void Pump();
 
-    bool IsInitialized() const { return worker_ != nullptr; }
-    const std::string& AppId() const { return appId_; }
+    bool IsInitialized() const { return runtime_->worker != nullptr; }
+    const std::string& AppId() const { return runtime_->appId; }
     // Every load asked for, in order.
-    const std::vector<LoadRecord>& Loads() const { return loads_; }
-    bool IsShowing() const { return showing_ != 0; }
+    const std::vector<LoadRecord>& Loads() const { return runtime_->loads; }
+    bool IsShowing() const { return runtime_->showing != 0; }
     // The worker's thread, once initialised.
     std::thread::id WorkerThreadId() const;
 
@@ -115,6 +114,9 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     IAdEventSource::Handle Subscribe(int adId, AdEvent event, IAdEventSource::Handler handler);
     bool Unsubscribe(int adId, IAdEventSource::Handle handle);
 
+    // Makes, at the first use, the cell the advertisements reach the network through and the
+    // rewarded video (always the first advertisement).
+    void MakeSelfAndRewardedVideo();
     int AddAd(AdKind kind);
     Ad* Find(int adId);
     const Ad* Find(int adId) const;
@@ -128,20 +130,24 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     void OnCloseClicked();
     void Close(bool playedToEnd);
 
-    // What the advertisements hold on to: gone first when the network goes.
-    std::shared_ptr<TestAdNetwork*> self_;
-    std::unique_ptr<AdLoadWorker> worker_;
-    std::string appId_;
-    std::map<int, Ad> ads_;
-    int nextAdId_ = 1;
-    std::unique_ptr<TestRewardedVideoAd> rewardedVideo_;
-    std::vector<PendingLoad> pendingLoads_;
-    std::deque<QueuedEvent> events_;
-    std::uint64_t nextSequence_ = 0;
-    std::vector<LoadRecord> loads_;
-    int showing_ = 0;
-    double shownAt_ = 0.0;
-    Button::ListenerHandle closeListener_ = 0;
+    struct Runtime {
+        // What the advertisements hold on to: gone first when the network goes.
+        std::shared_ptr<TestAdNetwork*> self;
+        std::unique_ptr<AdLoadWorker> worker;
+        std::string appId;
+        std::map<int, Ad> ads;
+        int nextAdId = 1;
+        std::unique_ptr<TestRewardedVideoAd> rewardedVideo;
+        std::vector<PendingLoad> pendingLoads;
+        std::deque<QueuedEvent> events;
+        std::uint64_t nextSequence = 0;
+        std::vector<LoadRecord> loads;
+        int showing = 0;
+        double shownAt = 0.0;
+        Button::ListenerHandle closeListener = 0;
+    };
+    // A copy takes the settings; its advertisements, loads and worker are its own.
+    NotCloned<Runtime> runtime_;
 };
 
 }  // namespace Halbrook

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -26,6 +27,8 @@ class ComponentRegistry {
 
     // A fresh component of the named type; nullptr for a name nobody registered.
     std::unique_ptr<Component> Create(std::string_view typeName) const;
+    // Every registered name, in alphabetical order.
+    std::vector<std::string> TypeNames() const;
 
   private:
     std::map<std::string, Factory, std::less<>> factories_;

@@ -21,18 +21,16 @@ Vec3 Absolute(Vec3 v) {
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), center(other.center) {}
-
 Collider::~Collider() {
-    if (impl_) {
-        impl_->registry.Unregister(*this);
-        delete impl_;
+    if (Impl* impl = runtime_->impl) {
+        impl->registry.Unregister(*this);
+        delete impl;
     }
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
-    if (impl_ && impl_->placement != PhysicsDetail::Placement::None) return impl_->body;
+    const Impl* impl = runtime_->impl;
+    if (impl && impl->placement != PhysicsDetail::Placement::None) return impl->body;
     if (!HasGameObject()) return nullptr;
     for (const GameObject* object = &GetGameObject(); object; object = object->Parent()) {
         RigidBody* body = object->GetComponent<RigidBody>();
@@ -49,12 +47,14 @@ void Collider::VisitFields(FieldVisitor& visitor) {
 void Collider::OnEnable() {
     if (GetGameObject().IsTemplate()) return;
     PhysicsDetail::PhysicsRegistry& registry = PhysicsWorld::Of(GetScene()).Registry();
-    if (impl_ == nullptr) impl_ = new Impl(*this, registry, registry.NextSerial());
+    if (runtime_->impl == nullptr) {
+        runtime_->impl = new Impl(*this, registry, registry.NextSerial());
+    }
     registry.Register(*this);
 }
 
 void Collider::OnDisable() {
-    if (impl_) impl_->registry.Unregister(*this);
+    if (runtime_->impl) runtime_->impl->registry.Unregister(*this);
 }
 
 ColliderShape BoxCollider::ShapeAt(Vec3 lossyScale) const {

@@ -12,6 +12,7 @@
 #include "platform/core/vec3.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 
 namespace Halbrook {
 
@@ -20,8 +21,6 @@ class RigidBody;
 class Collider : public Component {
   public:
     Collider();
-    // Copies the fields; the copy is not in any physics world until it is enabled.
-    Collider(const Collider& other);
     ~Collider() override;
 
     bool isTrigger = false;
@@ -37,10 +36,15 @@ class Collider : public Component {
     void OnDisable() override;
 
     struct Impl;
-    Impl* GetImpl() const { return impl_; }
+    Impl* GetImpl() const { return runtime_->impl; }
 
   private:
-    Impl* impl_ = nullptr;
+    struct Runtime {
+        // Made when the collider first enters a physics world; owned.
+        Impl* impl = nullptr;
+    };
+    // A copy takes the fields only: it is not in any physics world until it is enabled.
+    NotCloned<Runtime> runtime_;
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {

@@ -10,24 +10,10 @@ namespace Halbrook {
 
 RigidBody::RigidBody() = default;
 
-RigidBody::RigidBody(const RigidBody& other)
-    : ComponentOf<RigidBody>(other),
-      mass(other.mass),
-      drag(other.drag),
-      angularDrag(other.angularDrag),
-      useGravity(other.useGravity),
-      isKinematic(other.isKinematic),
-      freezeRotation(other.freezeRotation),
-      freezeRotationX(other.freezeRotationX),
-      freezeRotationY(other.freezeRotationY),
-      freezeRotationZ(other.freezeRotationZ),
-      friction(other.friction),
-      restitution(other.restitution) {}
-
 RigidBody::~RigidBody() {
-    if (impl_) {
-        impl_->registry.Unregister(*this);
-        delete impl_;
+    if (Impl* impl = runtime_->impl) {
+        impl->registry.Unregister(*this);
+        delete impl;
     }
 }
 
@@ -40,26 +26,28 @@ bool Simulated(const RigidBody::Impl* impl) {
 }  // namespace
 
 Vec3 RigidBody::Velocity() const {
-    return impl_ && impl_->inWorld ? impl_->LinearVelocity() : velocity_;
+    const Impl* impl = runtime_->impl;
+    return impl && impl->inWorld ? impl->LinearVelocity() : runtime_->velocity;
 }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
-    if (Simulated(impl_)) {
-        impl_->SetLinearVelocity(velocity);
+    if (Simulated(runtime_->impl)) {
+        runtime_->impl->SetLinearVelocity(velocity);
     } else {
-        velocity_ = velocity;
+        runtime_->velocity = velocity;
     }
 }
 
 Vec3 RigidBody::AngularVelocity() const {
-    return impl_ && impl_->inWorld ? impl_->AngularVelocity() : angularVelocity_;
+    const Impl* impl = runtime_->impl;
+    return impl && impl->inWorld ? impl->AngularVelocity() : runtime_->angularVelocity;
 }
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
-    if (Simulated(impl_)) {
-        impl_->SetAngularVelocity(velocity);
+    if (Simulated(runtime_->impl)) {
+        runtime_->impl->SetAngularVelocity(velocity);
     } else {
-        angularVelocity_ = velocity;
+        runtime_->angularVelocity = velocity;
     }
 }
 
@@ -67,10 +55,10 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
         case ForceMode::Force:
-            force_ += force;
+            runtime_->force += force;
             break;
         case ForceMode::Acceleration:
-            acceleration_ += force;
+            runtime_->acceleration += force;
             break;
         case ForceMode::Impulse:
             SetVelocity(Velocity() + force / PhysicsDetail::EffectiveMass(mass));
@@ -98,12 +86,14 @@ void RigidBody::VisitFields(FieldVisitor& visitor) {
 void RigidBody::OnEnable() {
     if (GetGameObject().IsTemplate()) return;
     PhysicsDetail::PhysicsRegistry& registry = PhysicsWorld::Of(GetScene()).Registry();
-    if (impl_ == nullptr) impl_ = new Impl(*this, registry, registry.NextSerial());
+    if (runtime_->impl == nullptr) {
+        runtime_->impl = new Impl(*this, registry, registry.NextSerial());
+    }
     registry.Register(*this);
 }
 
 void RigidBody::OnDisable() {
-    if (impl_) impl_->registry.Unregister(*this);
+    if (runtime_->impl) runtime_->impl->registry.Unregister(*this);
 }
 
 }  // namespace Halbrook

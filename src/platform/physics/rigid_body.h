@@ -10,6 +10,7 @@
 #include "platform/core/vec3.h"
 #include "platform/physics/force_mode.h"
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 
 namespace Halbrook {
 
@@ -18,8 +19,6 @@ class RigidBody : public ComponentOf<RigidBody> {
     static constexpr const char* kTypeName = "RigidBody";
 
     RigidBody();
-    // Copies the fields; the copy starts at rest, outside any physics world.
-    RigidBody(const RigidBody& other);
     ~RigidBody() override;
 
     float mass = 1.0f;
@@ -49,16 +48,21 @@ class RigidBody : public ComponentOf<RigidBody> {
     void OnDisable() override;
 
     struct Impl;
-    Impl* GetImpl() const { return impl_; }
+    Impl* GetImpl() const { return runtime_->impl; }
 
   private:
-    Impl* impl_ = nullptr;
-    // What the body starts with when it next enters the world.
-    Vec3 velocity_;
-    Vec3 angularVelocity_;
-    // Forces gathered for the next step.
-    Vec3 force_;
-    Vec3 acceleration_;
+    struct Runtime {
+        // Made when the body first enters a physics world; owned.
+        Impl* impl = nullptr;
+        // What the body starts with when it next enters the world.
+        Vec3 velocity;
+        Vec3 angularVelocity;
+        // Forces gathered for the next step.
+        Vec3 force;
+        Vec3 acceleration;
+    };
+    // A copy takes the fields only: it starts at rest, outside any physics world.
+    NotCloned<Runtime> runtime_;
 };
 
 }  // namespace Halbrook

@@ -93,11 +93,11 @@ void RigidBody::Impl::Enter(BulletSpace& space) {
     Apply(space);
     body->clearForces();
     const bool dynamic = !applied.kinematic;
-    body->setLinearVelocity(ToBullet(dynamic ? owner.velocity_ : Vec3()));
-    body->setAngularVelocity(
-        ToBullet(dynamic ? Vec3::Scale(owner.angularVelocity_, applied.angularFactor) : Vec3()));
-    owner.velocity_ = {};
-    owner.angularVelocity_ = {};
+    body->setLinearVelocity(ToBullet(dynamic ? owner.runtime_->velocity : Vec3()));
+    body->setAngularVelocity(ToBullet(
+        dynamic ? Vec3::Scale(owner.runtime_->angularVelocity, applied.angularFactor) : Vec3()));
+    owner.runtime_->velocity = {};
+    owner.runtime_->angularVelocity = {};
     space.AddBody(*body, applied.layer);
     inWorld = true;
 }
@@ -107,8 +107,8 @@ void RigidBody::Impl::Leave(BulletSpace& space) {
     inWorld = false;
     body->setLinearVelocity(btVector3(0, 0, 0));
     body->setAngularVelocity(btVector3(0, 0, 0));
-    owner.force_ = {};
-    owner.acceleration_ = {};
+    owner.runtime_->force = {};
+    owner.runtime_->acceleration = {};
     stepVelocity = {};
 }
 
@@ -203,15 +203,15 @@ void RigidBody::Impl::SyncSettings(BulletSpace& space) {
     applied = wanted;
     Apply(space);
     if (becomesKinematic) {
-        owner.velocity_ = {};
-        owner.angularVelocity_ = {};
+        owner.runtime_->velocity = {};
+        owner.runtime_->angularVelocity = {};
     }
     if (becomesDynamic) {
         body->setInterpolationWorldTransform(body->getWorldTransform());
-        body->setLinearVelocity(ToBullet(owner.velocity_));
-        body->setAngularVelocity(ToBullet(owner.angularVelocity_));
-        owner.velocity_ = {};
-        owner.angularVelocity_ = {};
+        body->setLinearVelocity(ToBullet(owner.runtime_->velocity));
+        body->setAngularVelocity(ToBullet(owner.runtime_->angularVelocity));
+        owner.runtime_->velocity = {};
+        owner.runtime_->angularVelocity = {};
     }
     if (readd) space.AddBody(*body, applied.layer);
 }
@@ -263,14 +263,14 @@ void RigidBody::Impl::FollowTransforms(BulletSpace& space, std::vector<Collider*
 
 void RigidBody::Impl::ApplyForces(float seconds) {
     if (applied.kinematic) {
-        owner.force_ = {};
-        owner.acceleration_ = {};
+        owner.runtime_->force = {};
+        owner.runtime_->acceleration = {};
         return;
     }
     Vec3 velocity = LinearVelocity();
-    velocity += (owner.force_ / applied.mass + owner.acceleration_) * seconds;
-    owner.force_ = {};
-    owner.acceleration_ = {};
+    velocity += (owner.runtime_->force / applied.mass + owner.runtime_->acceleration) * seconds;
+    owner.runtime_->force = {};
+    owner.runtime_->acceleration = {};
     velocity = Damped(velocity, owner.drag, seconds);
     const Vec3 angular =
         Damped(Vec3::Scale(AngularVelocity(), applied.angularFactor), owner.angularDrag, seconds);

@@ -270,6 +270,37 @@ TEST_F(TestAdNetworkTest, AnAdvertisementOutlivingTheNetworkDoesNothing) {
     EXPECT_FALSE(interstitial->Unsubscribe(1));
 }
 
+TEST_F(TestAdNetworkTest, ACopyHasTheSettingsAndAdvertisementsLoadsAndAWorkerOfItsOwn) {
+    TestAdNetwork& network = MakeNetwork();
+    network.Initialize("app");
+    IRewardedVideoAd& video = network.RewardedVideo();
+    events.Listen(video, "original");
+    video.LoadAd(AdRequest::ForTestDevice("device"), "unit");
+    Frames(3);
+    video.Show();
+    ASSERT_TRUE(network.IsShowing());
+
+    TestAdNetwork& copy =
+        *engine.ActiveScene()->Instantiate(network.GetGameObject()).GetComponent<TestAdNetwork>();
+    EXPECT_EQ(copy.rewardedVideoText, network.rewardedVideoText);
+    EXPECT_FALSE(copy.IsInitialized());
+    EXPECT_TRUE(copy.Loads().empty());
+    EXPECT_FALSE(copy.IsShowing());
+    IRewardedVideoAd& copyVideo = copy.RewardedVideo();
+    EXPECT_NE(&copyVideo, &video);
+    EXPECT_FALSE(copyVideo.IsLoaded());
+
+    copy.Initialize("app");
+    EXPECT_NE(copy.WorkerThreadId(), network.WorkerThreadId());
+    events.Listen(copyVideo, "copy");
+    copyVideo.LoadAd(AdRequest::ForTestDevice("device"), "unit");
+    Frames(3);
+    EXPECT_EQ(events.What(), (Strings{"original Loaded @1", "original Opening @3",
+                                      "original Started @3", "copy Loaded @4"}));
+    EXPECT_TRUE(network.IsShowing());
+    EXPECT_EQ(network.Loads().size(), 1u);
+}
+
 TEST_F(TestAdNetworkTest, ALoadBeforeInitialisingFailsWithAnError) {
     TestAdNetwork& network = MakeNetwork();
     IRewardedVideoAd& video = network.RewardedVideo();

@@ -19,6 +19,7 @@ TEST(ComponentRegistryTest, CreatesRegisteredTypesByName) {
     EXPECT_NE(dynamic_cast<Testing::Follower*>(registry.Create("Follower").get()), nullptr);
     EXPECT_EQ(registry.Create("Tunning"), nullptr);
     EXPECT_NE(registry.Create("Tuning"), tuning) << "each call makes a fresh component";
+    EXPECT_EQ(registry.TypeNames(), (std::vector<std::string>{"Follower", "Tuning"}));
 }
 
 TEST(ComponentRegistryTest, RefusesASecondTypeUnderATakenName) {
