@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/audio/audio.h"
+#include "platform/core/quat.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
@@ -12,8 +13,20 @@
 
 namespace Halbrook {
 
+namespace {
+
+// The same angle in degrees, 0 (inclusive) to 360 (exclusive).
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
 void RoboticArmBehaviour::Awake() {
-    rotationBase = RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Rotation();
+    rotationBaseYaw =
+        RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Rotation().Yaw();
 }
 
 void RoboticArmBehaviour::Update() {
@@ -51,7 +64,7 @@ void RoboticArmBehaviour::Rotate() {
     float step = speed * deltaTime * (counterClockwise ? -1.0f : 1.0f);
     const float turnedBefore = angleSinceLastCheckpoint;
     angleSinceLastCheckpoint = turnedBefore + step;
-    const float yaw = rotationBase.Yaw();
+    const float yaw = rotationBaseYaw;
     if (CheckpointReached()) {
         Post(roboticArmSFXStop);
         step = counterClockwise ? std::fmod(-yaw, angleAmountCheckpoint)
@@ -59,9 +72,9 @@ void RoboticArmBehaviour::Rotate() {
         PauseRotation();
     }
     UpdateBrakingVFX(yaw);
-    rotationBase = Quat::Euler(0.0f, yaw + step, 0.0f);
+    rotationBaseYaw = WrapDegrees(yaw + step);
     Transform& hook = RequiredReference(craneHook, kTypeName, "craneHook").GetTransform();
-    hook.SetRotation(rotationBase);
+    hook.SetRotation(Quat::Euler(0.0f, rotationBaseYaw, 0.0f));
     const Vec3 pivot =
         RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Position();
     hook.SetPosition(RotateAroundPivot(hook.Position(), pivot, {0.0f, step, 0.0f}));

@@ -23,7 +23,6 @@
 #include <string>
 
 #include "obstacles/obs_behaviour.h"
-#include "platform/core/quat.h"
 #include "platform/core/vec3.h"
 
 namespace Halbrook {
@@ -50,7 +49,7 @@ class RoboticArmBehaviour
     inline static const std::string roboticArmSFXStart = "Play_Robot_Arm_Start";
     inline static const std::string roboticArmSFXStop = "Play_Robot_Arm_Stop";
 
-    // The base's rotation now is the arm's starting rotation.
+    // The base's yaw now is the arm's starting yaw.
     void Awake() override;
     void Update() override;
     void VisitFields(FieldVisitor& visitor) override;
@@ -65,7 +64,10 @@ class RoboticArmBehaviour
     void Post(const std::string& eventName);
 
     float pauseTimer = 0.0f;
-    Quat rotationBase;
+    // The arm's current yaw, 0 (inclusive) to 360 (exclusive), as last set: a yaw read back from
+    // a rotation carries rounding noise of millionths of a degree, enough to move an arm that
+    // stands exactly on a braking-band edge into the band.
+    float rotationBaseYaw = 0.0f;
     bool isGoingToStartMoving = false;
 };
 

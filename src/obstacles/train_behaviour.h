@@ -22,7 +22,7 @@
 namespace Halbrook {
 class ParticleSystem;
 class Transform;
-}
+}  // namespace Halbrook
 
 namespace Halbrook::ProcGen::Elements::Obstacle {
 
