@@ -7,10 +7,11 @@
 // Authored on a cannon piece, beside its GridData:
 //   - type: CannonBehaviour
 //     gridData: .
-//     bulletModel: bullet        # the bullet template
 //     poolSize: 4
 //     secondsBetweenShots: 2
 //     phaseStart: 1.5
+// bulletModel is the bullet's own template, set before the pools clone the piece; it is never
+// a child of the piece, whose every copy would otherwise carry a live bullet along.
 #pragma once
 
 #include <memory>
