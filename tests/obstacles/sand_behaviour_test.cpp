@@ -91,25 +91,30 @@ TEST_F(SandTest, MeasuresTheDistanceInTheHorizontalPlaneOnly) {
     EXPECT_EQ(Pitch(), 25.0f);
 }
 
-TEST_F(SandTest, BeyondTheRadiusThereIsNoSprayAndThePitchKeepsItsValue) {
+struct MoveAwayCase {
+    const char* name;
+    float to;
+    float pitchAfter;
+};
+
+class SandMoveAwayTest : public SandTest, public ::testing::WithParamInterface<MoveAwayCase> {};
+
+TEST_P(SandMoveAwayTest, OutOfTheRadiusTheSprayStops) {
     RigidBody& player = PlayerAt(2.5f);
     Frames(1);
     ASSERT_EQ(Pitch(), 25.0f);
-    MovePlayer(player, 6.0f);
+    MovePlayer(player, GetParam().to);
     Frames(1);
     EXPECT_FALSE(spray->emissionEnabled);
-    EXPECT_EQ(Pitch(), 25.0f);
+    EXPECT_EQ(Pitch(), GetParam().pitchAfter);
 }
 
-TEST_F(SandTest, LeavingTheSandSetsThePitchToZeroAtOnce) {
-    RigidBody& player = PlayerAt(1.25f);
-    Frames(1);
-    ASSERT_EQ(Pitch(), 37.0f);
-    MovePlayer(player, 40.0f);
-    Frames(1);
-    EXPECT_EQ(Pitch(), 0.0f);
-    EXPECT_FALSE(spray->emissionEnabled);
-}
+// Still in the trigger volume, the player keeps the last pitch; out of it, the pitch drops to 0
+// at once.
+INSTANTIATE_TEST_SUITE_P(Moves, SandMoveAwayTest,
+                         ::testing::Values(MoveAwayCase{"BeyondTheRadius", 6.0f, 25.0f},
+                                           MoveAwayCase{"OutOfTheSand", 40.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SandTest, DespawningTheSandWithThePlayerInsideReleasesThePlayer) {
     PlayerAt(1.25f);
