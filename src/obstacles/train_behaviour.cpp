@@ -36,6 +36,9 @@ void TrainBehaviour::OnDisable() {
     if (!alreadySetBoundaries) return;
     TrainTransform().SetLocalPosition(leftPoint);
     isStopped = false;
+    // Nothing else switches the sparks off before the next arrival: a train taken back while
+    // braking would otherwise spark along its whole next run.
+    StopBrakingVFX();
 }
 
 void TrainBehaviour::VisitFields(FieldVisitor& visitor) {

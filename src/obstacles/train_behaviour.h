@@ -48,7 +48,8 @@ class TrainBehaviour : public ComponentOf<TrainBehaviour, ObsBehaviour> {
 
     void Start() override;
     void Update() override;
-    // Back at the authored end, not stopped; a pending turn is dropped with the object.
+    // Back at the authored end, not stopped, sparks off; a pending turn is dropped with the
+    // object.
     void OnDisable() override;
     void VisitFields(FieldVisitor& visitor) override;
 

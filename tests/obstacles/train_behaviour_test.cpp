@@ -149,6 +149,17 @@ TEST_F(TrainTest, DespawnedWhileRunningItIsBackAtItsStartAndRunsOnAtOnceInSilenc
     EXPECT_GE(X(), 2.0f - 1e-4f);
 }
 
+TEST_F(TrainTest, DespawnedWhileBrakingItRunsItsNextRunWithoutSparks) {
+    MakeTrain(-2.0f);
+    for (int frame = 0; frame < 100 && !sparks->emissionEnabled; ++frame)
+        Frames(1);
+    ASSERT_TRUE(sparks->emissionEnabled);
+    piece->SetActive(false);
+    piece->SetActive(true);
+    Frames(10);
+    EXPECT_FALSE(sparks->emissionEnabled);
+}
+
 TEST_F(TrainTest, DespawnedWhileStandingAtTheFarEndItStopsAtItsStartAndSetsOffLater) {
     MakeTrain(-2.0f);
     RunUntil("Stop_Train", 1);
