@@ -9,6 +9,12 @@
 #include "flow/uisfx.h"
 #include "menus/light_manager.h"
 #include "menus/main_menu.h"
+#include "obstacles/bullet_behaviour.h"
+#include "obstacles/cannon_behaviour.h"
+#include "obstacles/conveyor_behaviour.h"
+#include "obstacles/robotic_arm_behaviour.h"
+#include "obstacles/sand_behaviour.h"
+#include "obstacles/train_behaviour.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
@@ -60,6 +66,12 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<TestAdNetwork>();
     registry.Register<SpawnData>();
     ProcGen::Elements::RegisterElementComponents(registry);
+    registry.Register<SandBehaviour>();
+    registry.Register<ConveyorBehaviour>();
+    registry.Register<ProcGen::Elements::Obstacle::TrainBehaviour>();
+    registry.Register<CannonBehaviour>();
+    registry.Register<BulletBehaviour>();
+    registry.Register<RoboticArmBehaviour>();
     registry.Register<Player::Presentation::CamBehaviour>();
     registry.Register<Player::Presentation::AnimationManager>();
     registry.Register<Player::Presentation::Particles>();

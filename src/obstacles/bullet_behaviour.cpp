@@ -1,0 +1,92 @@
+#include "obstacles/bullet_behaviour.h"
+
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+
+namespace Halbrook {
+
+namespace {
+
+bool ExplodesOn(const GameObject& object) {
+    return object.CompareTag("Player") || object.CompareTag("Wall") ||
+           object.CompareTag("Obstacle");
+}
+
+}  // namespace
+
+void BulletBehaviour::Awake() {
+    timer = secondsActive;
+}
+
+void BulletBehaviour::Update() {
+    if (timer >= 0.0f) {
+        const float deltaTime = GetTime().deltaTime;
+        Transform& transform = GetGameObject().GetTransform();
+        transform.SetPosition(transform.Position() + transform.Forward() * speed * deltaTime);
+        timer -= deltaTime;
+    } else {
+        Despawn();
+    }
+}
+
+void BulletBehaviour::OnTriggerEnter(Collider& other) {
+    if (ExplodesOn(other.GetGameObject())) Collide();
+}
+
+void BulletBehaviour::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("speed", speed);
+    visitor.Field("secondsActive", secondsActive);
+    visitor.Field("explosionRadius", explosionRadius);
+    visitor.Field("explosionKnockback", explosionKnockback);
+}
+
+void BulletBehaviour::Spawn(Vec3 position, Quat rotation) {
+    Transform& transform = GetGameObject().GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+    GetGameObject().SetActive(true);
+    timer = secondsActive;
+}
+
+void BulletBehaviour::Despawn() {
+    GetGameObject().SetActive(false);
+}
+
+bool BulletBehaviour::AvailableToSpawn() const {
+    return !GetGameObject().ActiveInHierarchy();
+}
+
+void BulletBehaviour::Collide() {
+    // A blast without a radius reaches nobody, but the bullet still goes off.
+    if (explosionRadius > 0.0f) KnockBackPlayers(GetGameObject().GetTransform().Position());
+    Explode();
+}
+
+void BulletBehaviour::Explode() {
+    GetEngine().Audio().PostEvent(explosionSFX, &GetGameObject());
+    Despawn();
+}
+
+void BulletBehaviour::KnockBackPlayers(Vec3 center) {
+    const float step = GetTime().deltaTime;
+    for (Collider* collider : PhysicsWorld::Of(GetScene()).OverlapSphere(center, explosionRadius)) {
+        GameObject& object = collider->GetGameObject();
+        if (!object.CompareTag("Player")) continue;
+        auto* body = object.GetComponent<RigidBody>();
+        if (body == nullptr) {
+            Log::Error(playerWithoutBodyMessage);
+            continue;
+        }
+        const Vec3 away = object.GetTransform().Position() - center;
+        const Vec3 direction = away.Magnitude() < 0.00001f ? Vec3::Zero() : away.Normalized();
+        body->AddForce(direction * explosionKnockback * step, ForceMode::VelocityChange);
+    }
+}
+
+}  // namespace Halbrook

@@ -1,0 +1,55 @@
+// A cannon's bullet: it flies straight along its own forward axis at constant speed for
+// secondsActive, then simply goes away. Touching the player, a wall or an obstacle makes it
+// explode: every player collider within explosionRadius is knocked straight away from the
+// blast, and the explosion sound plays on the bullet. A bullet is free for its cannon exactly
+// while its object is inactive.
+//
+// Authored as a template of its own, with a trigger volume; each cannon clones it:
+//   - type: BulletBehaviour
+//     speed: 8
+//     secondsActive: 6
+//     explosionRadius: 2
+//     explosionKnockback: 900     # times the physics step, as a velocity change
+#pragma once
+
+#include <string>
+
+#include "platform/core/quat.h"
+#include "platform/core/vec3.h"
+#include "platform/scene/component.h"
+
+namespace Halbrook {
+
+class BulletBehaviour : public ComponentOf<BulletBehaviour> {
+  public:
+    static constexpr const char* kTypeName = "BulletBehaviour";
+    inline static const std::string playerWithoutBodyMessage =
+        "Player caught in explosion does not have a rigidbody";
+
+    float speed = 0.0f;
+    float secondsActive = 0.0f;
+    float explosionRadius = 0.0f;
+    float explosionKnockback = 0.0f;
+    inline static const std::string explosionSFX = "Play_CanonExplosion";
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+    // Places the bullet, turned to fly along the rotation's forward axis, and starts its life.
+    void Spawn(Vec3 position, Quat rotation);
+    void Despawn();
+    bool AvailableToSpawn() const;
+
+  private:
+    void Collide();
+    void Explode();
+    // Pushes every player collider in the blast away from `center`.
+    void KnockBackPlayers(Vec3 center);
+
+    // Seconds of life left.
+    float timer = 0.0f;
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,67 @@
+#include "obstacles/cannon_behaviour.h"
+
+#include "obstacles/bullet_behaviour.h"
+#include "obstacles/bullet_pooler.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/quat.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+
+namespace Halbrook {
+
+CannonBehaviour::CannonBehaviour() = default;
+
+CannonBehaviour::CannonBehaviour(const CannonBehaviour& other)
+    : ComponentOf(other),
+      bulletModel(other.bulletModel),
+      poolSize(other.poolSize),
+      secondsBetweenShots(other.secondsBetweenShots),
+      phaseStart(other.phaseStart) {}
+
+CannonBehaviour::~CannonBehaviour() = default;
+
+void CannonBehaviour::Awake() {
+    bulletPooler = std::make_unique<ProcGen::Elements::BulletPooler>(bulletModel, poolSize);
+}
+
+void CannonBehaviour::OnEnable() {
+    timer = phaseStart;
+}
+
+void CannonBehaviour::Start() {
+    timer = phaseStart;
+}
+
+void CannonBehaviour::Update() {
+    Fire();
+}
+
+void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
+    ObsBehaviour::VisitFields(visitor);
+    visitor.Ref("bulletModel", bulletModel);
+    visitor.Field("poolSize", poolSize);
+    visitor.Field("secondsBetweenShots", secondsBetweenShots);
+    visitor.Field("phaseStart", phaseStart);
+}
+
+void CannonBehaviour::Fire() {
+    if (timer <= secondsBetweenShots) {
+        timer += GetTime().deltaTime;
+        return;
+    }
+    GetEngine().Audio().PostEvent(launchBulletSFX, &GetGameObject());
+    const Transform& transform = GetGameObject().GetTransform();
+    const Quat rotation = Quat::LookRotation(transform.Right(), Vec3::Up());
+    // A pool that could not be built has no bullets to give.
+    BulletBehaviour* bullet = bulletPooler ? bulletPooler->GetBullet() : nullptr;
+    if (bullet == nullptr) {
+        Log::Error(noBulletMessage);
+    } else {
+        bullet->Spawn(transform.Position(), rotation);
+    }
+    timer = 0.0f;
+}
+
+}  // namespace Halbrook

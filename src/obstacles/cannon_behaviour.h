@@ -1,0 +1,62 @@
+// A cannon: every secondsBetweenShots (plus the frame that fires) it posts its launch sound and
+// fires one of its own bullets from its position along its own +x axis. Its bullets are cloned
+// once, when the cannon is created, and reused; every spawn of the piece starts the count
+// towards the next shot again from phaseStart, which lets the cannons of one piece fire out of
+// step.
+//
+// Authored on a cannon piece, beside its GridData:
+//   - type: CannonBehaviour
+//     gridData: .
+//     poolSize: 4
+//     secondsBetweenShots: 2
+//     phaseStart: 1.5
+// bulletModel is the bullet's own template, set before the pools clone the piece; it is never
+// a child of the piece, whose every copy would otherwise carry a live bullet along.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "obstacles/obs_behaviour.h"
+
+namespace Halbrook {
+
+class BulletBehaviour;
+
+namespace ProcGen::Elements {
+class BulletPooler;
+}
+
+class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::ObsBehaviour> {
+  public:
+    static constexpr const char* kTypeName = "CannonBehaviour";
+    inline static const std::string noBulletMessage = "No bullet behaviour script on prefab";
+
+    CannonBehaviour();
+    // A copy shares the settings, not the bullets: it makes its own when it is created.
+    CannonBehaviour(const CannonBehaviour& other);
+    ~CannonBehaviour() override;
+
+    BulletBehaviour* bulletModel = nullptr;
+    int poolSize = 4;
+    float secondsBetweenShots = 0.0f;
+    float phaseStart = 0.0f;
+    inline static const std::string launchBulletSFX = "Play_CanonLaunch";
+
+    // Clones the bullets; without a bullet template the error is logged and the cannon fires
+    // nothing.
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    void Fire();
+
+    // Seconds counted since the last shot.
+    float timer = 0.0f;
+    std::unique_ptr<ProcGen::Elements::BulletPooler> bulletPooler;
+};
+
+}  // namespace Halbrook

@@ -1,0 +1,110 @@
+#include "obstacles/robotic_arm_behaviour.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/audio/audio.h"
+#include "platform/core/quat.h"
+#include "platform/render/particle_system.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "player/required_reference.h"
+
+namespace Halbrook {
+
+namespace {
+
+// The same angle in degrees, 0 (inclusive) to 360 (exclusive).
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+void RoboticArmBehaviour::Awake() {
+    rotationBaseYaw =
+        RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Rotation().Yaw();
+}
+
+void RoboticArmBehaviour::Update() {
+    Rotate();
+}
+
+void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {
+    ObsBehaviour::VisitFields(visitor);
+    visitor.Ref("craneBase", craneBase);
+    visitor.Ref("craneHook", craneHook);
+    visitor.Field("speed", speed);
+    visitor.Field("pauseTime", pauseTime);
+    visitor.Field("angleAmountCheckpoint", angleAmountCheckpoint);
+    visitor.Field("counterClockwise", counterClockwise);
+    visitor.Field("angleWhenBrakingStarts", angleWhenBrakingStarts);
+    visitor.Field("angleWhenBrakingStops", angleWhenBrakingStops);
+    visitor.Ref("brakingVFX", brakingVFX);
+}
+
+void RoboticArmBehaviour::Rotate() {
+    const float deltaTime = GetTime().deltaTime;
+    if (pauseTimer < pauseTime) {
+        pauseTimer += deltaTime;
+        if (pauseTimer >= pauseTime) isGoingToStartMoving = true;
+        return;
+    }
+    // Without a checkpoint angle every yaw would be a checkpoint and the remainders undefined.
+    if (!(angleAmountCheckpoint > 0.0f)) {
+        throw std::logic_error("RoboticArmBehaviour.angleAmountCheckpoint must be above 0");
+    }
+    if (isGoingToStartMoving) {
+        isGoingToStartMoving = false;
+        Post(roboticArmSFXStart);
+    }
+    float step = speed * deltaTime * (counterClockwise ? -1.0f : 1.0f);
+    const float turnedBefore = angleSinceLastCheckpoint;
+    angleSinceLastCheckpoint = turnedBefore + step;
+    const float yaw = rotationBaseYaw;
+    if (CheckpointReached()) {
+        Post(roboticArmSFXStop);
+        step = counterClockwise ? std::fmod(-yaw, angleAmountCheckpoint)
+                                : angleAmountCheckpoint - turnedBefore;
+        PauseRotation();
+    }
+    UpdateBrakingVFX(yaw);
+    rotationBaseYaw = WrapDegrees(yaw + step);
+    Transform& hook = RequiredReference(craneHook, kTypeName, "craneHook").GetTransform();
+    hook.SetRotation(Quat::Euler(0.0f, rotationBaseYaw, 0.0f));
+    const Vec3 pivot =
+        RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Position();
+    hook.SetPosition(RotateAroundPivot(hook.Position(), pivot, {0.0f, step, 0.0f}));
+}
+
+bool RoboticArmBehaviour::CheckpointReached() const {
+    return std::fabs(angleSinceLastCheckpoint) >= angleAmountCheckpoint;
+}
+
+void RoboticArmBehaviour::PauseRotation() {
+    pauseTimer = 0.0f;
+    angleSinceLastCheckpoint = 0.0f;
+}
+
+bool RoboticArmBehaviour::IsBraking(float currentAngle) const {
+    const float pastCheckpoint = std::fmod(currentAngle, angleAmountCheckpoint);
+    return angleWhenBrakingStarts < pastCheckpoint && pastCheckpoint < angleWhenBrakingStops;
+}
+
+void RoboticArmBehaviour::UpdateBrakingVFX(float currentAngle) {
+    RequiredReference(brakingVFX, kTypeName, "brakingVFX").emissionEnabled =
+        IsBraking(currentAngle);
+}
+
+Vec3 RoboticArmBehaviour::RotateAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles) {
+    return pivot + Quat::Euler(angles) * (point - pivot);
+}
+
+void RoboticArmBehaviour::Post(const std::string& eventName) {
+    GetEngine().Audio().PostEvent(eventName, &GetGameObject());
+}
+
+}  // namespace Halbrook

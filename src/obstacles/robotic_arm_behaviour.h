@@ -1,0 +1,74 @@
+// A crane-like arm that swings about the vertical axis through its base: it stands pauseTime,
+// then turns at `speed` degrees per second by angleAmountCheckpoint degrees, stands again, and so
+// on, always the same way round. It posts "Play_Robot_Arm_Start" when it sets off after a pause
+// and "Play_Robot_Arm_Stop" on reaching a checkpoint, and shows its braking effect while its yaw
+// past the last multiple of angleAmountCheckpoint lies strictly inside the braking band.
+//
+// A clockwise arm stops exactly angleAmountCheckpoint past its previous stop, keeping whatever
+// offset its starting yaw has; an anticlockwise arm stops on the multiples of
+// angleAmountCheckpoint counted from yaw 0.
+//
+// Authored on a robotic arm piece, beside its GridData:
+//   - type: RoboticArmBehaviour
+//     gridData: .
+//     craneBase: Base
+//     craneHook: Hook
+//     speed: 90                  # degrees per second
+//     pauseTime: 1
+//     angleAmountCheckpoint: 90
+//     counterClockwise: false
+//     brakingVFX: Hook/Sparks
+#pragma once
+
+#include <string>
+
+#include "obstacles/obs_behaviour.h"
+#include "platform/core/vec3.h"
+
+namespace Halbrook {
+
+class ParticleSystem;
+
+class RoboticArmBehaviour
+    : public ComponentOf<RoboticArmBehaviour, ProcGen::Elements::ObsBehaviour> {
+  public:
+    static constexpr const char* kTypeName = "RoboticArmBehaviour";
+
+    GameObject* craneBase = nullptr;
+    GameObject* craneHook = nullptr;
+    float speed = 0.0f;
+    float pauseTime = 0.0f;
+    // Must be above 0; an arm without it stands still and logs the fault.
+    float angleAmountCheckpoint = 0.0f;
+    bool counterClockwise = false;
+    float angleWhenBrakingStarts = 60.0f;
+    float angleWhenBrakingStops = 80.0f;
+    ParticleSystem* brakingVFX = nullptr;
+    // Signed degrees turned since the last checkpoint.
+    float angleSinceLastCheckpoint = 0.0f;
+    inline static const std::string roboticArmSFXStart = "Play_Robot_Arm_Start";
+    inline static const std::string roboticArmSFXStop = "Play_Robot_Arm_Stop";
+
+    // The base's yaw now is the arm's starting yaw.
+    void Awake() override;
+    void Update() override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    void Rotate();
+    bool CheckpointReached() const;
+    void PauseRotation();
+    bool IsBraking(float currentAngle) const;
+    void UpdateBrakingVFX(float currentAngle);
+    static Vec3 RotateAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles);
+    void Post(const std::string& eventName);
+
+    float pauseTimer = 0.0f;
+    // The arm's current yaw, 0 (inclusive) to 360 (exclusive), as last set: a yaw read back from
+    // a rotation carries rounding noise of millionths of a degree, enough to move an arm that
+    // stands exactly on a braking-band edge into the band.
+    float rotationBaseYaw = 0.0f;
+    bool isGoingToStartMoving = false;
+};
+
+}  // namespace Halbrook

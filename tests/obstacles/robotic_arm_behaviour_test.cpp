@@ -1,0 +1,162 @@
+#include "obstacles/robotic_arm_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "obstacle_world.h"
+#include "platform/core/quat.h"
+#include "platform/render/particle_system.h"
+
+namespace Halbrook {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Degrees between two yaws, the short way round.
+float YawGap(float a, float b) {
+    return std::fabs(std::remainder(a - b, 360.0f));
+}
+
+// An arm at (0, 0, 50) whose hook hangs 2 m out from the base along the base's starting yaw.
+class RoboticArmTest : public Testing::ObstacleWorld {
+  protected:
+    static constexpr Vec3 kBase{0, 0, 50};
+    static constexpr Vec3 kReach{0, 0, 2};
+
+    // Left dormant for the test to finish its settings and wake it.
+    RoboticArmBehaviour& MakeArm(float startYaw) {
+        piece = &Dormant("ArmPiece", kBase);
+        const Quat start = Quat::Euler(0, startYaw, 0);
+        base = &Object("Base", kBase, piece);
+        base->GetTransform().SetRotation(start);
+        hook = &Object("Hook", kBase + start * kReach, piece);
+        hook->GetTransform().SetRotation(start);
+        sparks = Object("Sparks", kBase, hook).AddComponent<ParticleSystem>();
+        sparks->emissionEnabled = false;
+        arm = piece->AddComponent<RoboticArmBehaviour>();
+        arm->craneBase = base;
+        arm->craneHook = hook;
+        arm->speed = 90;
+        arm->pauseTime = 1;
+        arm->angleAmountCheckpoint = 90;
+        arm->brakingVFX = sparks;
+        audio.SetObserver([this](const AudioCall& call) {
+            if (call.kind != AudioCallKind::PostEvent) return;
+            EXPECT_EQ(call.source, piece);
+            events.push_back(call.name);
+            eventTimes.push_back(Now());
+        });
+        return *arm;
+    }
+    float HookYaw() const { return hook->GetTransform().Rotation().Yaw(); }
+    Vec3 HookPosition() const { return hook->GetTransform().Position(); }
+
+    GameObject* piece = nullptr;
+    GameObject* base = nullptr;
+    GameObject* hook = nullptr;
+    ParticleSystem* sparks = nullptr;
+    RoboticArmBehaviour* arm = nullptr;
+    Strings events;
+    std::vector<float> eventTimes;
+};
+
+struct CheckpointCase {
+    const char* name;
+    bool counterClockwise;
+    float startYaw;
+    std::vector<float> stops;
+    // Where the arm stands on the frame before it reaches its first checkpoint.
+    float firstSwingEndsNear;
+};
+
+class RoboticArmCheckpointTest : public RoboticArmTest,
+                                 public ::testing::WithParamInterface<CheckpointCase> {};
+
+TEST_P(RoboticArmCheckpointTest, StandsThenSwingsFromCheckpointToCheckpoint) {
+    const CheckpointCase& c = GetParam();
+    MakeArm(c.startYaw).counterClockwise = c.counterClockwise;
+    piece->SetActive(true);
+    std::vector<float> stops;
+    float yawBeforeFirstStop = -1.0f;
+    for (int frame = 0; frame < 1000 && stops.size() < c.stops.size(); ++frame) {
+        const float before = HookYaw();
+        const std::size_t heard = events.size();
+        Frames(1);
+        if (events.size() == heard || events.back() != "Play_Robot_Arm_Stop") continue;
+        if (stops.empty()) yawBeforeFirstStop = before;
+        stops.push_back(HookYaw());
+        // The hook is carried round the base with the arm.
+        EXPECT_NEAR((HookPosition() - (kBase + Quat::Euler(0, HookYaw(), 0) * kReach)).Magnitude(),
+                    0.0f, 1e-3f);
+    }
+    ASSERT_EQ(stops.size(), c.stops.size());
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        EXPECT_LT(YawGap(stops[i], c.stops[i]), 1e-3f) << "stop " << i << " at " << stops[i];
+    EXPECT_LT(YawGap(yawBeforeFirstStop, c.firstSwingEndsNear), 2.0f);
+
+    // Start and stop alternate: a second of standing, then about a second of turning.
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(events[i], i % 2 == 0 ? "Play_Robot_Arm_Start" : "Play_Robot_Arm_Stop") << i;
+    EXPECT_NEAR(eventTimes[0], 1.0f, 2 * kFrame + 1e-4f);
+    for (std::size_t i = 0; i + 1 < eventTimes.size(); ++i)
+        EXPECT_NEAR(eventTimes[i + 1] - eventTimes[i], 1.0f, 2 * kFrame + 1e-4f) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Senses, RoboticArmCheckpointTest,
+    ::testing::Values(CheckpointCase{"ClockwiseFrom0", false, 0, {90, 180, 270, 0}, 90},
+                      CheckpointCase{"AnticlockwiseFrom0", true, 0, {270, 180, 90, 0}, 270},
+                      CheckpointCase{"ClockwiseFrom10", false, 10, {100, 190, 280, 10}, 100},
+                      // Swings 90 degrees to about 280, then snaps onto the multiple of 90.
+                      CheckpointCase{"AnticlockwiseFrom10", true, 10, {270, 180, 90, 0}, 280}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoboticArmTest, AHookOnTheBasesPositionOnlyTurns) {
+    MakeArm(0);
+    hook->GetTransform().SetPosition(kBase);
+    piece->SetActive(true);
+    Frames(120);
+    EXPECT_GT(HookYaw(), 1.0f);
+    EXPECT_NEAR((HookPosition() - kBase).Magnitude(), 0.0f, 1e-4f);
+}
+
+class RoboticArmBrakingTest : public RoboticArmTest, public ::testing::WithParamInterface<bool> {};
+
+// Quarter-second frames at 20 degrees a second turn the arm by exactly 5 degrees a frame, and
+// without a pause it swings on through every checkpoint.
+TEST_P(RoboticArmBrakingTest, BrakesStrictlyInsideTheBandPastTheLastMultiple) {
+    MakeArm(0).counterClockwise = GetParam();
+    arm->speed = 20;
+    arm->pauseTime = 0;
+    piece->SetActive(true);
+    std::vector<int> braking;
+    for (int frame = 0; frame < 72; ++frame) {
+        const int yawBefore = static_cast<int>(std::lround(HookYaw())) % 360;
+        Frames(1, 0.25f);
+        const int pastMultiple = yawBefore % 90;
+        EXPECT_EQ(sparks->emissionEnabled, pastMultiple > 60 && pastMultiple < 80)
+            << "yaw " << yawBefore;
+        if (sparks->emissionEnabled) braking.push_back(pastMultiple);
+    }
+    EXPECT_EQ(braking.size(), 4u * 3u);
+    // Never paused, it never posts the start sound.
+    EXPECT_EQ(events, Strings(4, "Play_Robot_Arm_Stop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Senses, RoboticArmBrakingTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Anticlockwise" : "Clockwise");
+});
+
+TEST_F(RoboticArmTest, WithoutACheckpointAngleItStandsAndSaysWhy) {
+    MakeArm(0).angleAmountCheckpoint = 0;
+    piece->SetActive(true);
+    Frames(100);
+    EXPECT_LT(YawGap(HookYaw(), 0), 1e-4f);
+    EXPECT_GT(ErrorCount("angleAmountCheckpoint must be above 0"), 0);
+}
+
+}  // namespace
+}  // namespace Halbrook
