@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "flow/death_controller.h"
+#include "ads/i_reward_listener.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -126,6 +126,10 @@ void AdManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+Halbrook::Connection AdManager::ConnectRewardListener(IRewardListener& listener) {
+    return rewardListeners.Connect(listener);
+}
+
 bool AdManager::IsRewardVideoAvailable() const {
     return rewardBasedVideo != nullptr && rewardBasedVideo->IsLoaded();
 }
@@ -193,8 +197,8 @@ void AdManager::DropInterstitial() {
 void AdManager::OnRewardedVideoEvent(AdEvent event) {
     Report("rewarded", event);
     if (event == AdEvent::Rewarded) {
-        if (deathController) {
-            deathController->RevivalApproved();
+        if (rewardListeners.Count() > 0) {
+            rewardListeners.Notify(&IRewardListener::OnRewardGranted);
         } else {
             Halbrook::Log::Error(GetGameObject().Name() +
                                  ": a rewarded video granted its reward with no death "

@@ -1,14 +1,15 @@
 // Keeps one rewarded video and one interstitial loaded through the advertising service, shows
-// the rewarded video when the player asks for a revive and passes its reward to the death
-// controller, and shows an interstitial after some of the deaths that offer no revive, paced
-// by a count of deaths against a number drawn afresh each time.
+// the rewarded video when the player asks for a revive and reports its reward to the reward
+// listeners (the death controller), and shows an interstitial after some of the deaths that
+// offer no revive, paced by a count of deaths against a number drawn afresh each time.
 //
 // The ad manager outlives the gameplay scene. The first one to start registers as `instance`
 // and keeps its object across scene loads; an ad manager brought by a later load of the scene
 // finds it registered, removes its own object and does nothing else, so that one manager, one
 // count and one set of handlers serve the whole session (the death controller of each scene
-// talks to the registered one). Its handlers go when it goes, and the service (on the desktop
-// the test ad network on the same object) must outlive it.
+// talks to the registered one, and hears its rewards through a connection that goes with the
+// controller). Its handlers go when it goes, and the service (on the desktop the test ad
+// network on the same object) must outlive it.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,8 @@
 
 #include "platform/ads/ad_event.h"
 #include "platform/ads/ad_request.h"
+#include "platform/core/connection.h"
+#include "platform/core/observers.h"
 #include "platform/scene/component.h"
 
 namespace Halbrook {
@@ -26,9 +29,7 @@ class IInterstitialAd;
 class IRewardedVideoAd;
 }  // namespace Halbrook
 
-namespace Halbrook::Flow {
-class DeathController;
-}
+class IRewardListener;
 
 class AdManager : public Halbrook::ComponentOf<AdManager> {
   public:
@@ -50,8 +51,6 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     Halbrook::IAdService* adService = nullptr;
 
     static AdManager* instance;
-    // Set by the death controller's constructor; receives the reward.
-    Halbrook::Flow::DeathController* deathController = nullptr;
 
     AdManager();
     // A copy takes the settings; advertisements, handlers and the count are the live one's.
@@ -71,6 +70,9 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     std::string GetInterstitialAdUnitID() const;
     std::string GetRewardAdUnitID() const;
 
+    // `listener` hears every granted reward for as long as the connection lasts.
+    [[nodiscard]] Halbrook::Connection ConnectRewardListener(IRewardListener& listener);
+    const Halbrook::Observers<IRewardListener>& RewardListeners() const { return rewardListeners; }
     int CurrentPlaySessionsWithoutAd() const { return currentPlaySessionsWithoutAd; }
     // One observer for the session (the run report); an empty one stops it.
     static void SetEventObserver(EventObserver observer);
@@ -92,4 +94,5 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     Halbrook::IRewardedVideoAd* rewardBasedVideo = nullptr;
     std::vector<int> rewardHandlers;
     std::vector<int> interstitialHandlers;
+    Halbrook::Observers<IRewardListener> rewardListeners;
 };

@@ -76,19 +76,21 @@ TEST_F(DeathSceneReloadTest, ASecondVisitTalksToTheSurvivingAdManager) {
     Load(kGameplay);
     AdManager* survivor = AdManager::instance;
     ASSERT_NE(survivor, nullptr);
-    EXPECT_EQ(survivor->deathController, root->controller.get());
+    EXPECT_EQ(survivor->RewardListeners().Count(), 1u);
+    EXPECT_TRUE(survivor->RewardListeners().Contains(*root->controller));
     // Counted by the first visit's death, which offers no revive: the video is not shown yet.
     survivor->TryToShowDeathAd();
 
     Load(kMenu);
     ASSERT_EQ(AdManager::instance, survivor);
-    EXPECT_EQ(survivor->deathController, nullptr);
+    EXPECT_EQ(survivor->RewardListeners().Count(), 0u);
 
     Load(kGameplay);
     // The new scene's own ad manager has given way.
     ASSERT_EQ(AdManager::instance, survivor);
     EXPECT_EQ(engine.ActiveScene()->FindComponents<AdManager>().size(), 1u);
-    EXPECT_EQ(survivor->deathController, root->controller.get());
+    EXPECT_EQ(survivor->RewardListeners().Count(), 1u);
+    EXPECT_TRUE(survivor->RewardListeners().Contains(*root->controller));
     EXPECT_EQ(survivor->CurrentPlaySessionsWithoutAd(), 1);
 
     root->controller->RaiseScreen();
