@@ -31,6 +31,7 @@ class Observers {
     Observers(const Observers& other) : Observers(other.duplicates_) {}
     Observers& operator=(const Observers&) = delete;
 
+    // Listed until removed or until the subject goes.
     void Subscribe(Listener& listener) { Add(listener); }
     // A refused duplicate gets a connection that holds nothing; its first entry stays.
     [[nodiscard]] Connection Connect(Listener& listener) {

@@ -9,6 +9,7 @@
 #include "player/physics_controller.h"
 
 namespace Halbrook::Player::Input {
+
 void FlingCalculator::StartFlingCalculation(Vec3 initialTouchPosition) {
     flingData.MaxFlingVector = LimitVector(GetUsableMaxStamina());
     flingData.unmodifiedTouchStartingPosition = initialTouchPosition;
