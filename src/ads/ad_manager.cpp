@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "flow/death_controller.h"
+#include "ads/i_reward_listener.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -113,6 +113,10 @@ void AdManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+Halbrook::Connection AdManager::ConnectRewardListener(IRewardListener& listener) {
+    return runtime_->rewardListeners.Connect(listener);
+}
+
 bool AdManager::IsRewardVideoAvailable() const {
     return runtime_->rewardBasedVideo != nullptr && runtime_->rewardBasedVideo->IsLoaded();
 }
@@ -182,8 +186,8 @@ void AdManager::DropInterstitial() {
 void AdManager::OnRewardedVideoEvent(AdEvent event) {
     Report("rewarded", event);
     if (event == AdEvent::Rewarded) {
-        if (runtime_->deathController) {
-            runtime_->deathController->RevivalApproved();
+        if (runtime_->rewardListeners.Count() > 0) {
+            runtime_->rewardListeners.Notify(&IRewardListener::OnRewardGranted);
         } else {
             Halbrook::Log::Error(GetGameObject().Name() +
                                  ": a rewarded video granted its reward with no death "

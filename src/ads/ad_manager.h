@@ -1,14 +1,15 @@
 // Keeps one rewarded video and one interstitial loaded through the advertising service, shows
-// the rewarded video when the player asks for a revive and passes its reward to the death
-// controller, and shows an interstitial after some of the deaths that offer no revive, paced
-// by a count of deaths against a number drawn afresh each time.
+// the rewarded video when the player asks for a revive and reports its reward to the reward
+// listeners (the death controller), and shows an interstitial after some of the deaths that
+// offer no revive, paced by a count of deaths against a number drawn afresh each time.
 //
 // The ad manager outlives the gameplay scene. The first one to start registers as `instance`
 // and keeps its object across scene loads; an ad manager brought by a later load of the scene
 // finds it registered, removes its own object and does nothing else, so that one manager, one
 // count and one set of handlers serve the whole session (the death controller of each scene
-// talks to the registered one). Its handlers go when it goes, and the service (on the desktop
-// the test ad network on the same object) must outlive it.
+// talks to the registered one, and hears its rewards through a connection that goes with the
+// controller). Its handlers go when it goes, and the service (on the desktop the test ad
+// network on the same object) must outlive it.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,8 @@
 
 #include "platform/ads/ad_event.h"
 #include "platform/ads/ad_request.h"
+#include "platform/core/connection.h"
+#include "platform/core/observers.h"
 #include "platform/scene/component.h"
 #include "platform/scene/not_cloned.h"
 
@@ -27,9 +30,7 @@ class IInterstitialAd;
 class IRewardedVideoAd;
 }  // namespace Halbrook
 
-namespace Halbrook::Flow {
-class DeathController;
-}
+class IRewardListener;
 
 class AdManager : public Halbrook::ComponentOf<AdManager> {
   public:
@@ -55,14 +56,6 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     AdManager();
     ~AdManager() override;
 
-    // Set by the death controller's constructor; receives the reward.
-    Halbrook::Flow::DeathController* GetDeathController() const {
-        return runtime_->deathController;
-    }
-    void SetDeathController(Halbrook::Flow::DeathController* controller) {
-        runtime_->deathController = controller;
-    }
-
     bool IsRewardVideoAvailable() const;
     bool TryToShowRewardVideo();
     // Once for every death that offers no revive.
@@ -76,6 +69,11 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     std::string GetInterstitialAdUnitID() const;
     std::string GetRewardAdUnitID() const;
 
+    // `listener` hears every granted reward for as long as the connection lasts.
+    [[nodiscard]] Halbrook::Connection ConnectRewardListener(IRewardListener& listener);
+    const Halbrook::Observers<IRewardListener>& RewardListeners() const {
+        return runtime_->rewardListeners;
+    }
     int CurrentPlaySessionsWithoutAd() const { return runtime_->currentPlaySessionsWithoutAd; }
     // One observer for the session (the run report); an empty one stops it.
     static void SetEventObserver(EventObserver observer);
@@ -93,12 +91,12 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     static void Report(const char* kind, Halbrook::AdEvent event);
 
     struct Runtime {
-        Halbrook::Flow::DeathController* deathController = nullptr;
         int currentPlaySessionsWithoutAd = 0;
         std::unique_ptr<Halbrook::IInterstitialAd> interstitial;
         Halbrook::IRewardedVideoAd* rewardBasedVideo = nullptr;
         std::vector<int> rewardHandlers;
         std::vector<int> interstitialHandlers;
+        Halbrook::Observers<IRewardListener> rewardListeners;
     };
     // A copy takes the settings; advertisements, handlers and the count are the live one's.
     Halbrook::NotCloned<Runtime> runtime_;

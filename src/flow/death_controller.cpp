@@ -25,19 +25,12 @@ AdManager& RegisteredOr(AdManager& sceneAdManager) {
 
 DeathController::DeathController(Score::ScoreCalculator& scoreCalculator, DeathUI& deathUI,
                                  AdManager& adManager)
-    : scoreCalculator(scoreCalculator), deathUI(deathUI), adManager(RegisteredOr(adManager)) {
+    : scoreCalculator(scoreCalculator),
+      deathUI(deathUI),
+      adManager(RegisteredOr(adManager)),
+      rewardConnection(this->adManager.ConnectRewardListener(*this)) {
     deathUI.deathController = this;
     deathUI.scoreCalculator = &scoreCalculator;
-    adManager.SetDeathController(this);
-    this->adManager.SetDeathController(this);
-}
-
-// Only a registered ad manager is sure to be alive here: an unregistered one may already have
-// gone with the scene, and at shutdown the registered one clears its registration first.
-DeathController::~DeathController() {
-    if (AdManager::instance == &adManager && adManager.GetDeathController() == this) {
-        adManager.SetDeathController(nullptr);
-    }
 }
 
 void DeathController::RaiseScreen() {

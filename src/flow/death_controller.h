@@ -9,6 +9,9 @@
 // any is registered, to its own scene's, which is the one that registers.
 #pragma once
 
+#include "ads/i_reward_listener.h"
+#include "platform/core/connection.h"
+
 class AdManager;
 
 namespace Halbrook::Score {
@@ -20,19 +23,16 @@ namespace Halbrook::Flow {
 class DeathUI;
 class GameManager;
 
-class DeathController {
+class DeathController : public IRewardListener {
   public:
     static constexpr const char* playDeathEvent = "Play_Death";
     static constexpr const char* playAliveEvent = "Play_GameplayMusic";
     static constexpr float highScorePercentageForRevival = 0.8f;
 
-    // Makes itself the death screen's death controller, and the death controller of `adManager`
-    // and of the registered ad manager.
+    // Makes itself the death screen's death controller and hears the rewards of the registered
+    // ad manager, or of `adManager` while none is registered.
     DeathController(Score::ScoreCalculator& scoreCalculator, DeathUI& deathUI,
                     AdManager& adManager);
-    // The registered ad manager lives on after this scene: it must not keep calling a
-    // controller that is gone.
-    ~DeathController();
     DeathController(const DeathController&) = delete;
     DeathController& operator=(const DeathController&) = delete;
 
@@ -44,6 +44,7 @@ class DeathController {
     // The countdown is over: the run goes on after a granted reward, else a new one starts.
     void StartAgain();
     void RevivalApproved();
+    void OnRewardGranted() override { RevivalApproved(); }
     void TryToRevive();
     void Quit();
 
@@ -55,6 +56,8 @@ class DeathController {
     DeathUI& deathUI;
     // The registered ad manager, or the scene's own while none is registered.
     AdManager& adManager;
+    // The registered ad manager lives on after this scene: its rewards stop with the controller.
+    Connection rewardConnection;
     bool playerShouldRevive = false;
     bool playerRevivedThisRun = false;
 };

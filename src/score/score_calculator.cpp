@@ -32,9 +32,7 @@ ScoreCalculator::ScoreCalculator(Player::Events::MoveEvents& moveEvents, IPrefs&
 }
 
 void ScoreCalculator::Subscribe(IScoreListener& listener) {
-    if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end()) {
-        listeners.push_back(&listener);
-    }
+    listeners.Subscribe(listener);
 }
 
 void ScoreCalculator::OnPositionChanged(Vec3 position) {
@@ -96,8 +94,7 @@ void ScoreCalculator::UpdateScore(Vec3 position) {
 }
 
 void ScoreCalculator::NotifyScoreChanged(float newScore) {
-    for (IScoreListener* listener : listeners)
-        listener->OnScoreChanged(newScore);
+    listeners.Notify(&IScoreListener::OnScoreChanged, newScore);
 }
 
 }  // namespace Halbrook::Score

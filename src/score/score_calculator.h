@@ -2,8 +2,7 @@
 // a whole number (halves to the even neighbour), and the best score kept in the preference store.
 #pragma once
 
-#include <vector>
-
+#include "platform/core/observers.h"
 #include "platform/core/vec3.h"
 #include "player/events/i_move_listener.h"
 
@@ -60,7 +59,7 @@ class ScoreCalculator : public Player::Events::IMoveListener {
     void NotifyScoreChanged(float newScore);
 
     IPrefs& prefs;
-    std::vector<IScoreListener*> listeners;
+    Observers<IScoreListener> listeners;
     float bestZ = 0.0f;
     float currentScore = 0.0f;
     float currentHighScore = 0.0f;

@@ -55,7 +55,7 @@ TEST_F(AdManagerTest, TheRegisteredManagerKeepsItsObjectAcrossSceneLoads) {
     Frames(1);
     EXPECT_EQ(AdManager::instance, registered);
     EXPECT_EQ(scene().Find("Ads"), &registered->GetGameObject());
-    EXPECT_EQ(registered->GetDeathController(), nullptr);
+    EXPECT_EQ(registered->RewardListeners().Count(), 0u);
 }
 
 // Dies `deaths` times without a revive offer; the deaths (counted from 1) that showed an
@@ -154,7 +154,8 @@ TEST_P(AdManagerRewardTest, TheRewardReachesTheDeathControllerOnlyAtTheVideosEnd
     engine.LoadScene(kGameplay);
     Frames(3);
     AdManager& manager = *AdManager::instance;
-    ASSERT_EQ(manager.GetDeathController(), &SceneDeathController());
+    ASSERT_EQ(manager.RewardListeners().Count(), 1u);
+    ASSERT_TRUE(manager.RewardListeners().Contains(SceneDeathController()));
     reported.clear();
 
     ASSERT_TRUE(manager.TryToShowRewardVideo());
@@ -214,7 +215,8 @@ TEST_F(AdManagerTest, AGameplaySceneLoadedAgainKeepsTheFirstManagerAndItsCount) 
     AdManager* second = &SceneAdManager();
     ASSERT_NE(second, first);
     // The new scene's death controller was bound to the registered manager.
-    EXPECT_EQ(first->GetDeathController(), &SceneDeathController());
+    EXPECT_EQ(first->RewardListeners().Count(), 1u);
+    EXPECT_TRUE(first->RewardListeners().Contains(SceneDeathController()));
     Frames(1);
     Frames(1);
 

@@ -184,7 +184,7 @@ TEST_F(DeathControllerTest, QuitLeavesForTheMainMenu) {
     // The ad manager lives on, and no longer reaches the controller of the scene that went.
     ASSERT_NE(AdManager::instance, nullptr);
     deathController.reset();
-    EXPECT_EQ(AdManager::instance->GetDeathController(), nullptr);
+    EXPECT_EQ(AdManager::instance->RewardListeners().Count(), 0u);
 }
 
 }  // namespace

@@ -30,14 +30,15 @@ TEST_F(DeathSceneReloadTest, ASecondVisitTalksToTheSurvivingAdManager) {
     Wait(1, kStep);
     AdManager* survivor = AdManager::instance;
     ASSERT_NE(survivor, nullptr);
-    EXPECT_EQ(survivor->GetDeathController(), injector->wiring->deathController.get());
+    EXPECT_EQ(survivor->RewardListeners().Count(), 1u);
+    EXPECT_TRUE(survivor->RewardListeners().Contains(*injector->wiring->deathController));
     // Counted by the first visit's death, which offers no revive: the video is not shown yet.
     survivor->TryToShowDeathAd();
 
     Enter(Scenes::kMainMenuScene);
     Wait(1, kStep);
     ASSERT_EQ(AdManager::instance, survivor);
-    EXPECT_EQ(survivor->GetDeathController(), nullptr);
+    EXPECT_EQ(survivor->RewardListeners().Count(), 0u);
 
     Enter(Scenes::kGameplayScene);
     ASSERT_NE(injector, nullptr);
@@ -46,7 +47,8 @@ TEST_F(DeathSceneReloadTest, ASecondVisitTalksToTheSurvivingAdManager) {
     // The new scene's own ad manager has given way.
     ASSERT_EQ(AdManager::instance, survivor);
     EXPECT_EQ(engine.ActiveScene()->FindComponents<AdManager>().size(), 1u);
-    EXPECT_EQ(survivor->GetDeathController(), injector->wiring->deathController.get());
+    EXPECT_EQ(survivor->RewardListeners().Count(), 1u);
+    EXPECT_TRUE(survivor->RewardListeners().Contains(*injector->wiring->deathController));
     EXPECT_EQ(survivor->CurrentPlaySessionsWithoutAd(), 1);
 
     injector->wiring->deathController->RaiseScreen();

@@ -1,7 +1,5 @@
 #include "player/events/move_events.h"
 
-#include <algorithm>
-
 #include "player/dynamic_move_data.h"
 #include "player/events/i_move_listener.h"
 
@@ -12,19 +10,15 @@ MoveEvents::MoveEvents(DynamicMoveData& dMoveData) {
 }
 
 void MoveEvents::Subscribe(IMoveListener& listener) {
-    if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end()) {
-        listeners.push_back(&listener);
-    }
+    listeners.Subscribe(listener);
 }
 
 void MoveEvents::NotifyPositionChanged(Vec3 newPosition) {
-    for (IMoveListener* listener : listeners)
-        listener->OnPositionChanged(newPosition);
+    listeners.Notify(&IMoveListener::OnPositionChanged, newPosition);
 }
 
 void MoveEvents::NotifyVelocityChanged(Vec3 newVelocity) {
-    for (IMoveListener* listener : listeners)
-        listener->OnVelocityChanged(newVelocity);
+    listeners.Notify(&IMoveListener::OnVelocityChanged, newVelocity);
 }
 
 }  // namespace Halbrook::Player::Events

@@ -2,8 +2,7 @@
 // and tutorial all hang on it, in the order they subscribed.
 #pragma once
 
-#include <vector>
-
+#include "platform/core/observers.h"
 #include "platform/core/vec3.h"
 
 class DynamicMoveData;
@@ -25,7 +24,7 @@ class MoveEvents {
     void NotifyVelocityChanged(Vec3 newVelocity);
 
   private:
-    std::vector<IMoveListener*> listeners;
+    Observers<IMoveListener> listeners;
 };
 
 }  // namespace Halbrook::Player::Events

@@ -1,7 +1,5 @@
 #include "player/input/curve_calculator.h"
 
-#include <algorithm>
-
 #include "player/const_move_data.h"
 #include "player/events/i_curve_listener.h"
 #include "player/physics_controller.h"
@@ -23,19 +21,15 @@ Vec3 CurveCalculator::ModifyAcceleration(Vec3 rawAccelerationvector) const {
 }
 
 void CurveCalculator::Subscribe(Events::ICurveListener& listener) {
-    if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end()) {
-        listeners.push_back(&listener);
-    }
+    listeners.Subscribe(listener);
 }
 
 void CurveCalculator::RemoveListener(Events::ICurveListener& listener) {
-    auto found = std::find(listeners.begin(), listeners.end(), &listener);
-    if (found != listeners.end()) listeners.erase(found);
+    listeners.Remove(listener);
 }
 
 void CurveCalculator::CurveRunning(const CurveData& data) {
-    for (Events::ICurveListener* listener : listeners)
-        listener->OnCurveChanged(data);
+    listeners.Notify(&Events::ICurveListener::OnCurveChanged, data);
 }
 
 }  // namespace Halbrook::Player::Input

@@ -3,8 +3,7 @@
 // to the curve listeners every frame, without smoothing.
 #pragma once
 
-#include <vector>
-
+#include "platform/core/observers.h"
 #include "player/curve_data.h"
 #include "player/input/input_calculator.h"
 
@@ -31,7 +30,7 @@ class CurveCalculator : public ComponentOf<CurveCalculator, InputCalculator> {
     void CurveRunning(const CurveData& data);
 
   private:
-    std::vector<Events::ICurveListener*> listeners;
+    Observers<Events::ICurveListener> listeners;
 };
 
 }  // namespace Halbrook::Player::Input

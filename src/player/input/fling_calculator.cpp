@@ -9,18 +9,6 @@
 #include "player/physics_controller.h"
 
 namespace Halbrook::Player::Input {
-namespace {
-
-using Events::IFlingListener;
-
-// By index against the current count: a listener added during the walk still hears this event.
-template <class Notify>
-void Walk(const std::vector<IFlingListener*>& listeners, Notify notify) {
-    for (std::size_t i = 0; i < listeners.size(); ++i)
-        notify(*listeners[i]);
-}
-
-}  // namespace
 
 void FlingCalculator::StartFlingCalculation(Vec3 initialTouchPosition) {
     flingData.MaxFlingVector = LimitVector(GetUsableMaxStamina());
@@ -49,14 +37,13 @@ void FlingCalculator::ApplyFling() {
 }
 
 void FlingCalculator::Subscribe(Events::IFlingListener& listener) {
-    listeners.push_back(&listener);
+    listeners.Subscribe(listener);
 }
 
 void FlingCalculator::AddListener(Events::IFlingListener& /*listener*/) {}
 
 void FlingCalculator::RemoveListener(Events::IFlingListener& listener) {
-    auto found = std::find(listeners.begin(), listeners.end(), &listener);
-    if (found != listeners.end()) listeners.erase(found);
+    listeners.Remove(listener);
 }
 
 Vec3 FlingCalculator::CompressVector(Vec3 vector) const {
@@ -104,20 +91,20 @@ float FlingCalculator::LengthLimit() const {
 }
 
 void FlingCalculator::FlingStarted(const FlingData& data) {
-    Walk(listeners, [&data](IFlingListener& listener) { listener.OnFlingStarted(data); });
+    listeners.Notify(&Events::IFlingListener::OnFlingStarted, data);
 }
 
 void FlingCalculator::FlingRunning(const FlingData& data) {
-    Walk(listeners, [&data](IFlingListener& listener) { listener.OnFlingRunning(data); });
+    listeners.Notify(&Events::IFlingListener::OnFlingRunning, data);
 }
 
 void FlingCalculator::FlingEnded(const FlingData& data) {
-    Walk(listeners, [&data](IFlingListener& listener) { listener.OnFlingEnded(data); });
+    listeners.Notify(&Events::IFlingListener::OnFlingEnded, data);
 }
 
 void FlingCalculator::StaminaChanged() {
     flingData.CurrentStamina = MoveData().currentStamina;
-    Walk(listeners, [this](IFlingListener& listener) { listener.OnStaminaChanged(flingData); });
+    listeners.Notify(&Events::IFlingListener::OnStaminaChanged, flingData);
 }
 
 }  // namespace Halbrook::Player::Input

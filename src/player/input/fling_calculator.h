@@ -4,8 +4,7 @@
 // every frame, with no delay and no waiting for a run.
 #pragma once
 
-#include <vector>
-
+#include "platform/core/observers.h"
 #include "player/fling_data.h"
 #include "player/input/input_calculator.h"
 
@@ -58,7 +57,7 @@ class FlingCalculator : public ComponentOf<FlingCalculator, InputCalculator> {
     void FlingEnded(const FlingData& data);
     void StaminaChanged();
 
-    std::vector<Events::IFlingListener*> listeners;
+    Observers<Events::IFlingListener> listeners{ListenerDuplicates::Allowed};
 };
 
 }  // namespace Halbrook::Player::Input
