@@ -29,7 +29,7 @@ class GameLoop {
     static constexpr int64_t kNoFrameLimit = std::numeric_limits<int64_t>::max();
 
     // From now on the engine's frames draw through `frontEnd`, and its scene loads reach it:
-    // both must outlive every frame the engine runs.
+    // the loop and the front end must outlive every frame and scene load the engine runs.
     GameLoop(Engine& engine, FrontEnd& frontEnd, LoopInput input = {});
 
     // Loads the first scene at the front end's screen size (scenes lay out their widgets as
