@@ -1,20 +1,15 @@
 #include "app/headless_game.h"
 
-#include <chrono>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
-#include "app/headless_loop.h"
+#include "app/game_session.h"
 #include "app/run_report.h"
 #include "app/session_input.h"
 #include "platform/audio/recording_audio.h"
-#include "platform/content/content_error.h"
-#include "platform/content/content_path.h"
-#include "platform/prefs/sqlite_prefs.h"
-#include "platform/remote/file_remote_settings.h"
-#include "platform/runtime/engine.h"
-#include "scenes/game_scenes.h"
+#include "platform/runtime/headless_front_end.h"
 
 namespace Halbrook::App {
 namespace {
@@ -25,8 +20,8 @@ constexpr long kDefaultFrames = 600;
 }  // namespace
 
 int RunHeadless(const Options& options) {
-    const std::unique_ptr<SessionInput> session = SessionInput::Open(options);
-    if (!session) return 2;
+    const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
+    if (!input) return 2;
     std::ofstream reportFile;
     const bool reportToStdout = options.reportPath == "-";
     if (!options.reportPath.empty() && !reportToStdout) {
@@ -37,36 +32,15 @@ int RunHeadless(const Options& options) {
         }
     }
 
-    SqlitePrefs prefs(options.prefsPath.empty() ? SqlitePrefs::DefaultPath() : options.prefsPath);
     RecordingAudio audio;
-    FileRemoteSettings remoteSettings(ContentPath("remote_settings.txt").string());
-    Engine engine(EngineServices{&audio, &prefs, &remoteSettings});
-    engine.GetRandom().InitState(SeedFromClock());
-    engine.GetInput().screenWidth = options.screenWidth;
-    engine.GetInput().screenHeight = options.screenHeight;
-
-    const ComponentRegistry registry = Scenes::MakeComponentRegistry();
-    Scenes::RegisterScenes(engine, registry, Scenes::SceneOptions{options.seed});
-    if (!engine.HasScene(options.scene)) {
-        std::cerr << "halbrook: there is no scene " << options.scene << '\n';
-        return 2;
-    }
-    RunReport report(engine, audio);
-    try {
-        engine.LoadScene(options.scene);
-    } catch (const ContentError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
-        return 2;
-    }
-
-    HeadlessLoop loop(engine, options.dt);
-    loop.SetInputFeeder([&](int64_t frame, InputState& input) {
-        session->Play(frame, input);
-        session->Record(frame, input);
-    });
+    GameSession session(options, audio);
+    RunReport report(session.GetEngine(), audio);
+    HeadlessFrontEnd frontEnd(options.dt, {options.screenWidth, options.screenHeight});
     long frames = options.frames;
-    if (frames < 0) frames = std::max<long>(kDefaultFrames, session->LastReplayFrame() + 1);
-    loop.Run(frames);
+    if (frames < 0) frames = std::max<long>(kDefaultFrames, input->LastReplayFrame() + 1);
+    if (const int exitCode = session.Play(frontEnd, *input, frames); exitCode != 0) {
+        return exitCode;
+    }
 
     if (reportToStdout) {
         std::cout << report.ToJson();

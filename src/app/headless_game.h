@@ -1,5 +1,6 @@
-// The game without a window: plays the requested scene for a number of fixed-length frames,
-// fed by a replay, optionally recording the input and writing a run report.
+// The game without a window: the game's start-up and frame loop on the headless front end, for
+// a number of frames of the fixed --dt, fed by a replay, optionally recording the input, and
+// writing a run report.
 #pragma once
 
 #include "app/command_line.h"

@@ -1,6 +1,5 @@
 #include "app/session_input.h"
 
-#include <chrono>
 #include <iostream>
 
 #include "platform/input/replay_error.h"
@@ -27,19 +26,6 @@ std::unique_ptr<SessionInput> SessionInput::Open(const Options& options) {
         session->recorder_ = std::make_unique<ReplayRecorder>(session->recordFile_);
     }
     return session;
-}
-
-void SessionInput::Play(int64_t frame, InputState& input) {
-    if (replay_) replay_->Fill(frame, input);
-}
-
-void SessionInput::Record(int64_t frame, const InputState& input) {
-    if (recorder_) recorder_->Record(frame, input);
-}
-
-int32_t SeedFromClock() {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<int32_t>(ticks ^ (ticks >> 32));
 }
 
 }  // namespace Halbrook::App

@@ -1,16 +1,15 @@
 // The input files of a session named on the command line: the replay it plays and the file it
-// records into. Both the headless and the windowed game open them the same way.
+// records into. Every front end opens them the same way; the frame loop plays and records.
 #pragma once
 
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <optional>
 
 #include "app/command_line.h"
-#include "platform/input/input_state.h"
 #include "platform/input/replay_recorder.h"
 #include "platform/input/replay_source.h"
+#include "platform/runtime/game_loop.h"
 
 namespace Halbrook::App {
 
@@ -20,21 +19,17 @@ class SessionInput {
     // nothing (the caller exits with code 2).
     static std::unique_ptr<SessionInput> Open(const Options& options);
 
-    bool HasReplay() const { return replay_ != nullptr; }
     // The frame of the replay's last event; -1 without a replay.
     int64_t LastReplayFrame() const { return replay_ ? replay_->LastFrame() : -1; }
-    // With a replay, its events of `frame` replace the input.
-    void Play(int64_t frame, InputState& input);
-    // When recording, writes the input of `frame` as it stands.
-    void Record(int64_t frame, const InputState& input);
+    // The replay and the recorder for the frame loop; a replay's frames last `frameSeconds`.
+    LoopInput ForLoop(float frameSeconds) const {
+        return {replay_.get(), frameSeconds, recorder_.get()};
+    }
 
   private:
     std::unique_ptr<ReplaySource> replay_;
     std::ofstream recordFile_;
     std::unique_ptr<ReplayRecorder> recorder_;
 };
-
-// A seed for a session that was given none.
-int32_t SeedFromClock();
 
 }  // namespace Halbrook::App

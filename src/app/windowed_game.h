@@ -1,7 +1,6 @@
-// The game in a window: the frame loop with real frame time (or, for a replay or a screenshot,
-// frames of the fixed --dt, so that they play as headless), fed by the device's input or a
-// replay, drawn with OpenGL and Dear ImGui, with sound through OpenAL. It stops while the
-// window is minimised or in the background and resumes without a jump in game time.
+// The game in a window: the desktop front end (SDL2, OpenGL and Dear ImGui, OpenAL) set up
+// from the command line, then the game's start-up and frame loop on it. Frames take real time,
+// except a replay's or a screenshot's, which last the fixed --dt and so play as headless.
 #pragma once
 
 #include "app/command_line.h"

@@ -5,7 +5,6 @@
 
 #include <sstream>
 
-#include "app/headless_loop.h"
 #include "app/run_report.h"
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
@@ -15,6 +14,8 @@
 #include "platform/input/replay_source.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
+#include "platform/runtime/game_loop.h"
+#include "platform/runtime/headless_front_end.h"
 #include "platform/ui/text.h"
 #include "scenes/game_scenes.h"
 #include "score/score_calculator.h"
@@ -46,13 +47,12 @@ class SessionTest : public ::testing::Test {
         replay = std::make_unique<ReplaySource>(ReplayScript::Parse(text, "session.replay"));
         engine.GetRandom().InitState(Random::HashSeed("session"));
         Scenes::RegisterScenes(engine, registry, {std::string("session")});
-        loop.SetInputFeeder(
-            [this](int64_t frame, InputState& input) { replay->Fill(frame, input); });
-        engine.LoadScene(Scenes::kMainMenuScene);
+        loop = std::make_unique<GameLoop>(engine, frontEnd, LoopInput{replay.get(), kFrame});
+        loop->LoadFirstScene(Scenes::kMainMenuScene);
     }
 
     // Plays on until the session has run `frame` frames.
-    void PlayUntil(int64_t frame) { loop.Run(frame - engine.GetTime().frameCount); }
+    void PlayUntil(int64_t frame) { loop->Run(frame); }
     Flow::Injector& Run() { return *engine.ActiveScene()->FindComponent<Flow::Injector>(); }
     GameObject& Object(const char* path) { return *engine.ActiveScene()->Find(path); }
     std::string Label(const char* objectName) {
@@ -78,8 +78,10 @@ class SessionTest : public ::testing::Test {
     ComponentRegistry registry = Scenes::MakeComponentRegistry();
     Engine engine{EngineServices{&audio, &prefs, &remote}};
     App::RunReport report{engine, audio};
-    App::HeadlessLoop loop{engine, 1.0f / 60.0f};
+    static constexpr float kFrame = 1.0f / 60.0f;
+    HeadlessFrontEnd frontEnd{kFrame, {1080, 1920}};
     std::unique_ptr<ReplaySource> replay;
+    std::unique_ptr<GameLoop> loop;
 };
 
 TEST_F(SessionTest, DeathReviveRunOnDeathAndBackToTheMenu) {

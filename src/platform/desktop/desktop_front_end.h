@@ -1,0 +1,78 @@
+// The game's front end on the desktop: an SDL2 window drawn by the DesktopView, the device's
+// input (mouse, touch, keyboard tilt, accelerometer; taps on buttons click them), sound through
+// OpenAL, and real frame time. While the window is minimised or in the background no frame
+// runs and the sound holds; game time resumes without a jump. A screenshot front end draws off
+// screen, silent, in frames of a fixed length, and is done once it has saved its frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio/recording_audio.h"
+#include "platform/desktop/button_clicker.h"
+#include "platform/desktop/desktop_view.h"
+#include "platform/desktop/game_screen.h"
+#include "platform/desktop/offscreen_target.h"
+#include "platform/desktop/openal_audio.h"
+#include "platform/desktop/pause_clock.h"
+#include "platform/desktop/sdl_input_source.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/runtime/front_end.h"
+
+union SDL_Event;
+
+namespace Halbrook::Desktop {
+
+struct DesktopSettings {
+    WindowSettings window;
+    // When given, frame `screenshotFrame` is saved there as a PNG.
+    std::string screenshotPath;
+    int64_t screenshotFrame = 1;
+    float screenshotFrameSeconds = 1.0f / 60.0f;
+};
+
+class DesktopFrontEnd final : public FrontEnd {
+  public:
+    // At most 120 frames a second when vsync does not hold the loop back.
+    static constexpr double kShortestFrame = 1.0 / 120.0;
+
+    // Opens the window (throws DisplayError when there is no display to open it on) and, unless
+    // a screenshot is taken, the sound device playing `sounds`.
+    DesktopFrontEnd(const DesktopSettings& settings, SoundBank sounds);
+
+    // The game's audio: the speakers, or silence for a screenshot.
+    IAudio& Audio();
+    // The screenshot could not be saved (the front end said why on stderr).
+    bool ScreenshotFailed() const { return screenshotFailed_; }
+
+    State Poll() override;
+    float FrameSeconds() override;
+    ScreenSize Screen() override;
+    void FillInput(int64_t frame, const Scene& scene, InputState& input) override;
+    void SceneLoaded(Scene& scene) override;
+    void Draw(Scene& scene) override;
+    bool Present(int64_t framesPlayed) override;
+    void Pace(std::optional<double> frameSeconds) override;
+
+  private:
+    bool TakesScreenshot() const { return !settings_.screenshotPath.empty(); }
+    void HandleWindowEvent(const SDL_Event& event);
+
+    DesktopSettings settings_;
+    SdlWindow window_;
+    GameScreen screen_;
+    DesktopView view_;
+    std::unique_ptr<OffscreenTarget> offscreen_;
+    std::unique_ptr<OpenAlAudio> speakers_;
+    RecordingAudio silence_;
+    SdlInputSource deviceInput_;
+    ButtonClicker clicker_;
+    PauseClock clock_;
+    bool closed_ = false;
+    bool soundPaused_ = false;
+    double frameStart_ = 0.0;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace Halbrook::Desktop

@@ -1,0 +1,54 @@
+#include "platform/runtime/game_loop.h"
+
+#include "platform/input/input_source.h"
+#include "platform/input/replay_recorder.h"
+
+namespace Halbrook {
+
+GameLoop::GameLoop(Engine& engine, FrontEnd& frontEnd, LoopInput input)
+    : engine_(engine), frontEnd_(frontEnd), input_(input) {
+    engine_.AddSceneLoadedHook([this](Scene& scene) { frontEnd_.SceneLoaded(scene); });
+    engine_.AddFrameHook([this](Engine& engine) { frontEnd_.Draw(*engine.ActiveScene()); });
+}
+
+void GameLoop::LoadFirstScene(int index) {
+    TakeScreen();
+    engine_.LoadScene(index);
+}
+
+void GameLoop::Run(int64_t frameLimit) {
+    InputState& input = engine_.GetInput();
+    while (!engine_.QuitRequested() && engine_.GetTime().frameCount < frameLimit) {
+        const FrontEnd::State state = frontEnd_.Poll();
+        if (state == FrontEnd::State::Closed) return;
+        if (state == FrontEnd::State::Paused) continue;
+        const float realSeconds = frontEnd_.FrameSeconds();
+
+        // Input: the device's, or the replay's in its place; the screen is the front end's.
+        const int64_t frame = engine_.GetTime().frameCount;
+        TakeScreen();
+        input.ClearFrameEvents();
+        if (input_.replay) {
+            input_.replay->Fill(frame, input);
+        } else {
+            frontEnd_.FillInput(frame, *engine_.ActiveScene(), input);
+        }
+        if (input_.recorder) input_.recorder->Record(frame, input);
+
+        // The engine's frame; it draws through the front end before a requested scene load.
+        engine_.Frame(input_.replay ? input_.replayFrameSeconds : realSeconds);
+
+        if (!frontEnd_.Present(engine_.GetTime().frameCount)) return;
+        frontEnd_.Pace(input_.replay ? std::optional<double>(input_.replayFrameSeconds)
+                                     : std::nullopt);
+    }
+}
+
+void GameLoop::TakeScreen() {
+    const ScreenSize screen = frontEnd_.Screen();
+    InputState& input = engine_.GetInput();
+    input.screenWidth = screen.width;
+    input.screenHeight = screen.height;
+}
+
+}  // namespace Halbrook
