@@ -26,11 +26,6 @@ void OrderedComponents::Remove(Order order) {
     if (at != entries_.end() && at->order == order) entries_.erase(at);
 }
 
-bool OrderedComponents::Contains(Order order) const {
-    const auto at = Find(order);
-    return at != entries_.end() && at->order == order;
-}
-
 OrderedComponents::Cursor::Cursor(const std::vector<Entry>& entries, Order end)
     : entries_(&entries), end_(end) {
     if (!entries.empty()) at_ = entries.front().order;

@@ -21,9 +21,7 @@ class OrderedComponents {
     // Adding what is there already, or removing what is not, does nothing.
     void Insert(Order order, Component& component);
     void Remove(Order order);
-    bool Contains(Order order) const;
     std::size_t Size() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
 
     // Stands on one component of a walk; see Walk.
     class Cursor {
