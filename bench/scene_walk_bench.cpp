@@ -1,9 +1,9 @@
 // The cost of the engine's own walks over a scene the size of the gameplay scene: 250 objects
-// with five components each (1,250 in all), most of them data the frame only reads (renderers,
-// animators, markers) and only 12 with an Update of their own. No colliders: the physics step
-// has nothing to do, so the frame is the starts, fixed steps and updates walks. Measured apart:
-// one whole frame at 60 Hz, and the main camera lookup the game and the desktop frame make
-// several times a frame.
+// with five components each (1,250 in all, and a camera), most of them data the frame only reads
+// (renderers, animators, markers) and only 12 with an Update of their own. No colliders: the
+// physics step has nothing to do, so the frame is the starts, fixed steps and updates walks.
+// Measured apart: one whole frame at 60 Hz, and the main camera lookup the game and the desktop
+// frame make several times a frame.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -18,14 +18,15 @@
 //
 // How the walks (Start, each FixedUpdate step, Update) choose whom to call:
 // - A walk visits, in creation order, the components made before it began that override its
-//   callback, and calls each one that is active and enabled (and, past Start, has had its Start)
-//   at the moment the walk reaches it. So a component disabled by an earlier one's callback in
-//   the same walk is skipped, and one enabled again before the walk reaches it is called.
+//   callback, and calls each one that is active and enabled (and, for FixedUpdate and Update,
+//   has had its Start) at the moment the walk reaches it. So a component disabled by an earlier
+//   one's callback in the same walk is skipped, and one enabled again before the walk reaches it
+//   is called. Nothing is freed during a walk: Destroy waits for the end of the frame.
 // - The Start walk reaches every component that overrides any of Start, FixedUpdate and Update,
 //   whether or not it overrides Start itself: it marks the component's first frame.
 // - ComponentOf tells the scene which of the three a class overrides, its own or an
-//   intermediate base's. A class derived from a component class without a ComponentOf of its
-//   own is walked in all three.
+//   intermediate base's (it reads them by name, so overrides are public). A class derived from
+//   a component class without a ComponentOf of its own is walked in all three.
 #pragma once
 
 #include <cstdint>
