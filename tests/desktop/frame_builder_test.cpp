@@ -23,7 +23,7 @@ TEST(FrameBuilderTest, BatchesPiecesByPrimitiveAndLeavesOutWhatNoPassSees) {
     rig.Add(Primitive::Box, {1.0f, 0.0f, 1.0f}, Vec3::One(), Color{}).castShadows = false;
     rig.Add(Primitive::Sphere, {-2.0f, 0.0f, 0.0f}, Vec3::One(), Color{});
     rig.Add(Primitive::Box, {300.0f, 0.0f, 0.0f}, Vec3::One(), Color{});  // far off to the side
-    rig.Add(Primitive::Box, {0.0f, 0.0f, 2.0f}, Vec3::One(), Color{}).enabled = false;
+    rig.Add(Primitive::Box, {0.0f, 0.0f, 2.0f}, Vec3::One(), Color{}).SetEnabled(false);
     rig.Frame();
     FrameBuilder builder;
     FrameData frame;

@@ -7,12 +7,12 @@
 namespace Halbrook::Desktop {
 
 const Button* ButtonClicker::ButtonAt(const Scene& scene, Vec2 point) {
-    const std::vector<Button*> buttons = scene.FindComponents<Button>();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        const Button& button = **it;
-        if (button.IsVisible() && button.interactable && button.Contains(point)) return &button;
+    // The last one made is drawn on top.
+    const Button* top = nullptr;
+    for (const Button* button : scene.ActiveAndEnabled<Button>()) {
+        if (button->interactable && button->Contains(point)) top = button;
     }
-    return nullptr;
+    return top;
 }
 
 void ButtonClicker::Feed(const Scene& scene, InputState& input) {

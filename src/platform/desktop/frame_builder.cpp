@@ -86,11 +86,7 @@ void FrameBuilder::Reset() {
 
 void FrameBuilder::Build(Scene& scene, FrameData& frame) {
     const float seconds = scene.GetEngine().GetTime().deltaTime;
-    std::vector<ParticleSystem*> playing;
-    for (ParticleSystem* system : scene.FindComponents<ParticleSystem>()) {
-        if (system->IsActiveAndEnabled()) playing.push_back(system);
-    }
-    particles_.Advance(playing, seconds);
+    particles_.Advance(scene.ActiveAndEnabled<ParticleSystem>().ToVector(), seconds);
     AdvanceSkaters(scene, seconds);
 
     for (PrimitiveBatch& batch : frame.batches) {
@@ -104,13 +100,11 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
 
     frame.viewProjection = Multiply(camera->ProjectionMatrix(), camera->ViewMatrix());
     frame.light = LightData{};
-    for (const Light* light : scene.FindComponents<Light>()) {
-        if (!light->IsActiveAndEnabled()) continue;
+    if (const Light* light = scene.ActiveAndEnabled<Light>().First()) {
         frame.light.direction = light->Direction();
         frame.light.color = light->color;
         frame.light.intensity = light->intensity;
         frame.light.shadows = light->shadows;
-        break;
     }
 
     const InputState& input = scene.GetEngine().GetInput();
@@ -151,8 +145,7 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
         sorted_[static_cast<int>(part.primitive)][bucket].push_back(MakeInstance(part));
     };
 
-    for (const MeshRenderer* renderer : scene.FindComponents<MeshRenderer>()) {
-        if (!renderer->IsVisible()) continue;
+    for (const MeshRenderer* renderer : scene.ActiveAndEnabled<MeshRenderer>()) {
         const GameObject& object = renderer->GetGameObject();
         const Transform& transform = object.GetTransform();
         const Animator* animator = nullptr;
@@ -187,11 +180,8 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
 
 void FrameBuilder::AdvanceSkaters(Scene& scene, float seconds) {
     std::unordered_map<const Animator*, SkaterAnimator> advanced;
-    for (Animator* animator : scene.FindComponents<Animator>()) {
-        if (animator->controller != SkaterAnimator::kController ||
-            !animator->IsActiveAndEnabled()) {
-            continue;
-        }
+    for (Animator* animator : scene.ActiveAndEnabled<Animator>()) {
+        if (animator->controller != SkaterAnimator::kController) continue;
         auto found = skaters_.find(animator);
         SkaterAnimator skater = found == skaters_.end() ? SkaterAnimator{} : found->second;
         skater.Advance(*animator, seconds);
@@ -202,8 +192,7 @@ void FrameBuilder::AdvanceSkaters(Scene& scene, float seconds) {
 
 void FrameBuilder::AddLines(Scene& scene, const Camera& camera, FrameData& frame) const {
     const Vec3 forward = camera.GetGameObject().GetTransform().Forward();
-    for (const LineRenderer* line : scene.FindComponents<LineRenderer>()) {
-        if (!line->IsVisible()) continue;
+    for (const LineRenderer* line : scene.ActiveAndEnabled<LineRenderer>()) {
         for (std::size_t i = 0; i + 1 < line->points.size(); ++i) {
             const Vec3 a = line->points[i];
             const Vec3 b = line->points[i + 1];

@@ -75,8 +75,9 @@ void WidgetPainter::Paint(Scene& scene, const GameScreen& screen) {
     ImGui::Begin("widgets", nullptr, kLayerFlags);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const double seconds = scene.GetEngine().GetTime().unscaledTime;
-    for (Widget* widget : scene.FindComponents<Widget>()) {
-        if (!widget->IsVisible()) continue;
+    // Painting an input field may run its listeners, which may show or hide widgets: the
+    // walk takes such changes as the frame's own walks do.
+    for (Widget* widget : scene.ActiveAndEnabled<Widget>()) {
         const Vec2 centre = widget->ScreenPosition();
         const Vec2 half = widget->size * 0.5f;
         // Game pixels grow upwards, window points downwards: the top-left corner is min.

@@ -34,7 +34,7 @@ RigidBody* Collider::AttachedRigidBody() const {
     if (!HasGameObject()) return nullptr;
     for (const GameObject* object = &GetGameObject(); object; object = object->Parent()) {
         RigidBody* body = object->GetComponent<RigidBody>();
-        if (body && body->enabled) return body;
+        if (body && body->IsEnabled()) return body;
     }
     return nullptr;
 }

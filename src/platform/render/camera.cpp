@@ -111,7 +111,7 @@ Camera::Matrix4 Camera::ProjectionMatrix() const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    for (Camera* camera : scene.FindComponents<Camera>()) {
+    for (Camera* camera : scene.ActiveAndEnabled<Camera>()) {
         const GameObject& object = camera->GetGameObject();
         if (object.ActiveInHierarchy() && object.CompareTag("MainCamera")) return camera;
     }

@@ -37,8 +37,8 @@ class Camera : public ComponentOf<Camera> {
     // View space to clip space, OpenGL's depth range -1..1, for this frame's screen aspect.
     Matrix4 ProjectionMatrix() const;
 
-    // The Camera of the first active live object tagged "MainCamera" (in creation order of
-    // the cameras), or nullptr.
+    // The first enabled Camera (in creation order of the cameras) on an active live object
+    // tagged "MainCamera", or nullptr.
     static Camera* Main(const Scene& scene);
 
     // A projection that cannot map anything is named in the error log.

@@ -22,13 +22,15 @@ const InputState& Component::GetInput() const {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
+    return enabled_ && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {
-    if (enabled == value) return;
-    enabled = value;
-    if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy() || !awoken_) return;
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (gameObject_ == nullptr) return;
+    GetScene().Relist(*this);
+    if (!gameObject_->ActiveInHierarchy() || !awoken_) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;
         Scene::SafeCall(*this, "OnEnable", [this] { OnEnable(); });

@@ -35,6 +35,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Activate() {
     activeInHierarchy_ = true;
+    for (auto& component : components_)
+        scene_->Relist(*component);
     // Callbacks may add components or children: walk by index and re-read the sizes.
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
         Component& component = *components_[i];
@@ -42,7 +44,7 @@ void GameObject::Activate() {
             component.awoken_ = true;
             Scene::SafeCall(component, "Awake", [&component] { component.Awake(); });
         }
-        if (component.enabled && !component.enabledCalled_ && activeInHierarchy_) {
+        if (component.enabled_ && !component.enabledCalled_ && activeInHierarchy_) {
             component.enabledCalled_ = true;
             Scene::SafeCall(component, "OnEnable", [&component] { component.OnEnable(); });
         }
@@ -55,6 +57,8 @@ void GameObject::Activate() {
 
 void GameObject::Deactivate() {
     activeInHierarchy_ = false;
+    for (auto& component : components_)
+        scene_->Relist(*component);
     scene_->GetRoutines().DropOwner(*this);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
@@ -148,7 +152,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) {
         added->awoken_ = true;
         Scene::SafeCall(*added, "Awake", [added] { added->Awake(); });
-        if (added->enabled && activeInHierarchy_ && !added->enabledCalled_) {
+        if (added->enabled_ && activeInHierarchy_ && !added->enabledCalled_) {
             added->enabledCalled_ = true;
             Scene::SafeCall(*added, "OnEnable", [added] { added->OnEnable(); });
         }

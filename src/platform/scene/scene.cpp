@@ -37,12 +37,12 @@ Scene::~Scene() {
     for (auto& root : roots_) {
         if (root->ActiveInHierarchy()) root->Deactivate();
     }
-    for (Component* component : components_) {
-        if (component && component->awoken_) {
+    for (Component* component : lists_.Live().Before(lists_.NextOrder())) {
+        if (component->awoken_) {
             SafeCall(*component, "OnDestroy", [component] { component->OnDestroy(); });
         }
     }
-    components_.clear();
+    lists_ = ComponentLists();
     roots_.clear();
     templates_.clear();
     attachments_.clear();
@@ -52,18 +52,16 @@ void Scene::Attach(std::unique_ptr<Attachment> attachment) {
     attachments_.push_back(std::move(attachment));
 }
 
-void Scene::SafeCall(Component& component, const char* what,
-                     const std::function<void()>& callback) {
+void Scene::LogEscaped(Component& component, const char* what, std::exception_ptr error) {
+    const std::string owner =
+        component.HasGameObject() ? component.GetGameObject().Name() : "(detached)";
+    const std::string failed = owner + ": " + component.TypeName() + "." + what + " failed";
     try {
-        callback();
-    } catch (const std::exception& error) {
-        const std::string owner =
-            component.HasGameObject() ? component.GetGameObject().Name() : "(detached)";
-        Log::Error(owner + ": " + component.TypeName() + "." + what + " failed: " + error.what());
+        std::rethrow_exception(error);
+    } catch (const std::exception& escaped) {
+        Log::Error(failed + ": " + escaped.what());
     } catch (...) {
-        const std::string owner =
-            component.HasGameObject() ? component.GetGameObject().Name() : "(detached)";
-        Log::Error(owner + ": " + component.TypeName() + "." + what + " failed");
+        Log::Error(failed);
     }
 }
 
@@ -159,18 +157,6 @@ void Scene::SetSceneOfTree(GameObject& object) {
         SetSceneOfTree(*child);
 }
 
-void Scene::Register(Component& component) {
-    components_.push_back(&component);
-}
-
-void Scene::Unregister(Component& component) {
-    auto it = std::find(components_.begin(), components_.end(), &component);
-    if (it != components_.end()) {
-        *it = nullptr;
-        hasRemovedComponents_ = true;
-    }
-}
-
 void Scene::Destroy(GameObject& object) {
     if (std::find(destroyQueue_.begin(), destroyQueue_.end(), &object) == destroyQueue_.end()) {
         destroyQueue_.push_back(&object);
@@ -212,10 +198,6 @@ void Scene::FlushDestroyed() {
         }
         if (!underQueued) DestroyNow(*object);
     }
-    if (hasRemovedComponents_) {
-        std::erase(components_, nullptr);
-        hasRemovedComponents_ = false;
-    }
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRootObject(GameObject& root) {
@@ -234,7 +216,6 @@ void Scene::AddRootObject(std::unique_ptr<GameObject> root) {
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& root) {
     UnregisterTree(root);
-    std::erase(components_, nullptr);
     return ReleaseRootObject(root);
 }
 
@@ -262,34 +243,38 @@ GameObject* Scene::FindTemplate(std::string_view name) const {
     return nullptr;
 }
 
+std::size_t Scene::WalkLength(FrameCallback phase) const {
+    switch (phase) {
+        case kStartCallback:
+            return lists_.Starts().Size();
+        case kFixedUpdateCallback:
+            return lists_.FixedUpdates().Size();
+        case kUpdateCallback:
+            return lists_.Updates().Size();
+    }
+    return 0;
+}
+
 void Scene::RunStarts() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && !component->started_ && component->IsActiveAndEnabled()) {
-            component->started_ = true;
+    // Each component leaves this list as it starts, for the FixedUpdate and Update lists.
+    for (Component* component : lists_.Starts().Before(lists_.NextOrder())) {
+        component->started_ = true;
+        lists_.Refresh(*component);
+        if (component->frameCallbacks_ & kStartCallback) {
             SafeCall(*component, "Start", [component] { component->Start(); });
         }
     }
 }
 
 void Scene::RunFixedUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->IsActiveAndEnabled()) {
-            SafeCall(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
-        }
+    for (Component* component : lists_.FixedUpdates().Before(lists_.NextOrder())) {
+        SafeCall(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
     }
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->IsActiveAndEnabled()) {
-            SafeCall(*component, "Update", [component] { component->Update(); });
-        }
+    for (Component* component : lists_.Updates().Before(lists_.NextOrder())) {
+        SafeCall(*component, "Update", [component] { component->Update(); });
     }
 }
 

@@ -1,13 +1,17 @@
 // A scene: its live objects, its dormant templates, the per-frame walks over their components,
-// its timed routines and what the runtime attached to it (its physics world).
+// its timed routines and what the runtime attached to it (its physics world). Its lists of the
+// live components (ComponentLists) let each walk and each lookup by type visit only the
+// components it is about.
 #pragma once
 
-#include <functional>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/component_lists.h"
+#include "platform/scene/components_of.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/routines.h"
 #include "platform/scene/scene_host.h"
@@ -51,19 +55,22 @@ class Scene {
     // The first live component of type T, active or not, in creation order.
     template <class T>
     T* FindComponent() const {
-        for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component)) return typed;
-        }
-        return nullptr;
+        return Live<T>().First();
     }
     template <class T>
     std::vector<T*> FindComponents() const {
-        std::vector<T*> found;
-        for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
-        }
-        return found;
+        return Live<T>().ToVector();
     }
+    // The enabled components of type T on active objects, in creation order: what a frame
+    // draws or looks up. The scene keeps a type's list from its first lookup on, as components
+    // are enabled and disabled, so that a lookup visits only its members.
+    template <class T>
+    ComponentsOf<T> ActiveAndEnabled() const {
+        return ComponentsOf<T>(lists_.KindOf<T>().activeAndEnabled.Before(lists_.NextOrder()));
+    }
+    // How many components the walk of one frame phase holds now (those that override its
+    // callback and are active and enabled; for Start, those waiting for their first frame).
+    std::size_t WalkLength(FrameCallback phase) const;
     void Attach(std::unique_ptr<Attachment> attachment);
     // The attachment of type T, or null.
     template <class T>
@@ -86,8 +93,14 @@ class Scene {
 
     // Calls `callback` on `component`; an exception escaping it is logged with the object's
     // name and swallowed, so that the frame goes on.
-    static void SafeCall(Component& component, const char* what,
-                         const std::function<void()>& callback);
+    template <class Callback>
+    static void SafeCall(Component& component, const char* what, const Callback& callback) {
+        try {
+            callback();
+        } catch (...) {
+            LogEscaped(component, what, std::current_exception());
+        }
+    }
 
     // Hands a root object to another scene (objects that survive scene loads). Such objects
     // keep their components' state and take no callbacks for the move; they carry no colliders.
@@ -95,12 +108,20 @@ class Scene {
     void AdoptRoot(std::unique_ptr<GameObject> root);
 
   private:
+    friend class Component;
     friend class GameObject;
 
+    static void LogEscaped(Component& component, const char* what, std::exception_ptr error);
+    template <class T>
+    ComponentsOf<T> Live() const {
+        return ComponentsOf<T>(lists_.KindOf<T>().live.Before(lists_.NextOrder()));
+    }
     std::unique_ptr<GameObject> ReleaseRootObject(GameObject& root);
     void AddRootObject(std::unique_ptr<GameObject> root);
-    void Register(Component& component);
-    void Unregister(Component& component);
+    void Register(Component& component) { lists_.Add(component); }
+    void Unregister(Component& component) { lists_.Remove(component); }
+    // After the component became (in)active or (dis)abled.
+    void Relist(Component& component) { lists_.Refresh(component); }
     void DestroyNow(GameObject& object);
     std::unique_ptr<GameObject> CloneTree(const GameObject& original,
                                           std::vector<std::pair<const void*, void*>>& map);
@@ -113,11 +134,10 @@ class Scene {
     std::vector<std::unique_ptr<Attachment>> attachments_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
-    // Live components in creation order; null where one was removed (compacted between frames).
-    std::vector<Component*> components_;
+    // Lookups by type begin a type's lists on first use, from a const scene too.
+    mutable ComponentLists lists_;
     std::vector<GameObject*> destroyQueue_;
     Routines routines_;
-    bool hasRemovedComponents_ = false;
 };
 
 }  // namespace Halbrook

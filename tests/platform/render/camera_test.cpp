@@ -132,7 +132,7 @@ TEST_F(CameraTest, WorldToScreenAgreesWithTheRendererMatrices) {
     }
 }
 
-TEST_F(CameraTest, MainIsTheCameraOfTheFirstActiveObjectTaggedMainCamera) {
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
     EXPECT_EQ(Camera::Main(scene()), nullptr);
     GameObject& untagged = scene().CreateObject("Untagged");
     untagged.AddComponent<Camera>();
@@ -150,6 +150,13 @@ TEST_F(CameraTest, MainIsTheCameraOfTheFirstActiveObjectTaggedMainCamera) {
     EXPECT_EQ(Camera::Main(scene()), expected);
     main.SetActive(false);
     EXPECT_EQ(Camera::Main(scene()), second.GetComponent<Camera>());
+    main.SetActive(true);
+    expected->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(scene()), second.GetComponent<Camera>());
+    expected->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(scene()), expected) << "back in its place in creation order";
+    hidden.SetActive(true);
+    EXPECT_EQ(Camera::Main(scene()), hidden.GetComponent<Camera>());
 }
 
 TEST_F(CameraTest, AProjectionThatMapsNothingIsNamedInTheLog) {

@@ -132,15 +132,17 @@ TEST_F(SceneLifecycleTest, AnEditedTemplateChangesLaterCopiesOnly) {
 TEST_F(SceneLifecycleTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     GameObject& faulty = scene().CreateObject("Faulty");
     Add(faulty, "f").onUpdate = [] { throw std::runtime_error("boom"); };
+    Add(scene().CreateObject("Odd"), "o").onUpdate = [] { throw 42; };
     GameObject& healthy = scene().CreateObject("Healthy");
     Add(healthy, "h");
     Log::SetEcho(false);
     engine.Frame(0.01f);
     Log::SetEcho(true);
     EXPECT_EQ(journal.back(), "h.Update");
-    ASSERT_EQ(Log::Errors().size(), 1u);
-    EXPECT_NE(Log::Errors()[0].find("Faulty"), std::string::npos);
-    EXPECT_NE(Log::Errors()[0].find("boom"), std::string::npos);
+    ASSERT_EQ(Log::Errors().size(), 2u);
+    EXPECT_NE(Log::Errors()[0].find("Faulty: JournalComponent.Update failed: boom"),
+              std::string::npos);
+    EXPECT_NE(Log::Errors()[1].find("Odd: JournalComponent.Update failed"), std::string::npos);
 }
 
 TEST_F(SceneLifecycleTest, RoutinesWaitScaledTimeAndDieWithTheirObject) {

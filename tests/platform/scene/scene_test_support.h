@@ -21,11 +21,15 @@ class JournalComponent : public ComponentOf<JournalComponent> {
     std::string label;
     GameObject* target = nullptr;
     JournalComponent* peer = nullptr;
+    std::function<void()> onStart;
     std::function<void()> onUpdate;
 
     void Awake() override { Write("Awake"); }
     void OnEnable() override { Write("OnEnable"); }
-    void Start() override { Write("Start"); }
+    void Start() override {
+        Write("Start");
+        if (onStart) onStart();
+    }
     void FixedUpdate() override { Write("FixedUpdate"); }
     void Update() override {
         Write("Update");
