@@ -145,7 +145,7 @@ class ReferencePlaceWriter final : public ReferenceVisitor {
 std::string FieldText(Component& component, const GameObject& root) {
     ReferencePlaceWriter places(root);
     component.VisitFields(places);
-    return std::string("enabled: ") + (component.enabled ? "true" : "false") + "\n" +
+    return std::string("enabled: ") + (component.IsEnabled() ? "true" : "false") + "\n" +
            DumpComponent(component) + "\n" + places.Text();
 }
 
@@ -173,7 +173,7 @@ TEST_P(ComponentCloneTest, AClonedObjectKeepsEveryVisitedFieldOfTheComponent) {
     DistinctValueWriter writer(OneOfEveryType(registry, scene->CreateObject("Inner", &original)),
                                OneOfEveryType(registry, scene->CreateTemplate("Outer")));
     component.VisitFields(writer);
-    component.enabled = false;
+    component.SetEnabled(false);
     EXPECT_TRUE(writer.Unfilled().empty())
         << "no registered type fits the reference " << writer.Unfilled().front();
     const std::string written = FieldText(component, original);
