@@ -3,8 +3,11 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 
+#include "app/course_preview.h"
 #include "app/headless_loop.h"
 #include "app/run_report.h"
 #include "app/session_input.h"
@@ -59,14 +62,24 @@ int RunHeadless(const Options& options) {
         return 2;
     }
 
+    std::optional<CoursePreview> preview;
+    if (options.previewCourseMetres) {
+        preview.emplace(*options.previewCourseMetres, options.previewSpeed);
+        if (!preview->Begin(engine)) {
+            std::cerr << "halbrook: scene " << options.scene << " has no course to preview\n";
+            return 2;
+        }
+    }
     HeadlessLoop loop(engine, options.dt);
     loop.SetInputFeeder([&](int64_t frame, InputState& input) {
         session->Play(frame, input);
         session->Record(frame, input);
+        if (preview) preview->Step(options.dt);
     });
     long frames = options.frames;
+    if (frames < 0 && preview) frames = std::numeric_limits<long>::max();
     if (frames < 0) frames = std::max<long>(kDefaultFrames, session->LastReplayFrame() + 1);
-    loop.Run(frames);
+    loop.Run(frames, [&] { return preview && preview->Passed(); });
 
     if (reportToStdout) {
         std::cout << report.ToJson();

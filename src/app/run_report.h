@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/course_recorder.h"
+
 namespace Halbrook {
 class Engine;
 class RecordingAudio;
@@ -43,6 +45,7 @@ class RunReport {
     RecordingAudio& audio_;
     int logObserver_ = 0;
     std::vector<Event> events_;
+    CourseRecorder course_;
 };
 
 }  // namespace Halbrook::App
