@@ -33,6 +33,7 @@ class RunReport {
 
     void Add(std::string kind, std::string name);
     const std::vector<Event>& Events() const { return events_; }
+    const CourseRecorder& Course() const { return course_; }
     // The JSON text of the report as the run stands now.
     std::string ToJson() const;
     // A few lines for a person: the events in order, then how the run stands.
