@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,13 @@ void ShippedPieceTest::CheckObstacle(GameObject& model, GridData& data) {
         << "neither a solid collider tagged Obstacle nor a trigger volume";
     // A cannon's bullet is a template of its own, handed over when the piece loads: never a
     // part of the piece, whose every copy would carry it along.
-    for (CannonBehaviour* cannon : model.GetComponentsInChildren<CannonBehaviour>())
+    // The cannons of one piece share the one template their file names.
+    std::set<BulletBehaviour*> bulletModels;
+    for (CannonBehaviour* cannon : model.GetComponentsInChildren<CannonBehaviour>()) {
         EXPECT_NE(cannon->bulletModel, nullptr) << cannon->GetGameObject().Name();
+        bulletModels.insert(cannon->bulletModel);
+    }
+    EXPECT_LE(bulletModels.size(), 1u);
     EXPECT_TRUE(model.GetComponentsInChildren<BulletBehaviour>().empty());
     // In either orientation the solid parts stand on the footprint the matrix gives.
     for (Orientation orientation : {Orientation::RIGHT, Orientation::LEFT}) {
