@@ -111,13 +111,15 @@ class GameplayRun {
     RigidBody* body_ = nullptr;
 };
 
-// One batch of one chain, laid out and placed; the copies are handed back
-// between batches.
+// One batch of one chain at a score, laid out and placed; the copies are handed
+// back between batches.
 void BM_Batch(benchmark::State& state) {
     GameplayRun run;
     ProcGen::ProcEvents& events = run.Events();
-    // Obstacles weigh by the score: at 0 no obstacle could be chosen.
-    run.Score().OnPositionChanged({0.0f, 0.0f, 300.0f});
+    // Obstacles weigh by the score: at 0 no obstacle could be chosen; at 300 the
+    // walls, trains, single cannons and arms are; past 2000 every piece of the
+    // catalogue, the combinations most of all.
+    run.Score().OnPositionChanged({0.0f, 0.0f, static_cast<float>(state.range(1))});
     ProcGen::Spawners::ISpawning& spawner =
         *events.spawners.at(static_cast<std::size_t>(state.range(0))).spawner;
     for (auto _ : state) {
@@ -127,7 +129,13 @@ void BM_Batch(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Batch)->ArgName("chain")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Batch)
+    ->ArgNames({"chain", "score"})
+    ->Args({0, 300})
+    ->Args({0, 2500})
+    ->Args({1, 300})
+    ->Args({2, 300})
+    ->Unit(benchmark::kMicrosecond);
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -135,8 +143,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A long run down the course: every frame timed whole (physics, all components,
-// generation).
+// A long run down the course, 5.6 km at 17 m/s through every score zone and so
+// past every piece of the catalogue: every frame timed whole (physics, all
+// components, the moving obstacles, generation).
 void BM_LongRun(benchmark::State& state) {
     for (auto _ : state) {
         GameplayRun run;

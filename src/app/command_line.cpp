@@ -23,9 +23,12 @@ const char* UsageText() {
     return "usage: halbrook [--headless] [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
            "                [--screen WxH] [--replay FILE] [--record FILE] [--report FILE]\n"
            "                [--prefs PATH] [--screenshot FILE.png]\n"
+           "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
-           "--frames N saves frame N as a PNG and exits.\n";
+           "--frames N saves frame N as a PNG and exits. --preview-course (headless) carries\n"
+           "the player along the course centre as a ghost, 17 m/s unless --preview-speed\n"
+           "says otherwise, with the crusher held, until it passes z = METRES.\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -74,9 +77,23 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.prefsPath = value();
         } else if (option == "--screenshot") {
             options.screenshotPath = value();
+        } else if (option == "--preview-course") {
+            options.previewCourseMetres = ParseNumber<float>(option, value());
+            if (!(*options.previewCourseMetres > 0.0f) ||
+                !std::isfinite(*options.previewCourseMetres)) {
+                throw UsageError("--preview-course: the distance is more than 0 metres");
+            }
+        } else if (option == "--preview-speed") {
+            options.previewSpeed = ParseNumber<float>(option, value());
+            if (!(options.previewSpeed > 0.0f) || !std::isfinite(options.previewSpeed)) {
+                throw UsageError("--preview-speed: the speed is more than 0 metres per second");
+            }
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
+    }
+    if (options.previewCourseMetres && !options.headless) {
+        throw UsageError("--preview-course runs headless only: add --headless");
     }
     return options;
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 
+#include "app/course_preview.h"
 #include "app/game_session.h"
 #include "app/run_report.h"
 #include "app/session_input.h"
@@ -35,11 +38,25 @@ int RunHeadless(const Options& options) {
     RecordingAudio audio;
     GameSession session(options, audio);
     RunReport report(session.GetEngine(), audio);
-    HeadlessFrontEnd frontEnd(options.dt, {options.screenWidth, options.screenHeight});
+    const ScreenSize screen{options.screenWidth, options.screenHeight};
+    std::optional<HeadlessFrontEnd> headless;
+    std::optional<CoursePreview> preview;
+    FrontEnd* frontEnd = nullptr;
+    if (options.previewCourseMetres) {
+        frontEnd = &preview.emplace(*options.previewCourseMetres, options.previewSpeed, options.dt,
+                                    screen);
+    } else {
+        frontEnd = &headless.emplace(options.dt, screen);
+    }
     long frames = options.frames;
+    if (frames < 0 && preview) frames = std::numeric_limits<long>::max();
     if (frames < 0) frames = std::max<long>(kDefaultFrames, input->LastReplayFrame() + 1);
-    if (const int exitCode = session.Play(frontEnd, *input, frames); exitCode != 0) {
+    if (const int exitCode = session.Play(*frontEnd, *input, frames); exitCode != 0) {
         return exitCode;
+    }
+    if (preview && !preview->HasRun()) {
+        std::cerr << "halbrook: scene " << options.scene << " has no course to preview\n";
+        return 2;
     }
 
     if (reportToStdout) {

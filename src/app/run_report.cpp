@@ -17,7 +17,8 @@
 
 namespace Halbrook::App {
 
-RunReport::RunReport(Engine& engine, RecordingAudio& audio) : engine_(engine), audio_(audio) {
+RunReport::RunReport(Engine& engine, RecordingAudio& audio)
+    : engine_(engine), audio_(audio), course_(engine) {
     engine_.AddSceneLoadedHook([this](Scene& scene) { OnSceneLoaded(scene); });
     audio_.SetObserver([this](const AudioCall& call) {
         if (call.kind == AudioCallKind::PostEvent) Add("audio", call.name);
@@ -131,6 +132,8 @@ std::string RunReport::ToJson() const {
         json.EndObject();
     }
     json.EndArray();
+    json.Key("course");
+    course_.WriteJson(json);
     json.EndObject();
     return json.Text() + "\n";
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/course_recorder.h"
+
 namespace Halbrook {
 class Engine;
 class RecordingAudio;
@@ -31,6 +33,7 @@ class RunReport {
 
     void Add(std::string kind, std::string name);
     const std::vector<Event>& Events() const { return events_; }
+    const CourseRecorder& Course() const { return course_; }
     // The JSON text of the report as the run stands now.
     std::string ToJson() const;
     // A few lines for a person: the events in order, then how the run stands.
@@ -43,6 +46,7 @@ class RunReport {
     RecordingAudio& audio_;
     int logObserver_ = 0;
     std::vector<Event> events_;
+    CourseRecorder course_;
 };
 
 }  // namespace Halbrook::App

@@ -1,5 +1,7 @@
 #include "obstacles/cannon_behaviour.h"
 
+#include <stdexcept>
+
 #include "obstacles/bullet_behaviour.h"
 #include "obstacles/bullet_pooler.h"
 #include "platform/audio/audio.h"
@@ -16,6 +18,7 @@ CannonBehaviour::CannonBehaviour() = default;
 CannonBehaviour::CannonBehaviour(const CannonBehaviour& other)
     : ComponentOf(other),
       bulletModel(other.bulletModel),
+      bulletTemplate(other.bulletTemplate),
       poolSize(other.poolSize),
       secondsBetweenShots(other.secondsBetweenShots),
       phaseStart(other.phaseStart) {}
@@ -44,6 +47,16 @@ void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Field("poolSize", poolSize);
     visitor.Field("secondsBetweenShots", secondsBetweenShots);
     visitor.Field("phaseStart", phaseStart);
+    visitor.Field("bulletTemplate", bulletTemplate);
+}
+
+void CannonBehaviour::ResolveTemplates(const TemplateSource& load) {
+    if (bulletTemplate.empty()) return;
+    bulletModel = load("bulletTemplate", bulletTemplate).GetComponent<BulletBehaviour>();
+    if (bulletModel == nullptr) {
+        throw std::invalid_argument("field 'bulletTemplate' names '" + bulletTemplate +
+                                    "', whose root carries no BulletBehaviour");
+    }
 }
 
 void CannonBehaviour::Fire() {

@@ -10,14 +10,17 @@
 //     poolSize: 4
 //     secondsBetweenShots: 2
 //     phaseStart: 1.5
+//     bulletTemplate: bullet    # content/templates/bullet.yaml
 // bulletModel is the bullet's own template, set before the pools clone the piece; it is never
-// a child of the piece, whose every copy would otherwise carry a live bullet along.
+// a child of the piece, whose every copy would otherwise carry a live bullet along. A piece file
+// names it by bulletTemplate, and the piece loader hands it over when the catalogue loads.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "obstacles/obs_behaviour.h"
+#include "procgen/elements/i_template_user.h"
 
 namespace Halbrook {
 
@@ -27,7 +30,8 @@ namespace ProcGen::Elements {
 class BulletPooler;
 }
 
-class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::ObsBehaviour> {
+class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::ObsBehaviour>,
+                        public ProcGen::Elements::ITemplateUser {
   public:
     static constexpr const char* kTypeName = "CannonBehaviour";
     inline static const std::string noBulletMessage = "No bullet behaviour script on prefab";
@@ -38,6 +42,8 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
     ~CannonBehaviour() override;
 
     BulletBehaviour* bulletModel = nullptr;
+    // The name of the bullet's template file; empty when bulletModel is set otherwise.
+    std::string bulletTemplate;
     int poolSize = 4;
     float secondsBetweenShots = 0.0f;
     float phaseStart = 0.0f;
@@ -50,6 +56,8 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
     void Start() override;
     void Update() override;
     void VisitFields(FieldVisitor& visitor) override;
+    // bulletModel = the BulletBehaviour on the root of the template bulletTemplate names.
+    void ResolveTemplates(const TemplateSource& load) override;
 
   private:
     void Fire();

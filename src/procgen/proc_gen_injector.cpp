@@ -69,6 +69,8 @@ void ProcGenInjector::BindAll() {
                           true);
     auto& obstacleMapper = Keep<ObsMapper>(mappers, random);
     auto& obstacleSpawner = Keep<ObsSpawner>(spawners);
+    obstacleSpawner.onBatchLaid = obstacleBatchObserver;
+    this->obstacleSpawner = &obstacleSpawner;
 
     auto& pathRandomizer = Keep<PoolRandomizer>(pools, random);
     BuildPools<PathPooler>(spawnData.Paths(), spawnData.pathPoolSize, pathRandomizer, false);
@@ -115,6 +117,11 @@ std::vector<ProcGenInjector::ActivePiece> ProcGenInjector::ActivePieces() const 
         if (object.ActiveInHierarchy()) pieces.push_back({object.Name(), piece->CurrentPosition()});
     }
     return pieces;
+}
+
+void ProcGenInjector::SetObstacleBatchObserver(BatchObserver observer) {
+    obstacleBatchObserver = std::move(observer);
+    if (obstacleSpawner != nullptr) obstacleSpawner->onBatchLaid = obstacleBatchObserver;
 }
 
 template <class T>

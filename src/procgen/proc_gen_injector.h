@@ -4,6 +4,7 @@
 // generation driver in the order that decides the order of generating and taking back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class ISpawnable;
 
 namespace Halbrook::ProcGen::Mappers {
 class IMapping;
-}
+class NodeMap;
+}  // namespace Halbrook::ProcGen::Mappers
 
 namespace Halbrook::ProcGen::Poolers {
 class IPooling;
@@ -36,7 +38,8 @@ class PoolRandomizer;
 
 namespace Halbrook::ProcGen::Spawners {
 class ISpawning;
-}
+class Spawner;
+}  // namespace Halbrook::ProcGen::Spawners
 
 namespace Halbrook::Flow {
 
@@ -72,6 +75,10 @@ class ProcGenInjector {
     // run report. Free and reserved copies are hidden, templates dormant: neither is listed.
     std::vector<ActivePiece> ActivePieces() const;
 
+    using BatchObserver = std::function<void(int startZ, const ProcGen::Mappers::NodeMap& map)>;
+    // Told of every obstacle batch laid from now on, by this wiring and every later one.
+    void SetObstacleBatchObserver(BatchObserver observer);
+
   private:
     // A pool of `T` per template, each registered, filled and offered to `randomizer`; an
     // obstacle template first gets the score calculator its progressive weight reads.
@@ -92,6 +99,9 @@ class ProcGenInjector {
     std::vector<std::unique_ptr<ProcGen::Poolers::IPooling>> pools;
     std::vector<std::unique_ptr<ProcGen::Mappers::IMapping>> mappers;
     std::vector<std::unique_ptr<ProcGen::Spawners::ISpawning>> spawners;
+    BatchObserver obstacleBatchObserver;
+    // The obstacle spawner of the latest wiring.
+    ProcGen::Spawners::Spawner* obstacleSpawner = nullptr;
 };
 
 }  // namespace Halbrook::Flow

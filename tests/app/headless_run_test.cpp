@@ -52,6 +52,23 @@ TEST(HeadlessRunTest, APlayerWhoStopsFlingingIsCaught) {
     EXPECT_GT(run.NumberField("highScore"), 0);
 }
 
+// The ghost is carried through whatever stands on the course, the crusher held behind it, and
+// the report lists the batches laid on the way.
+TEST(HeadlessRunTest, APreviewFliesTheGhostPastTheGivenZ) {
+    const HeadlessRun run = RunHeadless(
+        "", {"--scene", "1", "--seed", "look", "--preview-course", "150", "--preview-speed", "20"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.StringField("state"), "Running");
+    const Vec3 ghost = run.VectorField("player", "position");
+    EXPECT_GT(ghost.z, 150.0f);
+    EXPECT_LT(ghost.z, 152.0f) << "the preview ends once the ghost is past";
+    EXPECT_FLOAT_EQ(ghost.x, 5.0f);
+    EXPECT_EQ(run.VectorField("crusher", "position"), Vec3(5, 1.5f, -15));
+    EXPECT_NEAR(run.NumberField("frames"), 150.0 / 20.0 * 60.0, 2.0);
+    EXPECT_NE(run.report.find("\"course\": [{\"z\": "), std::string::npos) << run.report;
+    EXPECT_TRUE(run.EventNames("log").empty());
+}
+
 TEST(HeadlessRunTest, TheSameSeedAndReplayGiveTheSameReport) {
     const std::vector<std::string> arguments{"--scene", "1", "--seed", "twice", "--frames", "400"};
     const HeadlessRun first = RunHeadless(kOneFling, arguments);
@@ -72,6 +89,10 @@ TEST(HeadlessRunTest, BadCommandLinesAreRefusedWithExitCodeTwo) {
         {{"--dt", "0"}, "--dt"},
         {{"--screen", "1080by1920"}, "--screen"},
         {{"--scene", "7"}, "there is no scene 7"},
+        {{"--preview-course", "0"}, "--preview-course: the distance is more than 0 metres"},
+        {{"--preview-course", "90", "--preview-speed", "fast"},
+         "--preview-speed: 'fast' is not a number"},
+        {{"--preview-course", "90"}, "scene 0 has no course to preview"},
     };
     for (const Case& c : cases) {
         const HeadlessRun run = RunHeadless("", c.arguments);

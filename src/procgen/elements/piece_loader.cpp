@@ -1,17 +1,20 @@
 #include "procgen/elements/piece_loader.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
+#include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/grid_matrix.h"
 #include "procgen/elements/grid_matrix_library.h"
+#include "procgen/elements/i_template_user.h"
 
 namespace Halbrook::ProcGen::Elements {
 namespace {
@@ -48,6 +51,37 @@ PieceLoader::PieceLoader(const ComponentRegistry& registry, GridMatrixLibrary& m
 
 std::filesystem::path PieceLoader::PiecePath(std::string_view name) {
     return ContentPath("pieces/" + std::string(name) + ".yaml");
+}
+
+std::filesystem::path PieceLoader::TemplatePath(std::string_view name) {
+    return ContentPath("templates/" + std::string(name) + ".yaml");
+}
+
+void PieceLoader::ResolveTemplates(Scene& scene, GameObject& piece, const std::string& file) const {
+    const ITemplateUser::TemplateSource load = [&](const std::string& field,
+                                                   const std::string& name) -> GameObject& {
+        if (const auto known = namedTemplates_.find(name); known != namedTemplates_.end()) {
+            return *known->second;
+        }
+        const std::filesystem::path path = TemplatePath(name);
+        if (!std::filesystem::is_regular_file(path)) {
+            throw ContentError(file, KeyLine(file, field, name),
+                               "field '" + field + "' names '" + name +
+                                   "', but there is no template " + path.string());
+        }
+        GameObject& loaded = ContentLoader(*registry_).LoadTemplate(scene, path);
+        namedTemplates_.emplace(name, &loaded);
+        return loaded;
+    };
+    for (ITemplateUser* user : piece.GetComponentsInChildren<ITemplateUser>()) {
+        try {
+            user->ResolveTemplates(load);
+        } catch (const std::invalid_argument& wrongKind) {
+            throw ContentError(file,
+                               KeyLine(file, "type", dynamic_cast<Component&>(*user).TypeName()),
+                               wrongKind.what());
+        }
+    }
 }
 
 GameObject& PieceLoader::LoadPiece(Scene& scene, const std::filesystem::path& path) const {
@@ -93,6 +127,7 @@ GameObject& PieceLoader::LoadPiece(Scene& scene, const std::filesystem::path& pa
         // The pivot shows the authored orientation from the start, as every copy inherits it.
         data.SetOrientation(data.orientation);
         data.weightController.CheckForRemoteUpdates(*remoteSettings_);
+        ResolveTemplates(scene, piece, file);
     } catch (...) {
         scene.Destroy(piece);
         throw;

@@ -38,6 +38,7 @@ int Spawner::SpawnGrid(int startZ, int width, int length) {
             if (cell.HasPickup()) cell.GetPickup()->Spawn(position);
         }
     }
+    if (onBatchLaid) onBatchLaid(startZ, map);
     return startZ + last;
 }
 

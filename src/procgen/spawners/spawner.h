@@ -2,7 +2,13 @@
 // every pickup at the world position of its cell, walking the map row by row.
 #pragma once
 
+#include <functional>
+
 #include "procgen/spawners/i_spawning.h"
+
+namespace Halbrook::ProcGen::Mappers {
+class NodeMap;
+}
 
 namespace Halbrook::ProcGen::Spawners {
 
@@ -21,6 +27,9 @@ class Spawner : public ISpawning {
     // or backdrop, or of the obstacle rooted furthest along. Without any root, startZ. Throws
     // when no mapper is set or the map is smaller than the batch asked for.
     int SpawnGrid(int startZ, int width, int length) override;
+
+    // Told of every batch laid, after its pieces stand: the batch's first row and its map.
+    std::function<void(int startZ, const Mappers::NodeMap& map)> onBatchLaid;
 
   protected:
     Mappers::IMapping* mapper = nullptr;

@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "element_test_support.h"
+#include "obstacles/bullet_behaviour.h"
+#include "obstacles/cannon_behaviour.h"
+#include "platform/content/content_error.h"
+#include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
 #include "platform/physics/collider.h"
+#include "platform/prefs/temp_directory.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "procgen/elements/coin.h"
@@ -17,6 +24,7 @@
 #include "procgen/elements/grid_matrix_library.h"
 #include "procgen/elements/piece_loader.h"
 #include "procgen/elements/spinner.h"
+#include "scenes/game_scenes.h"
 
 namespace Halbrook::ProcGen::Elements {
 namespace {
@@ -111,14 +119,31 @@ class ShippedPieceTest : public Testing::PieceWorld,
     void CheckBackdrop(GameObject& model, GridData& data);
 
     GridMatrixLibrary matrices{ContentPath("grids")};
-    PieceLoader loader{registry, matrices, remote};
+    // The game's own registry: pieces carry the obstacle behaviours too.
+    ComponentRegistry gameRegistry = Scenes::MakeComponentRegistry();
+    PieceLoader loader{gameRegistry, matrices, remote};
 };
 
 void ShippedPieceTest::CheckObstacle(GameObject& model, GridData& data) {
     const GridMatrix& matrix = *data.gridMatrix;
-    // The lateral offset is drawn below columns - footprint width: it needs room.
-    EXPECT_LT(matrix.concreteObjectWidth, kCourseColumns);
-    ASSERT_FALSE(Solid(model, "Obstacle").empty()) << "no solid collider tagged Obstacle";
+    // A footprint as wide as the course always takes column 0; a narrower one shifts.
+    EXPECT_LE(matrix.concreteObjectWidth, kCourseColumns);
+    // Something on the course: a solid part that stops the skater, or a zone that acts on it.
+    bool zone = false;
+    for (Collider* collider : model.GetComponentsInChildren<Collider>())
+        zone = zone || collider->isTrigger;
+    ASSERT_TRUE(zone || !Solid(model, "Obstacle").empty())
+        << "neither a solid collider tagged Obstacle nor a trigger volume";
+    // A cannon's bullet is a template of its own, handed over when the piece loads: never a
+    // part of the piece, whose every copy would carry it along.
+    // The cannons of one piece share the one template their file names.
+    std::set<BulletBehaviour*> bulletModels;
+    for (CannonBehaviour* cannon : model.GetComponentsInChildren<CannonBehaviour>()) {
+        EXPECT_NE(cannon->bulletModel, nullptr) << cannon->GetGameObject().Name();
+        bulletModels.insert(cannon->bulletModel);
+    }
+    EXPECT_LE(bulletModels.size(), 1u);
+    EXPECT_TRUE(model.GetComponentsInChildren<BulletBehaviour>().empty());
     // In either orientation the solid parts stand on the footprint the matrix gives.
     for (Orientation orientation : {Orientation::RIGHT, Orientation::LEFT}) {
         GridData& placed = Place(model, orientation, {3, 0, 20});
@@ -223,6 +248,39 @@ TEST(ShippedWallTest, RiskGrowsTowardsTheWall) {
         EXPECT_EQ(m.GetNode(near, left - 1).riskState, NodeRiskState::Critical) << name;
     }
 }
+
+// The templates that pieces name by file (a cannon's bullet) load on their own.
+class ShippedTemplateTest : public Testing::PieceWorld,
+                            public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShippedTemplateTest, Loads) {
+    const ComponentRegistry gameRegistry = Scenes::MakeComponentRegistry();
+    GameObject& loaded =
+        ContentLoader(gameRegistry).LoadTemplate(scene(), PieceLoader::TemplatePath(GetParam()));
+    EXPECT_FALSE(loaded.GetComponentsInChildren<MeshRenderer>().empty()) << "nothing to see";
+}
+
+TEST_F(ShippedTemplateTest, APieceNamingNoTemplateIsRefusedAtTheField) {
+    Halbrook::Testing::TempDirectory directory;
+    const auto file = directory.Path() / "dud_cannon.yaml";
+    std::ofstream(file) << "name: dudCannon\ncomponents:\n  - type: GridData\n"
+                           "    gridMatrix: small_wall\n    rotationPivot: .\n"
+                           "  - type: CannonBehaviour\n    bulletTemplate: no_such_bullet\n";
+    GridMatrixLibrary matrices{ContentPath("grids")};
+    const ComponentRegistry gameRegistry = Scenes::MakeComponentRegistry();
+    const PieceLoader loader{gameRegistry, matrices, remote};
+    try {
+        loader.LoadPiece(scene(), file);
+        FAIL() << "loaded";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("dud_cannon.yaml:7:"), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("no_such_bullet"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplateTest,
+                         ::testing::ValuesIn(Stems("templates", ".yaml")), StemName);
 
 TEST(ShippedCatalogueTest, HasTheThreeWallsTaggedAsObstacles) {
     const std::vector<std::string> pieces = Stems("pieces", ".yaml");
