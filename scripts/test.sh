@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, builds, and runs every test.
+# Installs what is missing, runs the cheap checks, builds, runs every test under the sanitizers,
+# then runs every test of the normal build (its ctest summary closes the output).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
+
+# Cheap checks: seconds each and no build needed, so they run first. Formatting stays first.
 "$root/scripts/check_format.sh"
+
 "$root/scripts/build.sh"
+"$root/scripts/sanitize.sh"
 build="${HALBROOK_BUILD_DIR:-$root/build}"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
