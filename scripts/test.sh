@@ -7,6 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Cheap checks: seconds each and no build needed, so they run first. Formatting stays first.
 "$root/scripts/check_format.sh"
+"$root/scripts/check_layers.sh"
 
 "$root/scripts/build.sh"
 "$root/scripts/sanitize.sh"
