@@ -60,11 +60,14 @@ void RunSql(const std::string& path, const std::string& sql) {
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-// The first column of the first row of a query on the file, through its own connection.
+// The first column of the first row of a query on the file, through its own connection. It opens
+// the file for writing, as the game does: a writer killed in the middle of a transaction leaves a
+// hot journal that only a connection that may write can roll back (a read-only one fails with
+// SQLITE_READONLY_ROLLBACK).
 std::string QueryText(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     std::string result = "<error>";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {
