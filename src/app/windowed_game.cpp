@@ -64,6 +64,12 @@ int RunWindowed(const Options& options) {
         std::cerr << "halbrook: scene " << options.scene << " has no course to preview\n";
         return 2;
     }
+    if (preview && !settings.screenshotPath.empty() &&
+        session.GetEngine().GetTime().frameCount < options.frames) {
+        std::cerr << "halbrook: the ghost passed z = " << *options.previewCourseMetres
+                  << " before frame " << options.frames << ": no screenshot taken\n";
+        return 2;
+    }
     return frontEnd->ScreenshotFailed() ? 2 : 0;
 }
 

@@ -101,6 +101,13 @@ TEST_F(ScreenshotTest, APreviewInTheWindowShowsTheTrainWhereTheCourseListLaysIt)
     const auto trainBlue = [](Rgb c) { return c.b > c.g + 45 && c.b > c.r + 80; };
     EXPECT_GE(CountPixels(image, 0.15f, 0.15f, 0.85f, 0.45f, trainBlue), 1500)
         << "no train ahead of the skater at frame " << frame;
+
+    // A preview that ends before the frame asked for says so instead of saving nothing.
+    const GameRun early = Game(course + "20 --frames " + std::to_string(frame) + " --screenshot '" +
+                               (dir_ / "early.png").string() + "'");
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_NE(early.output.find("no screenshot taken"), std::string::npos) << early.output;
+    EXPECT_FALSE(fs::exists(dir_ / "early.png"));
 }
 
 TEST_F(ScreenshotTest, MainMenuShowsItsPlayButton) {
