@@ -26,9 +26,10 @@ const char* UsageText() {
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
-           "--frames N saves frame N as a PNG and exits. --preview-course (headless) carries\n"
-           "the player along the course centre as a ghost, 17 m/s unless --preview-speed\n"
-           "says otherwise, with the crusher held, until it passes z = METRES.\n";
+           "--frames N saves frame N as a PNG and exits. --preview-course carries the player\n"
+           "along the course centre as a ghost, 17 m/s unless --preview-speed says\n"
+           "otherwise, with the crusher held, until it passes z = METRES (in the window\n"
+           "too, where --screenshot shows the course --frames N frames in).\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -91,9 +92,6 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
-    }
-    if (options.previewCourseMetres && !options.headless) {
-        throw UsageError("--preview-course runs headless only: add --headless");
     }
     return options;
 }

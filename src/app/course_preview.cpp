@@ -21,9 +21,16 @@ constexpr float kCourseCentreX = 5.0f;
 
 CoursePreview::CoursePreview(float metres, float metresPerSecond, float frameSeconds,
                              ScreenSize screen)
-    : headless_(frameSeconds, screen), metres_(metres), metresPerSecond_(metresPerSecond) {}
+    : headless_(std::in_place, frameSeconds, screen),
+      shown_(*headless_),
+      metres_(metres),
+      metresPerSecond_(metresPerSecond) {}
+
+CoursePreview::CoursePreview(FrontEnd& shown, float metres, float metresPerSecond)
+    : shown_(shown), metres_(metres), metresPerSecond_(metresPerSecond) {}
 
 void CoursePreview::SceneLoaded(Scene& scene) {
+    shown_.SceneLoaded(scene);
     if (sceneSeen_) return;
     sceneSeen_ = true;
     if (!Begin(scene)) player_ = nullptr;
@@ -50,15 +57,28 @@ bool CoursePreview::Begin(Scene& scene) {
 
 FrontEnd::State CoursePreview::Poll() {
     if (!HasRun()) return State::Closed;
+    return shown_.Poll();
+}
+
+float CoursePreview::FrameSeconds() {
+    const float seconds = shown_.FrameSeconds();
+    Steer(seconds);
+    return seconds;
+}
+
+void CoursePreview::Steer(float seconds) {
     // The ghost's own count of its way: the physics step carries the body on by its velocity,
     // which would otherwise add up with the count.
-    ghostZ_ += metresPerSecond_ * headless_.FrameSeconds();
+    ghostZ_ += metresPerSecond_ * seconds;
     player_->GetTransform().SetPosition({kCourseCentreX, kGhostHeight, ghostZ_});
     body_->SetVelocity({0.0f, 0.0f, metresPerSecond_});
     // The run starts when the player first moves, and sets the crusher off: hold it back.
     crusher_->SetShouldMove(false);
     crusher_->GetGameObject().GetTransform().SetPosition(crusherPosition_);
-    return State::Running;
+}
+
+bool CoursePreview::Present(int64_t framesPlayed) {
+    return shown_.Present(framesPlayed) && !Passed();
 }
 
 bool CoursePreview::Passed() const {

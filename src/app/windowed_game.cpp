@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/course_preview.h"
 #include "app/game_session.h"
 #include "app/session_input.h"
 #include "platform/content/content_error.h"
@@ -48,10 +49,26 @@ int RunWindowed(const Options& options) {
         return 2;
     }
 
+    std::optional<CoursePreview> preview;
+    if (options.previewCourseMetres) {
+        preview.emplace(*frontEnd, *options.previewCourseMetres, options.previewSpeed);
+    }
+    FrontEnd& shown = preview ? static_cast<FrontEnd&>(*preview) : *frontEnd;
+
     GameSession session(options, frontEnd->Audio());
     const int64_t frameLimit = options.frames >= 0 ? options.frames : GameLoop::kNoFrameLimit;
-    if (const int exitCode = session.Play(*frontEnd, *input, frameLimit); exitCode != 0) {
+    if (const int exitCode = session.Play(shown, *input, frameLimit); exitCode != 0) {
         return exitCode;
+    }
+    if (preview && !preview->HasRun()) {
+        std::cerr << "halbrook: scene " << options.scene << " has no course to preview\n";
+        return 2;
+    }
+    if (preview && !settings.screenshotPath.empty() &&
+        session.GetEngine().GetTime().frameCount < options.frames) {
+        std::cerr << "halbrook: the ghost passed z = " << *options.previewCourseMetres
+                  << " before frame " << options.frames << ": no screenshot taken\n";
+        return 2;
     }
     return frontEnd->ScreenshotFailed() ? 2 : 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
@@ -44,6 +45,7 @@ void BulletBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Field("secondsActive", secondsActive);
     visitor.Field("explosionRadius", explosionRadius);
     visitor.Field("explosionKnockback", explosionKnockback);
+    visitor.Ref("explosionVFX", explosionVFX);
 }
 
 void BulletBehaviour::Spawn(Vec3 position, Quat rotation) {
@@ -70,6 +72,11 @@ void BulletBehaviour::Collide() {
 
 void BulletBehaviour::Explode() {
     GetEngine().Audio().PostEvent(explosionSFX, &GetGameObject());
+    // The effects go out with the bullet; the drawing still shows the bursts they played.
+    if (explosionVFX != nullptr) {
+        for (ParticleSystem* effect : explosionVFX->GetComponentsInChildren<ParticleSystem>())
+            effect->Play();
+    }
     Despawn();
 }
 

@@ -1,7 +1,8 @@
 // A cannon's bullet: it flies straight along its own forward axis at constant speed for
 // secondsActive, then simply goes away. Touching the player, a wall or an obstacle makes it
 // explode: every player collider within explosionRadius is knocked straight away from the
-// blast, and the explosion sound plays on the bullet. A bullet is free for its cannon exactly
+// blast, the explosion sound plays on the bullet and every particle effect under its
+// explosionVFX object (a flash, a burst) plays once. A bullet is free for its cannon exactly
 // while its object is inactive.
 //
 // Authored as a template of its own, with a trigger volume; each cannon clones it:
@@ -10,6 +11,7 @@
 //     secondsActive: 6
 //     explosionRadius: 2
 //     explosionKnockback: 900     # times the physics step, as a velocity change
+//     explosionVFX: Blast         # optional: a child whose particle effects burst on a hit
 #pragma once
 
 #include <string>
@@ -19,6 +21,8 @@
 #include "platform/scene/component.h"
 
 namespace Halbrook {
+
+class GameObject;
 
 class BulletBehaviour : public ComponentOf<BulletBehaviour> {
   public:
@@ -30,6 +34,7 @@ class BulletBehaviour : public ComponentOf<BulletBehaviour> {
     float secondsActive = 0.0f;
     float explosionRadius = 0.0f;
     float explosionKnockback = 0.0f;
+    GameObject* explosionVFX = nullptr;
     inline static const std::string explosionSFX = "Play_CanonExplosion";
 
     void Awake() override;

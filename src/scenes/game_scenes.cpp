@@ -9,6 +9,7 @@
 #include "flow/uisfx.h"
 #include "menus/light_manager.h"
 #include "menus/main_menu.h"
+#include "obstacles/belt_stripes.h"
 #include "obstacles/bullet_behaviour.h"
 #include "obstacles/cannon_behaviour.h"
 #include "obstacles/conveyor_behaviour.h"
@@ -68,6 +69,7 @@ ComponentRegistry MakeComponentRegistry() {
     ProcGen::Elements::RegisterElementComponents(registry);
     registry.Register<SandBehaviour>();
     registry.Register<ConveyorBehaviour>();
+    registry.Register<BeltStripes>();
     registry.Register<ProcGen::Elements::Obstacle::TrainBehaviour>();
     registry.Register<CannonBehaviour>();
     registry.Register<BulletBehaviour>();

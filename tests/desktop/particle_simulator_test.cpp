@@ -57,6 +57,24 @@ TEST_F(ParticleSimulatorTest, EachPlayAddsABurst) {
     EXPECT_EQ(simulator_.Particles().size(), 50u) << "a burst is emitted once";
 }
 
+// A bullet plays its blast and goes out in the same frame: the blast still shows, where the
+// bullet was, and the bullet fired again does not blast as it comes back.
+TEST_F(ParticleSimulatorTest, ASystemThatGoesOutAsItPlaysStillBurstsOnce) {
+    system_->burstCount = 25;
+    Frames(1);
+    const std::size_t emitting = simulator_.Particles().size();
+    ASSERT_GT(emitting, 0u);
+    system_->Play();
+    system_->GetGameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(simulator_.Particles().size(), emitting + 25u)
+        << "the burst, and nothing of the rate while out";
+    system_->GetGameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(simulator_.Particles().size(), emitting + 25u + system_->EmittedThisFrame())
+        << "no second burst for the play already shown";
+}
+
 TEST_F(ParticleSimulatorTest, ParticlesShrinkAndFadeOverTheirLife) {
     Frames(1);
     Particle particle = simulator_.Particles().front();

@@ -1,6 +1,7 @@
 // The game's own --screenshot, run as a player would run it, on a virtual display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,49 @@ TEST_F(ScreenshotTest, GameplayAfterAReplayShowsTheCourseWithTheSkaterInTheMiddl
     EXPECT_GE(DistinctColours(image), 12u);
     EXPECT_GE(CountPixels(image, 0.3f, 0.25f, 0.7f, 0.75f, ShadeOf(kSkaterSuit)), 30)
         << "no skater near the middle of the picture";
+}
+
+// The first train2 piece of a preview report's course list: the z of its track's middle.
+float FirstTrainTrackZ(const std::string& report) {
+    const std::size_t train = report.find("{\"name\": \"train2\"");
+    if (train == std::string::npos) return -1.0f;
+    const std::size_t batch = report.rfind("{\"z\": ", train);
+    const std::size_t row = report.find("\"row\": ", train);
+    // The track runs one metre into the piece, which starts at its row of the batch.
+    return std::stof(report.substr(batch + 6)) + std::stof(report.substr(row + 7)) + 1.0f;
+}
+
+// Where the headless preview says a train is laid, the window's preview draws one: a blue,
+// seen from above, that neither the path, its rails nor the walls have.
+TEST_F(ScreenshotTest, APreviewInTheWindowShowsTheTrainWhereTheCourseListLaysIt) {
+    HALBROOK_REQUIRE_XVFB();
+    const fs::path report = dir_ / "course.json";
+    const std::string course = "--scene 1 --seed train-shot --screen 540x960 --preview-course ";
+    ASSERT_EQ(Game("--headless " + course + "300 --report '" + report.string() + "'").exitCode, 0);
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    const float trackZ = FirstTrainTrackZ(text.str());
+    ASSERT_GT(trackZ, 20.0f) << "no train in the first 300 m";
+
+    // The ghost flies from z = 0 at 17 m/s; the shot is taken with the train 8 m ahead of it,
+    // in the upper half of the picture, above the skater.
+    const long frame = std::lround((trackZ - 8.0f) / 17.0f * 60.0f);
+    const fs::path shot = dir_ / "train.png";
+    const GameRun run = Game(course + "3000 --frames " + std::to_string(frame) + " --screenshot '" +
+                             shot.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const RgbaImage image = PngFile::Read(shot.string());
+    const auto trainBlue = [](Rgb c) { return c.b > c.g + 45 && c.b > c.r + 80; };
+    EXPECT_GE(CountPixels(image, 0.15f, 0.15f, 0.85f, 0.45f, trainBlue), 1500)
+        << "no train ahead of the skater at frame " << frame;
+
+    // A preview that ends before the frame asked for says so instead of saving nothing.
+    const GameRun early = Game(course + "20 --frames " + std::to_string(frame) + " --screenshot '" +
+                               (dir_ / "early.png").string() + "'");
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_NE(early.output.find("no screenshot taken"), std::string::npos) << early.output;
+    EXPECT_FALSE(fs::exists(dir_ / "early.png"));
 }
 
 TEST_F(ScreenshotTest, MainMenuShowsItsPlayButton) {

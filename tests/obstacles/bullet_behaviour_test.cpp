@@ -7,6 +7,7 @@
 #include "bullet_rig.h"
 #include "obstacles/bullet_pooler.h"
 #include "platform/core/quat.h"
+#include "platform/render/particle_system.h"
 
 namespace Halbrook {
 namespace {
@@ -53,6 +54,31 @@ TEST_F(BulletTest, FliesStraightForItsLifetimeAndThenSimplyGoesAway) {
     Frames(3);
     EXPECT_TRUE(fired.AvailableToSpawn());
     EXPECT_TRUE(audio.PostedEvents().empty());
+}
+
+// The blast's effects (a flash and a burst under one child) play once on a hit, on the bullet
+// that hit; a bullet that simply goes away plays none.
+TEST_F(BulletTest, AHitPlaysEveryEffectOfTheBlastOnce) {
+    GameObject& blast = scene().CreateObject("Blast", &bulletTemplate);
+    blast.AddComponent<ParticleSystem>();
+    scene().CreateObject("Burst", &blast).AddComponent<ParticleSystem>();
+    bullet->explosionVFX = &blast;
+    bullet->secondsActive = 0.5f;
+    Block("Wall", {1, 0, 0});
+    BulletBehaviour& hitting = Fire();
+    Frames(30);
+    ASSERT_EQ(Explosions(), Strings{"Bullet"});
+    const auto effects = hitting.GetGameObject().GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(effects.size(), 2u);
+    for (const ParticleSystem* effect : effects)
+        EXPECT_EQ(effect->PlayCount(), 1);
+
+    BulletBehaviour& missing = Fire({0, 0, 5});
+    Frames(40);
+    ASSERT_TRUE(missing.AvailableToSpawn());
+    EXPECT_EQ(Explosions(), Strings{"Bullet"});
+    for (const ParticleSystem* effect : effects)
+        EXPECT_EQ(effect->PlayCount(), 1) << "a bullet out of time goes without a blast";
 }
 
 struct HitCase {

@@ -86,7 +86,7 @@ void FrameBuilder::Reset() {
 
 void FrameBuilder::Build(Scene& scene, FrameData& frame) {
     const float seconds = scene.GetEngine().GetTime().deltaTime;
-    particles_.Advance(scene.ActiveAndEnabled<ParticleSystem>().ToVector(), seconds);
+    particles_.Advance(scene.FindComponents<ParticleSystem>(), seconds);
     AdvanceSkaters(scene, seconds);
 
     for (PrimitiveBatch& batch : frame.batches) {

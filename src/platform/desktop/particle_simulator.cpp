@@ -36,8 +36,9 @@ void ParticleSimulator::Advance(const std::vector<ParticleSystem*>& systems, flo
         const auto seen = seenPlays_.find(system);
         const int newPlays = system->PlayCount() - (seen == seenPlays_.end() ? 0 : seen->second);
         plays[system] = system->PlayCount();
-        Emit(*system,
-             system->EmittedThisFrame() + std::max(newPlays, 0) * std::max(system->burstCount, 0));
+        // An inactive system emits nothing of its own; its last plays still burst.
+        const int emitted = system->IsActiveAndEnabled() ? system->EmittedThisFrame() : 0;
+        Emit(*system, emitted + std::max(newPlays, 0) * std::max(system->burstCount, 0));
     }
     // Systems that went away are forgotten, so a new one at the same address starts afresh.
     seenPlays_ = std::move(plays);

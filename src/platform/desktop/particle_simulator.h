@@ -1,7 +1,9 @@
 // The particles behind every ParticleSystem's data: each frame a system emitted N particles
 // (its count for the frame, plus a burst for each new Play()), this spawns N at the system's
 // object, flying out along its forward axis, then moves and ages them over game time. A
-// particle lives on when its system stops or goes away.
+// particle lives on when its system stops or goes away. A system whose object went out this
+// frame still bursts for the plays it had before (a bullet's blast as the bullet goes), and
+// one that comes back does not burst again for plays already shown.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,7 @@ class ParticleSimulator {
     static constexpr std::size_t kMaxParticles = 4096;
     static constexpr float kGravity = 3.0f;  // metres per second squared, for falling sparks
 
-    // `systems` are this frame's active systems, after their updates.
+    // `systems` are this frame's live systems, active or not, after their updates.
     void Advance(const std::vector<ParticleSystem*>& systems, float seconds);
     void Clear();
     const std::vector<Particle>& Particles() const { return particles_; }
