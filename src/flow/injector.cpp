@@ -6,6 +6,7 @@
 #include "flow/death_controller.h"
 #include "flow/death_ui.h"
 #include "flow/game_manager.h"
+#include "flow/i_game_manager_user.h"
 #include "flow/input_injector.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
@@ -58,6 +59,7 @@ void Injector::BindAll() {
 
     GameObject& player = playerElements->physicsController->GetGameObject();
     crusher->Bind(*gameManager, player, *scoreCalculator);
+    if (optionsController != nullptr) optionsController->SetGameManager(*gameManager);
     InputInjector{*constMoveData,  *dMoveData, *moveEvents,
                   *playerElements, *crusher,   RequiredReference(tutorial, kTypeName, "tutorial")};
     gameManager->StartLevel();
@@ -77,6 +79,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("crusher", crusher);
     visitor.Ref("adManager", adManager);
     visitor.Ref("tutorial", tutorial);
+    visitor.Ref("optionsController", optionsController);
     visitor.Field("randomSeed", randomSeed);
 }
 

@@ -33,6 +33,7 @@ class Crusher;
 class DeathController;
 class DeathUI;
 class GameManager;
+class IGameManagerUser;
 class ProcGenInjector;
 class Tutorial;
 
@@ -54,6 +55,8 @@ class Injector : public ComponentOf<Injector> {
     Crusher* crusher = nullptr;
     AdManager* adManager = nullptr;
     Tutorial* tutorial = nullptr;
+    // The tuning overlay: given the game manager, which starts a fresh level after new values.
+    IGameManagerUser* optionsController = nullptr;
     // Empty: keep the generator's current seed (and note it here).
     std::string randomSeed;
 

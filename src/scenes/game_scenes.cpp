@@ -9,6 +9,7 @@
 #include "flow/uisfx.h"
 #include "menus/light_manager.h"
 #include "menus/main_menu.h"
+#include "menus/options_controller.h"
 #include "obstacles/belt_stripes.h"
 #include "obstacles/bullet_behaviour.h"
 #include "obstacles/cannon_behaviour.h"
@@ -61,6 +62,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::Tutorial>();
     registry.Register<Flow::UISFX>();
     registry.Register<MainMenu>();
+    registry.Register<OptionsController>();
     registry.Register<LightManager>();
     registry.Register<Flow::DeathUI>();
     registry.Register<AdManager>();

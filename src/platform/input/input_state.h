@@ -1,5 +1,6 @@
 // This frame's input, as the game reads it: touches, the mouse's primary button, the
-// accelerometer, the back button, button clicks by object name, and the screen size.
+// accelerometer, the back button, button clicks by object name, text typed into input fields,
+// and the screen size.
 // Screen pixels have their origin at the bottom-left corner, y up.
 #pragma once
 
@@ -18,6 +19,13 @@ struct Touch {
     Vec2 position;
 };
 
+// Text typed into an input field: the field named takes the focus, its whole text selected, and
+// the text is typed over it; the edit then ends, as Enter ends it.
+struct TextEntry {
+    std::string objectName;
+    std::string text;
+};
+
 struct InputState {
     // The first touch is at index 0.
     std::vector<Touch> touches;
@@ -29,6 +37,7 @@ struct InputState {
     bool backPressed = false;
     // Names of the objects whose buttons were clicked this frame.
     std::vector<std::string> clicks;
+    std::vector<TextEntry> textEntries;
     int screenWidth = 1080;
     int screenHeight = 1920;
     // A setting, not an event: when set, the back button asks the application to close.
@@ -40,6 +49,7 @@ struct InputState {
         mouseDown = mouseHeld = mouseUp = false;
         backPressed = false;
         clicks.clear();
+        textEntries.clear();
     }
 };
 

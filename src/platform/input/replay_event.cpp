@@ -53,6 +53,8 @@ bool ReplayEvent::operator==(const ReplayEvent& other) const {
             return SameBits(acceleration, other.acceleration);
         case ReplayEventKind::Click:
             return objectName == other.objectName;
+        case ReplayEventKind::Text:
+            return objectName == other.objectName && text == other.text;
         case ReplayEventKind::Back:
             return true;
     }
@@ -104,6 +106,9 @@ std::string FormatReplayEvent(const ReplayEvent& event) {
             break;
         case ReplayEventKind::Back:
             line += " back";
+            break;
+        case ReplayEventKind::Text:
+            line += " text " + event.objectName + " " + event.text;
             break;
     }
     return line;

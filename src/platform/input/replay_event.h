@@ -4,7 +4,13 @@
 //     <frame> mouse <down|held|up> <x> <y>
 //     <frame> tilt <ax> [<ay> <az>]
 //     <frame> click <object-name>
+//     <frame> text <field-name> <text>
 //     <frame> back
+//
+// A text event focuses the input field on the object named (a name without blanks), selecting
+// its whole text, and types the text over it, as if typed on the device's keyboard; the edit
+// ends as Enter ends it. The text is the rest of the line after the one blank that follows the
+// name, blanks inside it kept; it may be empty, and holds no '#' or line break.
 //
 // Positions are screen pixels, origin at the bottom-left corner, y up. Numbers are written in
 // their shortest form that reads back to the same float, so a recorded run replays exactly.
@@ -22,7 +28,7 @@
 
 namespace Halbrook {
 
-enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back };
+enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text };
 enum class MouseAction { Down, Held, Up };
 
 struct ReplayEvent {
@@ -32,7 +38,8 @@ struct ReplayEvent {
     MouseAction mouseAction = MouseAction::Down;  // mouse
     Vec2 position;                                // touch, mouse
     Vec3 acceleration;                            // tilt
-    std::string objectName;                       // click
+    std::string objectName;                       // click, text
+    std::string text;                             // text
 
     // Equal when frame, kind and the fields of that kind match, numbers bit for bit.
     bool operator==(const ReplayEvent& other) const;

@@ -32,8 +32,12 @@ std::string Unwritable(const ReplayEvent& event) {
                         std::isfinite(event.acceleration.x) &&
                         std::isfinite(event.acceleration.y) && std::isfinite(event.acceleration.z);
     if (!finite) return "it holds a number that is not finite";
-    if (event.kind != ReplayEventKind::Click) return "";
+    if (event.kind != ReplayEventKind::Click && event.kind != ReplayEventKind::Text) return "";
+    if (event.text.find_first_of("#\n\r") != std::string::npos)
+        return "the typed text holds '#' or a line break";
     const std::string& name = event.objectName;
+    if (event.kind == ReplayEventKind::Text && name.find_first_of(" \t") != std::string::npos)
+        return "the field name holds a blank";
     if (name.empty()) return "the object has no name";
     if (name.find_first_of("#\n\r") != std::string::npos)
         return "the object name holds '#' or a line break";
@@ -78,6 +82,12 @@ void ReplayRecorder::Record(int64_t frame, const InputState& state) {
     for (const std::string& click : state.clicks) {
         ReplayEvent event = Started(frame, ReplayEventKind::Click);
         event.objectName = click;
+        wrote = Write(event) || wrote;
+    }
+    for (const TextEntry& entry : state.textEntries) {
+        ReplayEvent event = Started(frame, ReplayEventKind::Text);
+        event.objectName = entry.objectName;
+        event.text = entry.text;
         wrote = Write(event) || wrote;
     }
     if (state.backPressed) wrote = Write(Started(frame, ReplayEventKind::Back)) || wrote;

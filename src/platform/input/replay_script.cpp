@@ -81,6 +81,14 @@ class LineReader {
             // The name runs to the end of the line, so names with blanks replay as well.
             const std::string_view rest = content_.substr(tokens_[2].offset);
             event.objectName = std::string(rest.substr(0, rest.find_last_not_of(kBlanks) + 1));
+        } else if (name == "text") {
+            if (tokens_.size() < 3) Refuse("text needs a field name");
+            event.kind = ReplayEventKind::Text;
+            event.objectName = std::string(tokens_[2].text);
+            // The text starts after the one blank behind the name and runs to the line's end.
+            const std::size_t nameEnd = tokens_[2].offset + tokens_[2].text.size();
+            if (nameEnd < content_.size()) event.text = std::string(content_.substr(nameEnd + 1));
+            if (!event.text.empty() && event.text.back() == '\r') event.text.pop_back();
         } else if (name == "back") {
             ExpectArguments(0, "back takes nothing after it");
             if (soFar.back) Refuse("back is given twice for frame " + FrameText(event));

@@ -34,6 +34,9 @@ void ReplaySource::Fill(int64_t frame, InputState& state) {
             case ReplayEventKind::Back:
                 state.backPressed = true;
                 break;
+            case ReplayEventKind::Text:
+                state.textEntries.push_back({event->objectName, event->text});
+                break;
             case ReplayEventKind::Tilt:
                 break;  // below: a tilt holds beyond its own frame
         }

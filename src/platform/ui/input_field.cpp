@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/input/input_state.h"
 #include "platform/scene/game_object.h"
 
 namespace Halbrook {
@@ -64,6 +65,14 @@ bool InputField::EndEdit() {
     const std::string edited = text;
     endEditListeners_.Invoke(edited);
     return true;
+}
+
+void InputField::Update() {
+    for (const TextEntry& entry : GetInput().textEntries) {
+        if (entry.objectName != GetGameObject().Name()) continue;
+        text = entry.text;
+        EndEdit();
+    }
 }
 
 int InputField::ReadInteger() const {

@@ -39,6 +39,10 @@ class InputField : public ComponentOf<InputField, Widget> {
     // an active object. Returns whether it told them.
     bool EndEdit();
 
+    // Takes this frame's text entries that name its object (InputState::textEntries): each
+    // replaces the text, as typing over the whole selected text does, and ends the edit.
+    void Update() override;
+
     // This field's text as a number; std::invalid_argument names the field's object and what
     // is wrong with the text.
     int ReadInteger() const;

@@ -1,0 +1,109 @@
+// The tuning overlay of the gameplay scene: pages of numeric input fields, each named after the
+// preference key it is stored under and applied from (movement constants, spawn weights, coin
+// chances, obstacle and bullet values). The options button opens it and stops the game's time;
+// a confirm button stores the fields, applies the stored values to their targets and starts a
+// fresh level so that the course is rebuilt with them.
+//
+// The obstacle templates are named by the catalogue's piece names ("train2", "armSolo", ...):
+// the catalogue loads them while the scene is wired, and they are looked up before the first
+// frame. The bullet template is the one the cannon template fires.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "flow/i_game_manager_user.h"
+#include "platform/scene/component.h"
+
+class ConstMoveData;
+class SpawnData;
+
+namespace Halbrook {
+class Button;
+class BulletBehaviour;
+class CannonBehaviour;
+class ConveyorBehaviour;
+class InputField;
+class RoboticArmBehaviour;
+class SandBehaviour;
+namespace ProcGen::Elements {
+class GridData;
+namespace Obstacle {
+class TrainBehaviour;
+}
+}  // namespace ProcGen::Elements
+}  // namespace Halbrook
+
+class OptionsController : public Halbrook::ComponentOf<OptionsController>,
+                          public Halbrook::Flow::IGameManagerUser {
+  public:
+    static constexpr const char* kTypeName = "OptionsController";
+    inline static const std::string noBehaviourMessage = "Ne radi behaviour";
+    inline static const std::string noGridMessage = "Ne radi grid";
+
+    struct BtnWithIndex {
+        BtnWithIndex(Halbrook::Button* btn, std::int32_t index) : btn(btn), index(index) {}
+        Halbrook::Button* btn;
+        std::int32_t index;
+    };
+
+    // Scene settings.
+    Halbrook::Button* optionsButton = nullptr;
+    Halbrook::GameObject* optionsOverlay = nullptr;
+    ConstMoveData* constMoveData = nullptr;
+    SpawnData* spawnData = nullptr;
+    // Piece names of the templates whose weights (and, for five, behaviours) are tuned.
+    std::string smallWall, medWall, largeWall, train2, train4, sand, cannon, conveyor, roboticArm;
+    // Piece names of seven further pieces whose weights are tuned.
+    std::string armSoloData, barrageData, crossFireData, doubleCannonData, sandTunnelData,
+        sandyArmData, trainStationData;
+
+    void SetGameManager(Halbrook::Flow::GameManager& manager) override;
+
+    void Start() override;
+    void VisitFields(Halbrook::FieldVisitor& visitor) override;
+
+  private:
+    // Where each tunable goes; none where its template is missing.
+    struct Targets {
+        Halbrook::BulletBehaviour* bulletBehaviour = nullptr;
+        Halbrook::ProcGen::Elements::GridData *smallWallData = nullptr, *medWallData = nullptr,
+                                              *largeWallData = nullptr, *train2Data = nullptr,
+                                              *train4Data = nullptr, *sandData = nullptr,
+                                              *cannonData = nullptr, *conveyorData = nullptr,
+                                              *roboticArmData = nullptr;
+        Halbrook::ProcGen::Elements::GridData *armSoloData = nullptr, *barrageData = nullptr,
+                                              *crossFireData = nullptr, *doubleCannonData = nullptr,
+                                              *sandTunnelData = nullptr, *sandyArmData = nullptr,
+                                              *trainStationData = nullptr;
+        Halbrook::ProcGen::Elements::Obstacle::TrainBehaviour* trainBehaviour = nullptr;
+        Halbrook::SandBehaviour* sandBehaviour = nullptr;
+        Halbrook::CannonBehaviour* cannonBehaviour = nullptr;
+        Halbrook::ConveyorBehaviour* conveyorBehaviour = nullptr;
+        Halbrook::RoboticArmBehaviour* roboticArmBehaviour = nullptr;
+    };
+
+    void AttachEvents();
+    void SetOptionValues();
+    void SetInputFieldValues();
+    // False when a field's text is not a number: the fields before it are stored.
+    bool SetStoredValues();
+    void AddButton(Halbrook::Button* button, std::int32_t index);
+    void OpenOptions();
+    void ConfirmOptions();
+    void OpenNext(Halbrook::Button* button);
+    void OpenPrevious(Halbrook::Button* button);
+    // The template of the catalogue named `pieceName`; none when no such piece was loaded.
+    Halbrook::GameObject* FindTemplate(const std::string& pieceName) const;
+    template <class Behaviour>
+    Behaviour* GetBehaviour(Halbrook::GameObject* obstacle) const;
+    Halbrook::ProcGen::Elements::GridData* GetGridData(Halbrook::GameObject* obstacle) const;
+    // Every input field of every page, shown or hidden, page by page and depth first.
+    std::vector<Halbrook::InputField*> InputFields() const;
+
+    Targets targets;
+    std::vector<Halbrook::GameObject*> menus;
+    std::vector<BtnWithIndex> indexedBtns;
+    Halbrook::Flow::GameManager* menager = nullptr;
+};
