@@ -36,7 +36,9 @@ constexpr const char* kSession =
     "5 back\n"
     "9 tilt 0\n"
     "12 tilt -0.71428573 0.5 -9.81\n"
-    "15 click NextButton\n";
+    "15 click NextButton\n"
+    "15 text trainSpeedInp 1 250.5\n"
+    "16 text emptyInp \n";
 
 std::string Record(const ReplayScript& script, int64_t frames) {
     ReplaySource source(script);
@@ -96,13 +98,14 @@ TEST(ReplayRecorderTest, AnEventTheFormatCannotCarryIsLeftOutWithAnError) {
     ReplayRecorder recorder(out);
     InputState state;
     state.clicks = {"Bad#Name", " Padded", "Good"};
+    state.textEntries = {{"Two words", "1"}, {"hashInp", "1#2"}, {"goodInp", "2.5"}};
     state.touches.push_back({TouchPhase::Began, {std::numeric_limits<float>::quiet_NaN(), 0}});
     recorder.Record(0, state);
     Log::SetEcho(true);
-    EXPECT_EQ(out.str(), "0 click Good\n");
-    EXPECT_EQ(Log::Errors().size(), 3u);
+    EXPECT_EQ(out.str(), "0 click Good\n0 text goodInp 2.5\n");
+    EXPECT_EQ(Log::Errors().size(), 5u);
     // What was written still reads.
-    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 1u);
+    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 2u);
 }
 
 }  // namespace

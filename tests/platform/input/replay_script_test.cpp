@@ -42,6 +42,15 @@ ReplayEvent Tilt(int64_t frame, Vec3 acceleration) {
     return event;
 }
 
+ReplayEvent Text(int64_t frame, std::string name, std::string text) {
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = ReplayEventKind::Text;
+    event.objectName = std::move(name);
+    event.text = std::move(text);
+    return event;
+}
+
 ReplayEvent Click(int64_t frame, std::string name) {
     ReplayEvent event;
     event.frame = frame;
@@ -73,6 +82,9 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         "12 click Play Button   # names may hold blanks\n"
         "12 click OptionsButton\n"
         "12 back\n"
+        "14 text trainSpeedInp  1 250,5 \n"
+        "14 text emptyInp\n"
+        "14 text crlfInp 7\r\n"
         "20 mouse up 1 2\n");
     const std::vector<ReplayEvent> expected = {
         Tilt(0, {0.25f, 0, 0}),
@@ -87,6 +99,10 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         Click(12, "Play Button"),
         Click(12, "OptionsButton"),
         Back(12),
+        // The text is all after the blank behind the name, inner and outer blanks kept.
+        Text(14, "trainSpeedInp", " 1 250,5 "),
+        Text(14, "emptyInp", ""),
+        Text(14, "crlfInp", "7"),
         Mouse(20, MouseAction::Up, 1, 2),
     };
     EXPECT_EQ(script.Events(), expected);
@@ -151,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"0 tilt 1e39\n", "replay.txt:1: '1e39' is out of the range of a float"},
         MalformedCase{"0 tilt 1\n0 tilt 2\n", "replay.txt:2: tilt is given twice for frame 0"},
         MalformedCase{"0 click   # no name\n", "replay.txt:1: click needs an object name"},
+        MalformedCase{"0 text  \n", "replay.txt:1: text needs a field name"},
         MalformedCase{"0 back now\n", "replay.txt:1: back takes nothing after it"},
         MalformedCase{"0 back\n0 back\n", "replay.txt:2: back is given twice for frame 0"}));
 

@@ -45,6 +45,12 @@ inline ::testing::AssertionResult SameInput(const InputState& a, const InputStat
         return differ("accelerations");
     if (a.backPressed != b.backPressed) return differ("back buttons");
     if (a.clicks != b.clicks) return differ("clicks");
+    if (a.textEntries.size() != b.textEntries.size()) return differ("text entry counts");
+    for (std::size_t i = 0; i < a.textEntries.size(); ++i) {
+        if (a.textEntries[i].objectName != b.textEntries[i].objectName ||
+            a.textEntries[i].text != b.textEntries[i].text)
+            return differ("text entries");
+    }
     if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight)
         return differ("screen sizes");
     return ::testing::AssertionSuccess();

@@ -1,0 +1,67 @@
+// The tuning overlay played headless by the real binary: a value typed into the overlay and
+// confirmed lands in the preference store under its key, and the next run plays with it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "headless_run_support.h"
+#include "platform/prefs/sqlite_prefs.h"
+
+namespace Halbrook {
+namespace {
+
+using Testing::HeadlessRun;
+using Testing::RunHeadless;
+
+constexpr const char* kTuneFling =
+    "5 click OptionsButton\n"
+    "8 text flingForceInp 3\n"
+    "11 click ConfirmButton\n";
+
+constexpr const char* kOneFling =
+    "10 touch began 540 500\n"
+    "12 touch moved 540 700\n"
+    "14 touch moved 540 900\n"
+    "16 touch moved 540 1100\n"
+    "18 touch moved 540 1140\n"
+    "20 touch ended 540 1140\n";
+
+std::string FreshPath(const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    std::filesystem::remove(path);
+    return path;
+}
+
+TEST(TuningRunTest, AConfirmedValueIsStoredUnderItsKeyAndTheNextRunUsesIt) {
+    const std::string tuned = FreshPath("halbrook-tuned-prefs.db");
+    const std::string recording = FreshPath("halbrook-tuning.replay");
+    const HeadlessRun tuning =
+        RunHeadless(kTuneFling, {"--scene", "1", "--seed", "tune", "--frames", "20", "--prefs",
+                                 tuned, "--record", recording});
+    ASSERT_EQ(tuning.exitCode, 0) << tuning.errors;
+    EXPECT_EQ(SqlitePrefs(tuned).GetFloat("flingForceInp", -1.0f), 3.0f);
+    // The recording types what the replay typed.
+    std::ifstream in(recording);
+    const std::string recorded((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(recorded.find("8 text flingForceInp 3\n"), std::string::npos) << recorded;
+
+    // The same fling carries further with the stronger fling force than on a fresh install.
+    const std::vector<std::string> fling{"--scene", "1", "--seed", "fling", "--frames", "60"};
+    std::vector<std::string> withTuning = fling;
+    withTuning.insert(withTuning.end(), {"--prefs", tuned});
+    std::vector<std::string> fresh = fling;
+    fresh.insert(fresh.end(), {"--prefs", FreshPath("halbrook-fresh-prefs.db")});
+    const HeadlessRun strong = RunHeadless(kOneFling, withTuning);
+    const HeadlessRun plain = RunHeadless(kOneFling, fresh);
+    ASSERT_EQ(strong.exitCode, 0) << strong.errors;
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+    EXPECT_GT(strong.VectorField("player", "position").z,
+              plain.VectorField("player", "position").z * 2.0f)
+        << strong.report << "\n"
+        << plain.report;
+}
+
+}  // namespace
+}  // namespace Halbrook
