@@ -138,6 +138,8 @@ ScreenSize DesktopFrontEnd::Screen() {
 
 void DesktopFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input) {
     deviceInput_.Fill(frame, input);
+    for (TextEntry& entry : view_.TakeTypedText())
+        input.textEntries.push_back(std::move(entry));
     clicker_.Feed(scene, input);
 }
 

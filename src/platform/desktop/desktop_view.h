@@ -32,6 +32,8 @@ class DesktopView {
 
     void HandleEvent(const SDL_Event& event) { imgui_.HandleEvent(event); }
     bool WantsKeyboard() const { return imgui_.WantsKeyboard(); }
+    // Text typed into the input fields since the last call.
+    std::vector<TextEntry> TakeTypedText() { return painter_.TakeTypedText(); }
     // A new scene: the particles and animations of the last one go.
     void SceneChanged() { builder_.Reset(); }
 

@@ -1,11 +1,13 @@
 #include "platform/desktop/widget_painter.h"
 
+#include <SDL.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -145,7 +147,11 @@ void WidgetPainter::PaintSlider(ImDrawList& list, const Slider& slider, const Im
     if (fill > min.x) list.AddRectFilled(min, {fill, max.y}, IM_COL32(255, 193, 69, 255), rounding);
 }
 
-void WidgetPainter::PaintInputField(InputField& field, const ImVec2& min, const ImVec2& max) const {
+std::vector<TextEntry> WidgetPainter::TakeTypedText() {
+    return std::exchange(typed_, {});
+}
+
+void WidgetPainter::PaintInputField(InputField& field, const ImVec2& min, const ImVec2& max) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const float height = max.y - min.y;
     list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 240), height * 0.2f);
@@ -160,9 +166,21 @@ void WidgetPainter::PaintInputField(InputField& field, const ImVec2& min, const 
     ImGui::SetCursorScreenPos(min);
     ImGui::SetNextItemWidth(max.x - min.x);
     ImGui::PushID(&field);
-    ImGui::InputText("##field", &field.text);
-    // Leaving the field, by Enter or by a tap elsewhere, ends the edit.
-    if (ImGui::IsItemDeactivated()) field.EndEdit();
+    // The field shows its own text until it takes the focus, then the draft typed into it.
+    std::string shown = field.text;
+    std::string& buffer = editing_ == &field ? draft_ : shown;
+    ImGui::InputText("##field", &buffer);
+    if (ImGui::IsItemActivated()) {
+        editing_ = &field;
+        draft_ = buffer;
+        SDL_StartTextInput();
+    }
+    // Leaving the field, by Enter or by a tap elsewhere, ends the edit with what was typed.
+    if (ImGui::IsItemDeactivated() && editing_ == &field) {
+        typed_.push_back({field.GetGameObject().Name(), draft_});
+        editing_ = nullptr;
+        SDL_StopTextInput();
+    }
     ImGui::PopID();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
