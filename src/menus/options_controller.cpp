@@ -51,6 +51,7 @@ void OptionsController::SetGameManager(Halbrook::Flow::GameManager& manager) {
 }
 
 void OptionsController::Start() {
+    culture = ReadCulture();
     for (InputField* field : optionsOverlay->GetComponentsInChildren<InputField>()) {
         field->keyboard = Halbrook::KeyboardType::NumbersAndPunctuation;
     }
@@ -217,7 +218,7 @@ void OptionsController::SetInputFieldValues() {
     const Halbrook::IPrefs& prefs = GetEngine().Prefs();
     for (InputField* field : InputFields()) {
         field->text =
-            InputField::FormatDecimal(prefs.GetFloat(field->GetGameObject().Name(), 0.0f));
+            InputField::FormatDecimal(prefs.GetFloat(field->GetGameObject().Name(), 0.0f), culture);
     }
 }
 
@@ -235,7 +236,7 @@ bool OptionsController::SetStoredValues() {
     for (InputField* field : InputFields()) {
         if (field->text == "0") continue;
         try {
-            prefs.SetFloat(field->GetGameObject().Name(), field->ReadDecimal());
+            prefs.SetFloat(field->GetGameObject().Name(), field->ReadDecimal(culture));
         } catch (const std::invalid_argument& error) {
             Log::Error(std::string("Tuning values not saved from here on: ") + error.what());
             return false;
@@ -252,6 +253,18 @@ std::vector<InputField*> OptionsController::InputFields() const {
         }
     }
     return fields;
+}
+
+Halbrook::NumberCulture OptionsController::ReadCulture() const {
+    if (decimalSeparator.size() != 1 || groupSeparator.size() != 1 ||
+        decimalSeparator == groupSeparator) {
+        Log::Error("OptionsController: the separators '" + decimalSeparator + "' and '" +
+                   groupSeparator +
+                   "' are not one distinct character each; numbers are read "
+                   "in the invariant form");
+        return {};
+    }
+    return {decimalSeparator[0], groupSeparator[0]};
 }
 
 GameObject* OptionsController::FindTemplate(const std::string& pieceName) const {
@@ -286,6 +299,8 @@ void OptionsController::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("optionsOverlay", optionsOverlay);
     visitor.Ref("constMoveData", constMoveData);
     visitor.Ref("spawnData", spawnData);
+    visitor.Field("decimalSeparator", decimalSeparator);
+    visitor.Field("groupSeparator", groupSeparator);
     visitor.Field("smallWall", smallWall);
     visitor.Field("medWall", medWall);
     visitor.Field("largeWall", largeWall);

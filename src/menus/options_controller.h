@@ -15,6 +15,7 @@
 
 #include "flow/i_game_manager_user.h"
 #include "platform/scene/component.h"
+#include "platform/ui/number_culture.h"
 
 class ConstMoveData;
 class SpawnData;
@@ -59,6 +60,11 @@ class OptionsController : public Halbrook::ComponentOf<OptionsController>,
     std::string armSoloData, barrageData, crossFireData, doubleCannonData, sandTunnelData,
         sandyArmData, trainStationData;
 
+    // How the fields write and read numbers: one character each, the invariant form unless the
+    // scene sets a culture of its own (decimalSeparator: ",", groupSeparator: ".").
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+
     void SetGameManager(Halbrook::Flow::GameManager& manager) override;
 
     void Start() override;
@@ -102,7 +108,12 @@ class OptionsController : public Halbrook::ComponentOf<OptionsController>,
     // Every input field of every page, shown or hidden, page by page and depth first.
     std::vector<Halbrook::InputField*> InputFields() const;
 
+    // The culture the separators give; the invariant one, with an error, when they are not one
+    // distinct character each.
+    Halbrook::NumberCulture ReadCulture() const;
+
     Targets targets;
+    Halbrook::NumberCulture culture;
     std::vector<Halbrook::GameObject*> menus;
     std::vector<BtnWithIndex> indexedBtns;
     Halbrook::Flow::GameManager* menager = nullptr;

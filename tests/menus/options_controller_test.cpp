@@ -308,5 +308,19 @@ TEST_F(OptionsControllerTest, AMissingTemplateIsLoggedAndItsTunablesSkipped) {
     EXPECT_EQ(injector->constMoveData->flingForce, 2.0f);
 }
 
+TEST_F(OptionsControllerTest, ADecimalCommaCultureReadsAndShowsCommas) {
+    Load(std::string("tuning"));
+    OptionsController& controller = *GetScene().FindComponent<OptionsController>();
+    controller.decimalSeparator = ",";
+    controller.groupSeparator = ".";
+    Tune({{"flingForceInp", "1.002,5"}, {"curveForceInp", "2.5"}});
+    EXPECT_EQ(prefs.GetFloat("flingForceInp"), 1002.5f);
+    // The point groups digits in this culture.
+    EXPECT_EQ(prefs.GetFloat("curveForceInp"), 25.0f);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    Play(kOpen, 1);
+    EXPECT_EQ(Field("flingForceInp").text, "1002,5");
+}
+
 }  // namespace
 }  // namespace Halbrook

@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -79,8 +80,8 @@ int InputField::ReadInteger() const {
     return NamingField(*this, [this] { return ParseInteger(text); });
 }
 
-float InputField::ReadDecimal() const {
-    return NamingField(*this, [this] { return ParseDecimal(text); });
+float InputField::ReadDecimal(NumberCulture culture) const {
+    return NamingField(*this, [this, culture] { return ParseDecimal(text, culture); });
 }
 
 int InputField::ParseInteger(std::string_view text) {
@@ -103,7 +104,7 @@ int InputField::ParseInteger(std::string_view text) {
     return value;
 }
 
-float InputField::ParseDecimal(std::string_view text) {
+float InputField::ParseDecimal(std::string_view text, NumberCulture culture) {
     constexpr const char* kKind = "a decimal number";
     const std::string_view trimmed = Trim(text);
     if (trimmed.empty()) Refuse(text, kKind, "there are no digits");
@@ -120,18 +121,18 @@ float InputField::ParseDecimal(std::string_view text) {
         if (IsDigit(c)) {
             plain += c;
             wholeDigits = true;
-        } else if (c == ',') {
+        } else if (c == culture.groupSeparator) {
             if (!wholeDigits || i + 1 == trimmed.size() || !IsDigit(trimmed[i + 1])) {
                 Refuse(text, kKind,
-                       "the group separator ',' at " + At(text, trimmed, i) +
-                           " does not sit between digits");
+                       "the group separator '" + std::string(1, c) + "' at " +
+                           At(text, trimmed, i) + " does not sit between digits");
             }
         } else {
             break;
         }
     }
     bool fractionDigits = false;
-    if (i < trimmed.size() && trimmed[i] == '.') {
+    if (i < trimmed.size() && trimmed[i] == culture.decimalSeparator) {
         plain += '.';
         for (++i; i < trimmed.size() && IsDigit(trimmed[i]); ++i) {
             plain += trimmed[i];
@@ -157,8 +158,9 @@ float InputField::ParseDecimal(std::string_view text) {
     }
     if (i < trimmed.size()) {
         Refuse(text, kKind,
-               trimmed[i] == '.' ? "a second decimal point at " + At(text, trimmed, i)
-                                 : Unexpected(text, trimmed, i));
+               trimmed[i] == culture.decimalSeparator
+                   ? "a second decimal point at " + At(text, trimmed, i)
+                   : Unexpected(text, trimmed, i));
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
@@ -171,12 +173,14 @@ float InputField::ParseDecimal(std::string_view text) {
     return static_cast<float>(value);
 }
 
-std::string InputField::FormatDecimal(float value) {
+std::string InputField::FormatDecimal(float value, NumberCulture culture) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0.0f ? "Infinity" : "-Infinity";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    return buffer;
+    std::string formatted = buffer;
+    std::replace(formatted.begin(), formatted.end(), '.', culture.decimalSeparator);
+    return formatted;
 }
 
 void InputField::VisitFields(FieldVisitor& visitor) {

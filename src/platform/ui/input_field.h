@@ -2,9 +2,10 @@
 // for, and the listeners told when an edit ends. The text is whatever was typed or set; the
 // parsing helpers decide whether it is a number and say plainly why not.
 //
-// Numbers are read in the invariant form: surrounding white space, an optional sign, digits
-// (a decimal may group its whole part with ',' between digits: "1,250.5"), an optional '.'
-// fraction and, for a decimal, an optional exponent ("1e-3"). Nothing else is a number.
+// Numbers are read in a culture's form, the invariant one unless told: surrounding white space,
+// an optional sign, digits (a decimal may group its whole part with the group separator between
+// digits: "1,250.5"), an optional fraction after the decimal separator and, for a decimal, an
+// optional exponent ("1e-3"). Nothing else is a number.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "platform/ui/listener_list.h"
+#include "platform/ui/number_culture.h"
 #include "platform/ui/widget.h"
 
 namespace Halbrook {
@@ -46,14 +48,14 @@ class InputField : public ComponentOf<InputField, Widget> {
     // This field's text as a number; std::invalid_argument names the field's object and what
     // is wrong with the text.
     int ReadInteger() const;
-    float ReadDecimal() const;
+    float ReadDecimal(NumberCulture culture = {}) const;
 
     // Throw std::invalid_argument saying what is wrong with the text and where.
     static int ParseInteger(std::string_view text);
-    static float ParseDecimal(std::string_view text);
-    // General number form with up to seven significant digits: 12 -> "12", 0.57 -> "0.57",
-    // 1e-05 -> "1E-05", 123456789 -> "1.234568E+08".
-    static std::string FormatDecimal(float value);
+    static float ParseDecimal(std::string_view text, NumberCulture culture = {});
+    // General number form with up to seven significant digits: 12 -> "12", 0.57 -> "0.57"
+    // ("0,57" with a decimal comma), 1e-05 -> "1E-05", 123456789 -> "1.234568E+08".
+    static std::string FormatDecimal(float value, NumberCulture culture = {});
 
     void VisitFields(FieldVisitor& visitor) override;
 

@@ -109,6 +109,35 @@ TEST(FormatDecimalRoundTripTest, WhatIsShownReadsBackToTheSameFloat) {
         EXPECT_EQ(InputField::ParseDecimal(InputField::FormatDecimal(value)), value) << value;
 }
 
+struct CultureCase {
+    const char* text;
+    NumberCulture culture;
+    float value;  // NaN: refused
+};
+
+TEST(ParseDecimalCultureTest, ReadsTheCulturesSeparatorsAndRefusesTheInvariantOnes) {
+    const NumberCulture comma{',', '.'};
+    const NumberCulture blanks{',', ' '};
+    const float refused = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<CultureCase> cases = {
+        {"1.250,5", comma, 1250.5f},  {"-0,25", comma, -0.25f}, {"2,5e1", comma, 25.0f},
+        {"1 250,5", blanks, 1250.5f}, {"1.5", blanks, refused}, {"1,5,0", comma, refused},
+        {"1,250.5", comma, refused},  {".5", comma, refused},   {"1,2,3", blanks, refused},
+    };
+    for (const CultureCase& c : cases) {
+        if (std::isnan(c.value)) {
+            EXPECT_THROW(InputField::ParseDecimal(c.text, c.culture), std::invalid_argument)
+                << c.text;
+        } else {
+            EXPECT_FLOAT_EQ(InputField::ParseDecimal(c.text, c.culture), c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(InputField::FormatDecimal(0.57f, comma), "0,57");
+    EXPECT_EQ(InputField::FormatDecimal(123456789.0f, comma), "1,234568E+08");
+    EXPECT_EQ(InputField::ParseDecimal(InputField::FormatDecimal(-98765.43f, comma), comma),
+              -98765.43f);
+}
+
 class InputFieldTest : public Testing::OneSceneTest {
   protected:
     InputField& Field(const std::string& name) {
