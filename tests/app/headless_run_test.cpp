@@ -11,17 +11,8 @@ namespace Halbrook {
 namespace {
 
 using Testing::HeadlessRun;
+using Testing::kOneFling;
 using Testing::RunHeadless;
-
-// A swipe up a third of a 1080x1920 screen, released at frame 20.
-constexpr const char* kOneFling =
-    "# one swipe up the middle of the screen\n"
-    "10 touch began 540 500\n"
-    "12 touch moved 540 700\n"
-    "14 touch moved 540 900\n"
-    "16 touch moved 540 1100\n"
-    "18 touch moved 540 1140\n"
-    "20 touch ended 540 1140\n";
 
 TEST(HeadlessRunTest, WithoutInputTheRunWaitsAtStartAndTheCrusherStands) {
     const HeadlessRun run = RunHeadless("", {"--scene", "1", "--seed", "still", "--frames", "600"});

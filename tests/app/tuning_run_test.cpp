@@ -13,20 +13,13 @@ namespace Halbrook {
 namespace {
 
 using Testing::HeadlessRun;
+using Testing::kOneFling;
 using Testing::RunHeadless;
 
 constexpr const char* kTuneFling =
     "5 click OptionsButton\n"
     "8 text flingForceInp 3\n"
     "11 click ConfirmButton\n";
-
-constexpr const char* kOneFling =
-    "10 touch began 540 500\n"
-    "12 touch moved 540 700\n"
-    "14 touch moved 540 900\n"
-    "16 touch moved 540 1100\n"
-    "18 touch moved 540 1140\n"
-    "20 touch ended 540 1140\n";
 
 std::string FreshPath(const std::string& name) {
     const std::string path = ::testing::TempDir() + name;
