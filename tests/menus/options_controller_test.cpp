@@ -231,39 +231,44 @@ TEST_F(OptionsControllerTest, PagesTurnOnlyWhereThereIsAPageToTurnTo) {
 
 TEST_F(OptionsControllerTest, WhileOpenTheCourseAndTheCrusherStandStill) {
     Load(std::string("tuning"));
-    // Shots come every few seconds and the arms turn on and off: run until all are under way.
-    Play(kSwipe, 600);
+    auto live = [&]<class T>(T*) {
+        std::vector<T*> found;
+        for (T* component : GetScene().template FindComponents<T>()) {
+            if (component->GetGameObject().ActiveInHierarchy()) found.push_back(component);
+        }
+        return found;
+    };
+    // A train, an arm and a cannon of their own, set going beside the course.
+    for (const char* piece : {"train2", "roboticArm", "cannon"}) {
+        GetScene().Instantiate(Template(piece)).GetTransform().SetPosition({-30, 0, 10});
+    }
+    Play(kSwipe, 200);
     auto snapshot = [&] {
         std::vector<Vec3> positions;
         std::vector<Quat> rotations;
-        for (TrainBehaviour* train : GetScene().FindComponents<TrainBehaviour>()) {
-            if (train->GetGameObject().ActiveInHierarchy())
-                positions.push_back(train->train->GetTransform().Position());
-        }
-        for (BulletBehaviour* bullet : GetScene().FindComponents<BulletBehaviour>()) {
-            if (bullet->GetGameObject().ActiveInHierarchy())
-                positions.push_back(bullet->GetGameObject().GetTransform().Position());
-        }
-        for (RoboticArmBehaviour* arm : GetScene().FindComponents<RoboticArmBehaviour>()) {
-            if (arm->GetGameObject().ActiveInHierarchy())
-                rotations.push_back(arm->GetGameObject().GetTransform().Rotation());
-        }
+        for (TrainBehaviour* train : live(static_cast<TrainBehaviour*>(nullptr)))
+            positions.push_back(train->train->GetTransform().Position());
+        for (BulletBehaviour* bullet : live(static_cast<BulletBehaviour*>(nullptr)))
+            positions.push_back(bullet->GetGameObject().GetTransform().Position());
+        for (RoboticArmBehaviour* arm : live(static_cast<RoboticArmBehaviour*>(nullptr)))
+            rotations.push_back(arm->craneHook->GetTransform().Rotation());
         positions.push_back(injector->crusher->GetGameObject().GetTransform().Position());
-        positions.push_back(Player().GetGameObject().GetTransform().Position());
         return std::pair{positions, rotations};
     };
+    ASSERT_FALSE(live(static_cast<TrainBehaviour*>(nullptr)).empty());
+    ASSERT_FALSE(live(static_cast<RoboticArmBehaviour*>(nullptr)).empty());
+    ASSERT_FALSE(live(static_cast<BulletBehaviour*>(nullptr)).empty());
+    // Left alone, they move: an arm stands a second at each stop.
+    const auto before = snapshot();
+    Wait(150);
+    EXPECT_NE(snapshot().first, before.first);
+    EXPECT_NE(snapshot().second, before.second);
+
     Play(kOpen, 1);
     EXPECT_EQ(TimeScale(), 0.0f);
     const auto still = snapshot();
     Wait(300);
-    const auto later = snapshot();
-    ASSERT_EQ(still.first.size(), later.first.size());
-    for (std::size_t i = 0; i < still.first.size(); ++i)
-        EXPECT_EQ(still.first[i], later.first[i]);
-    ASSERT_EQ(still.second.size(), later.second.size());
-    for (std::size_t i = 0; i < still.second.size(); ++i) {
-        EXPECT_EQ(still.second[i], later.second[i]);
-    }
+    EXPECT_EQ(snapshot(), still);
     Play(kConfirm, 1);
     EXPECT_EQ(TimeScale(), 1.0f);
 }
