@@ -103,7 +103,11 @@ void WidgetPainter::Paint(Scene& scene, const GameScreen& screen) {
 
 void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec2& min,
                                const ImVec2& max, double seconds) {
-    const ImU32 color = ToImColor(image.color);
+    // A button that takes no clicks shows faded.
+    const Button* button = image.GetGameObject().GetComponent<Button>();
+    Color shade = image.color;
+    if (button != nullptr && !button->interactable) shade.a *= 0.35f;
+    const ImU32 color = ToImColor(shade);
     if (!image.sprite.empty()) {
         if (SpritePainter::Paint(list, image.sprite, min, max, color, seconds)) return;
         if (unknownSprites_.insert(image.sprite).second) {
@@ -112,8 +116,8 @@ void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec
         }
     }
     // A button's face has round corners, big enough to read as a button at a glance.
-    const bool isButton = image.GetGameObject().GetComponent<Button>() != nullptr;
-    const float rounding = isButton ? std::min(max.x - min.x, max.y - min.y) * 0.25f : 0.0f;
+    const float rounding =
+        button != nullptr ? std::min(max.x - min.x, max.y - min.y) * 0.25f : 0.0f;
     list.AddRectFilled(min, max, color, rounding);
 }
 

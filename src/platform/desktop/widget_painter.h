@@ -2,7 +2,7 @@
 // ones on top): images and panels (plain or named pictures, rounded when they are a button's
 // face), labels (wrapped to their width, aligned, centred upright), sliders (a filled bar) and
 // input fields (edited in place with a caret and a selection). Buttons have no look of their
-// own: the image on their object is their face.
+// own: the image on their object is their face, faded while the button takes no clicks.
 //
 // Typing goes to a draft of the field's text; when the field is left, by Enter or by a tap
 // elsewhere, the draft is handed out as the text typed into that field, to reach the game as
