@@ -177,5 +177,23 @@ TEST_F(InputFieldTest, EndEditTellsTheListenersTheTextWhileTheFieldIsActive) {
     EXPECT_EQ(heard, (std::vector<std::string>{"a:3", "b:3", "a:4"}));
 }
 
+TEST_F(InputFieldTest, TypedTextReplacesTheTextOfTheFieldNamedAndEndsTheEdit) {
+    InputField& speed = Field("speedInp");
+    InputField& other = Field("otherInp");
+    InputField& hidden = Field("hiddenInp");
+    hidden.GetGameObject().SetActive(false);
+    speed.text = "5";
+    other.text = "7";
+    std::vector<std::string> heard;
+    speed.AddEndEditListener([&](const std::string& text) { heard.push_back(text); });
+    engine.Frame(1.0f / 60.0f);  // the fields start
+    engine.GetInput().textEntries = {{"speedInp", "1"}, {"speedInp", "12"}, {"hiddenInp", "9"}};
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(speed.text, "12");
+    EXPECT_EQ(heard, (std::vector<std::string>{"1", "12"}));
+    EXPECT_EQ(other.text, "7");
+    EXPECT_EQ(hidden.text, "");
+}
+
 }  // namespace
 }  // namespace Halbrook
