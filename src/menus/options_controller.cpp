@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "player/const_move_data.h"
+#include "player/required_reference.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/spawn_data.h"
 
@@ -52,7 +53,8 @@ void OptionsController::SetGameManager(Halbrook::Flow::GameManager& manager) {
 
 void OptionsController::Start() {
     culture = ReadCulture();
-    for (InputField* field : optionsOverlay->GetComponentsInChildren<InputField>()) {
+    GameObject& overlay = RequiredReference(optionsOverlay, kTypeName, "optionsOverlay");
+    for (InputField* field : overlay.GetComponentsInChildren<InputField>()) {
         field->keyboard = Halbrook::KeyboardType::NumbersAndPunctuation;
     }
     targets.trainBehaviour =
@@ -155,7 +157,9 @@ void OptionsController::SetOptionValues() {
 }
 
 void OptionsController::AttachEvents() {
-    optionsButton->AddListener([this] { OpenOptions(); });
+    RequiredReference(optionsButton, kTypeName, "optionsButton").AddListener([this] {
+        OpenOptions();
+    });
     const auto pageCount = static_cast<std::int32_t>(menus.size());
     for (std::int32_t i = 0; i < pageCount; ++i) {
         GameObject& page = *menus[static_cast<std::size_t>(i)];
@@ -227,7 +231,7 @@ void OptionsController::ConfirmOptions() {
     optionsOverlay->SetActive(false);
     if (!SetStoredValues()) return;
     SetOptionValues();
-    menager->OptionsReset();
+    RequiredReference(menager, kTypeName, "menager").OptionsReset();
 }
 
 bool OptionsController::SetStoredValues() {
