@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "flow/injector.h"
 #include "flow/player_elements.h"
 #include "platform/audio/recording_audio.h"
@@ -25,39 +23,6 @@
 #include "procgen/spawners/i_spawning.h"
 #include "scenes/game_scenes.h"
 #include "score/score_calculator.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The counting operator new allocates with malloc, so free is its matching
-// release; the compiler only sees a delete handing back what a new gave.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    ::operator delete(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    ::operator delete[](memory);
-}
 
 namespace Halbrook {
 namespace {
@@ -154,12 +119,12 @@ void BM_LongRun(benchmark::State& state) {
         std::vector<double> steadyAllocations;
         const int frames = static_cast<int>(state.range(0));
         for (int frame = 0; frame < frames; ++frame) {
-            const long allocationsBefore = allocations.load(std::memory_order_relaxed);
+            const long allocationsBefore = Bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             const bool batch = run.Frame();
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
-            const long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+            const long allocated = Bench::AllocationCount() - allocationsBefore;
             // The first second settles the scene (first frames, first contacts).
             if (frame < 60) continue;
             if (batch) {
@@ -193,9 +158,9 @@ void BM_SteadyMovementEvent(benchmark::State& state) {
     const Vec3 position{5.0f, 0.5f, run.PlayerZ()};
     long allocated = 0;
     for (auto _ : state) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = Bench::AllocationCount();
         events.OnPositionChanged(position);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Bench::AllocationCount() - before;
     }
     state.counters["allocs_per_event"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());
