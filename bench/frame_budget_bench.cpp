@@ -17,18 +17,11 @@
 #include "allocation_counter.h"
 #include "flow/crusher.h"
 #include "flow/injector.h"
-#include "flow/player_elements.h"
-#include "platform/audio/recording_audio.h"
-#include "platform/core/log.h"
+#include "gameplay_bench_scene.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/prefs/memory_prefs.h"
-#include "platform/remote/memory_remote_settings.h"
-#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
-#include "player/physics_controller.h"
 #include "procgen/elements/coin.h"
 #include "procgen/proc_events.h"
-#include "scenes/game_scenes.h"
 
 namespace Halbrook {
 namespace {
@@ -52,39 +45,34 @@ double ThreadCpuMicroseconds() {
 // way and picks up the coins.
 class PlayedRun {
   public:
-    PlayedRun() : registry_(Scenes::MakeComponentRegistry()) {
-        Log::SetEcho(false);
-        Scenes::RegisterScenes(engine_, registry_, {"frame-budget-bench"});
-        engine_.LoadScene(Scenes::kGameplayScene);
-        injector_ = engine_.ActiveScene()->FindComponent<Flow::Injector>();
-        body_ = injector_->playerElements->physicsController->playerRigidBody;
-        chains_ = Events().spawners.size();
-        audio_.SetObserver([this](const AudioCall& call) {
+    PlayedRun() {
+        chains_ = scene_.Events().spawners.size();
+        scene_.Audio().SetObserver([this](const AudioCall& call) {
             if (call.kind == AudioCallKind::PostEvent && call.source != nullptr &&
                 call.source->GetComponent<ProcGen::Elements::Coin>() != nullptr)
                 ++coins_;
         });
     }
 
-    ProcGen::ProcEvents& Events() { return *injector_->wiring->procEvents; }
     int Coins() const { return coins_; }
-    float PlayerZ() const { return body_->GetGameObject().GetTransform().Position().z; }
+    float PlayerZ() const { return scene_.PlayerZ(); }
     std::size_t Chains() const { return chains_; }
 
     // Plays frame `frame`; `laid[i]` tells whether chain i laid a batch in it.
     void Frame(int frame, std::array<bool, kMaxChains>& laid) {
+        const auto& chains = scene_.Events().spawners;
         std::array<int, kMaxChains> before{};
         for (std::size_t i = 0; i < chains_; ++i)
-            before[i] = Events().spawners[i].lastZGenerated;
+            before[i] = chains[i].lastZGenerated;
         Play(frame);
-        engine_.Frame(kFrame);
+        scene_.GetEngine().Frame(kFrame);
         for (std::size_t i = 0; i < chains_; ++i)
-            laid[i] = Events().spawners[i].lastZGenerated != before[i];
+            laid[i] = chains[i].lastZGenerated != before[i];
     }
 
   private:
     void Play(int frame) {
-        InputState& input = engine_.GetInput();
+        InputState& input = scene_.GetEngine().GetInput();
         input.ClearFrameEvents();
         input.acceleration = {0.4f * std::sin(static_cast<float>(frame) * 0.05f), -1.0f, 0.0f};
         const int inSwipe = frame % kFramesPerSwipe;
@@ -100,11 +88,12 @@ class PlayedRun {
                                                                : TouchPhase::Moved;
             input.touches.push_back({phase, {x, y}});
         }
-        injector_->crusher->SetShouldMove(false);
-        Vec3 velocity = body_->Velocity();
+        scene_.Injector().crusher->SetShouldMove(false);
+        RigidBody& body = scene_.PlayerBody();
+        Vec3 velocity = body.Velocity();
         velocity.z = kRunSpeed;
-        body_->SetVelocity(velocity);
-        Transform& transform = body_->GetGameObject().GetTransform();
+        body.SetVelocity(velocity);
+        Transform& transform = body.GetGameObject().GetTransform();
         Vec3 position = transform.Position();
         const float due = kRunSpeed * kFrame * static_cast<float>(frame);
         if (position.z < due) {
@@ -113,13 +102,7 @@ class PlayedRun {
         }
     }
 
-    MemoryPrefs prefs_;
-    MemoryRemoteSettings remote_;
-    RecordingAudio audio_;
-    Engine engine_{EngineServices{&audio_, &prefs_, &remote_}};
-    ComponentRegistry registry_;
-    Flow::Injector* injector_ = nullptr;
-    RigidBody* body_ = nullptr;
+    Bench::GameplayBenchScene scene_{"frame-budget-bench"};
     std::size_t chains_ = 0;
     int coins_ = 0;
 };

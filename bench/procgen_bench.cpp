@@ -10,18 +10,13 @@
 
 #include "allocation_counter.h"
 #include "flow/injector.h"
-#include "flow/player_elements.h"
-#include "platform/audio/recording_audio.h"
-#include "platform/core/log.h"
+#include "gameplay_bench_scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/prefs/memory_prefs.h"
-#include "platform/remote/memory_remote_settings.h"
 #include "platform/runtime/engine.h"
-#include "player/physics_controller.h"
+#include "platform/scene/game_object.h"
 #include "procgen/proc_events.h"
 #include "procgen/spawners/i_spawning.h"
-#include "scenes/game_scenes.h"
 #include "score/score_calculator.h"
 
 namespace Halbrook {
@@ -36,26 +31,21 @@ constexpr float kRunSpeed = 17.0f;
 // speed: no collider, so that no obstacle holds it up, and no gravity.
 class GameplayRun {
   public:
-    GameplayRun() : registry_(Scenes::MakeComponentRegistry()) {
-        Log::SetEcho(false);
-        Scenes::RegisterScenes(engine_, registry_, {"procgen-bench"});
-        engine_.LoadScene(Scenes::kGameplayScene);
-        injector_ = engine_.ActiveScene()->FindComponent<Flow::Injector>();
-        PhysicsController& player = *injector_->playerElements->physicsController;
-        body_ = player.playerRigidBody;
-        body_->useGravity = false;
-        body_->GetGameObject().GetComponent<SphereCollider>()->SetEnabled(false);
+    GameplayRun() {
+        RigidBody& body = scene_.PlayerBody();
+        body.useGravity = false;
+        body.GetGameObject().GetComponent<SphereCollider>()->SetEnabled(false);
     }
 
-    ProcGen::ProcEvents& Events() { return *injector_->wiring->procEvents; }
-    Score::ScoreCalculator& Score() { return *injector_->wiring->scoreCalculator; }
-    float PlayerZ() const { return body_->GetGameObject().GetTransform().Position().z; }
+    ProcGen::ProcEvents& Events() { return scene_.Events(); }
+    Score::ScoreCalculator& Score() { return *scene_.Injector().wiring->scoreCalculator; }
+    float PlayerZ() const { return scene_.PlayerZ(); }
 
     // Whether any chain laid a batch in this frame.
     bool Frame() {
         const std::vector<int> before = Ends();
-        body_->SetVelocity({0.0f, 0.0f, kRunSpeed});
-        engine_.Frame(kFrame);
+        scene_.PlayerBody().SetVelocity({0.0f, 0.0f, kRunSpeed});
+        scene_.GetEngine().Frame(kFrame);
         return Ends() != before;
     }
 
@@ -67,13 +57,7 @@ class GameplayRun {
         return ends;
     }
 
-    MemoryPrefs prefs_;
-    MemoryRemoteSettings remote_;
-    RecordingAudio audio_;
-    Engine engine_{EngineServices{&audio_, &prefs_, &remote_}};
-    ComponentRegistry registry_;
-    Flow::Injector* injector_ = nullptr;
-    RigidBody* body_ = nullptr;
+    Bench::GameplayBenchScene scene_{"procgen-bench"};
 };
 
 // One batch of one chain at a score, laid out and placed; the copies are handed
