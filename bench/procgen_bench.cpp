@@ -5,59 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "flow/injector.h"
-#include "flow/player_elements.h"
-#include "platform/audio/recording_audio.h"
-#include "platform/core/log.h"
+#include "gameplay_bench_scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/prefs/memory_prefs.h"
-#include "platform/remote/memory_remote_settings.h"
 #include "platform/runtime/engine.h"
-#include "player/physics_controller.h"
+#include "platform/scene/game_object.h"
 #include "procgen/proc_events.h"
 #include "procgen/spawners/i_spawning.h"
-#include "scenes/game_scenes.h"
 #include "score/score_calculator.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The counting operator new allocates with malloc, so free is its matching
-// release; the compiler only sees a delete handing back what a new gave.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    ::operator delete(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    ::operator delete[](memory);
-}
 
 namespace Halbrook {
 namespace {
@@ -71,26 +31,21 @@ constexpr float kRunSpeed = 17.0f;
 // speed: no collider, so that no obstacle holds it up, and no gravity.
 class GameplayRun {
   public:
-    GameplayRun() : registry_(Scenes::MakeComponentRegistry()) {
-        Log::SetEcho(false);
-        Scenes::RegisterScenes(engine_, registry_, {"procgen-bench"});
-        engine_.LoadScene(Scenes::kGameplayScene);
-        injector_ = engine_.ActiveScene()->FindComponent<Flow::Injector>();
-        PhysicsController& player = *injector_->playerElements->physicsController;
-        body_ = player.playerRigidBody;
-        body_->useGravity = false;
-        body_->GetGameObject().GetComponent<SphereCollider>()->SetEnabled(false);
+    GameplayRun() {
+        RigidBody& body = scene_.PlayerBody();
+        body.useGravity = false;
+        body.GetGameObject().GetComponent<SphereCollider>()->SetEnabled(false);
     }
 
-    ProcGen::ProcEvents& Events() { return *injector_->wiring->procEvents; }
-    Score::ScoreCalculator& Score() { return *injector_->wiring->scoreCalculator; }
-    float PlayerZ() const { return body_->GetGameObject().GetTransform().Position().z; }
+    ProcGen::ProcEvents& Events() { return scene_.Events(); }
+    Score::ScoreCalculator& Score() { return *scene_.Injector().wiring->scoreCalculator; }
+    float PlayerZ() const { return scene_.PlayerZ(); }
 
     // Whether any chain laid a batch in this frame.
     bool Frame() {
         const std::vector<int> before = Ends();
-        body_->SetVelocity({0.0f, 0.0f, kRunSpeed});
-        engine_.Frame(kFrame);
+        scene_.PlayerBody().SetVelocity({0.0f, 0.0f, kRunSpeed});
+        scene_.GetEngine().Frame(kFrame);
         return Ends() != before;
     }
 
@@ -102,13 +57,7 @@ class GameplayRun {
         return ends;
     }
 
-    MemoryPrefs prefs_;
-    MemoryRemoteSettings remote_;
-    RecordingAudio audio_;
-    Engine engine_{EngineServices{&audio_, &prefs_, &remote_}};
-    ComponentRegistry registry_;
-    Flow::Injector* injector_ = nullptr;
-    RigidBody* body_ = nullptr;
+    Bench::GameplayBenchScene scene_{"procgen-bench"};
 };
 
 // One batch of one chain at a score, laid out and placed; the copies are handed
@@ -154,12 +103,12 @@ void BM_LongRun(benchmark::State& state) {
         std::vector<double> steadyAllocations;
         const int frames = static_cast<int>(state.range(0));
         for (int frame = 0; frame < frames; ++frame) {
-            const long allocationsBefore = allocations.load(std::memory_order_relaxed);
+            const long allocationsBefore = Bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             const bool batch = run.Frame();
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
-            const long allocated = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+            const long allocated = Bench::AllocationCount() - allocationsBefore;
             // The first second settles the scene (first frames, first contacts).
             if (frame < 60) continue;
             if (batch) {
@@ -193,9 +142,9 @@ void BM_SteadyMovementEvent(benchmark::State& state) {
     const Vec3 position{5.0f, 0.5f, run.PlayerZ()};
     long allocated = 0;
     for (auto _ : state) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = Bench::AllocationCount();
         events.OnPositionChanged(position);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Bench::AllocationCount() - before;
     }
     state.counters["allocs_per_event"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/animator.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/spinner.h"
 #include "scene_rig.h"
 
 namespace Halbrook::Desktop {
@@ -73,6 +76,39 @@ TEST(FrameBuilderTest, ASkatersRendererIsDrawnAsThePosedSkater) {
     builder.Build(rig.TheScene(), frame);
     EXPECT_EQ(frame.batches[Index(Primitive::Capsule)].ViewCount(), 1u);
     EXPECT_EQ(frame.batches[Index(Primitive::Sphere)].ViewCount(), 0u);
+}
+
+// A coin's spin: the face hangs off-centre below the spinning object, which turns 90 degrees
+// a second. The drawing turns the face about the spinner; the transforms never move.
+TEST(FrameBuilderTest, ASpinnerTurnsWhatHangsBelowItInTheDrawingOnly) {
+    SceneRig rig;
+    rig.TopDownCamera(5.0f);
+    GameObject& spin = rig.TheScene().CreateObject("Spin");
+    spin.GetTransform().SetPosition({1.0f, 0.5f, 0.0f});
+    spin.AddComponent<Spinner>()->degreesPerSecond = 90.0f;
+    MeshRenderer& face = rig.Add(Primitive::Cylinder, {0.0f, 0.0f, 0.0f}, Vec3::One(), Color{});
+    face.GetGameObject().SetParent(&spin);
+    face.GetGameObject().GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    const Quat faceRotation = face.GetGameObject().GetTransform().Rotation();
+    for (int frame = 0; frame < 4; ++frame)
+        rig.Frame(0.25f);  // a quarter turn in all
+    FrameBuilder builder;
+    FrameData frame;
+    builder.Build(rig.TheScene(), frame);
+    const PrimitiveBatch& cylinders = frame.batches[Index(Primitive::Cylinder)];
+    ASSERT_EQ(cylinders.instances.size(), 1u);
+    const MeshInstance& drawn = cylinders.instances[0];
+    // A quarter turn about +y takes the offset +x to -z.
+    EXPECT_NEAR(drawn.position[0], 1.0f, 1e-4f);
+    EXPECT_NEAR(drawn.position[1], 0.5f, 1e-4f);
+    EXPECT_NEAR(drawn.position[2], -1.0f, 1e-4f);
+    const Quat expected = (Quat::AngleAxis(90.0f, Vec3::Up()) * faceRotation).Normalized();
+    const float dot = drawn.rotation[0] * expected.x + drawn.rotation[1] * expected.y +
+                      drawn.rotation[2] * expected.z + drawn.rotation[3] * expected.w;
+    EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4f);
+
+    EXPECT_EQ(face.GetGameObject().GetTransform().Position(), (Vec3{2.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(face.GetGameObject().GetTransform().Rotation(), faceRotation);
 }
 
 TEST(FrameBuilderTest, LinesBecomeQuadsFacingTheCamera) {

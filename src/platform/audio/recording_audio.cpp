@@ -1,62 +1,118 @@
 #include "platform/audio/recording_audio.h"
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
 
 #include "platform/scene/game_object.h"
 
 namespace Halbrook {
+namespace {
+
+void Fill(AudioCall& call, AudioCallKind kind, const std::string& name, const GameObject* source,
+          float value) {
+    call.kind = kind;
+    call.name.assign(name);
+    if (source != nullptr) {
+        call.sourceName.assign(source->Name());
+    } else {
+        call.sourceName.clear();
+    }
+    call.source = source;
+    call.value = value;
+}
+
+}  // namespace
+
+RecordingAudio::RecordingAudio(std::size_t capacity) : capacity_(capacity) {
+    kept_.reserve(capacity_);
+}
 
 void RecordingAudio::PostEvent(const std::string& eventName, GameObject* source) {
-    Record({AudioCallKind::PostEvent, eventName, source != nullptr ? source->Name() : "", source,
-            0.0f});
+    Record(AudioCallKind::PostEvent, eventName, source, 0.0f);
 }
 
 void RecordingAudio::SetParameter(const std::string& parameterName, float value) {
-    Record({AudioCallKind::SetParameter, parameterName, "", nullptr, value});
+    Record(AudioCallKind::SetParameter, parameterName, nullptr, value);
 }
 
 void RecordingAudio::StopAll() {
-    Record({AudioCallKind::StopAll, "", "", nullptr, 0.0f});
+    static const std::string none;
+    Record(AudioCallKind::StopAll, none, nullptr, 0.0f);
 }
 
-void RecordingAudio::Record(AudioCall call) {
-    calls_.push_back(std::move(call));
-    // The observer may post again (or clear); hand it a copy that cannot move under it.
-    if (observer_) {
-        const AudioCall recorded = calls_.back();
-        observer_(recorded);
+void RecordingAudio::Record(AudioCallKind kind, const std::string& name, const GameObject* source,
+                            float value) {
+    if (capacity_ > 0) {
+        if (kept_.size() < capacity_) {
+            Fill(kept_.emplace_back(), kind, name, source, value);
+        } else {
+            Fill(kept_[start_], kind, name, source, value);
+            start_ = (start_ + 1) % capacity_;
+        }
+        count_ = std::min(count_ + 1, capacity_);
     }
+    if (!observer_) return;
+    if (observed_.size() <= depth_) observed_.emplace_back();
+    AudioCall& call = observed_[depth_];
+    Fill(call, kind, name, source, value);
+    ++depth_;
+    try {
+        observer_(call);
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+}
+
+const AudioCall& RecordingAudio::Kept(std::size_t age) const {
+    const std::size_t newest = (start_ + kept_.size() - 1) % kept_.size();
+    return kept_[(newest + kept_.size() - age) % kept_.size()];
+}
+
+std::vector<AudioCall> RecordingAudio::Calls() const {
+    std::vector<AudioCall> calls;
+    calls.reserve(count_);
+    for (std::size_t age = count_; age > 0; --age)
+        calls.push_back(Kept(age - 1));
+    return calls;
 }
 
 std::vector<AudioCall> RecordingAudio::PostedEvents() const {
     std::vector<AudioCall> events;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(events),
-                 [](const AudioCall& call) { return call.kind == AudioCallKind::PostEvent; });
+    for (const AudioCall& call : Calls()) {
+        if (call.kind == AudioCallKind::PostEvent) events.push_back(call);
+    }
     return events;
 }
 
 std::vector<std::string> RecordingAudio::PostedEventNames() const {
     std::vector<std::string> names;
-    for (const AudioCall& call : calls_) {
-        if (call.kind == AudioCallKind::PostEvent) names.push_back(call.name);
-    }
+    for (const AudioCall& call : PostedEvents())
+        names.push_back(call.name);
     return names;
 }
 
 std::optional<float> RecordingAudio::LastParameterValue(const std::string& parameterName) const {
-    const auto last = std::find_if(calls_.rbegin(), calls_.rend(), [&](const AudioCall& call) {
-        return call.kind == AudioCallKind::SetParameter && call.name == parameterName;
-    });
-    if (last == calls_.rend()) return std::nullopt;
-    return last->value;
+    for (std::size_t age = 0; age < count_; ++age) {
+        const AudioCall& call = Kept(age);
+        if (call.kind == AudioCallKind::SetParameter && call.name == parameterName)
+            return call.value;
+    }
+    return std::nullopt;
 }
 
 int RecordingAudio::StopAllCount() const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [](const AudioCall& call) {
-        return call.kind == AudioCallKind::StopAll;
-    }));
+    int stops = 0;
+    for (std::size_t age = 0; age < count_; ++age) {
+        if (Kept(age).kind == AudioCallKind::StopAll) ++stops;
+    }
+    return stops;
+}
+
+void RecordingAudio::Clear() {
+    start_ = 0;
+    count_ = 0;
+    kept_.clear();
 }
 
 }  // namespace Halbrook

@@ -9,6 +9,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/spinner.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -28,6 +29,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<LineRenderer>();
     registry.Register<ParticleSystem>();
     registry.Register<Animator>();
+    registry.Register<Spinner>();
     registry.Register<Text>();
     registry.Register<Image>();
     registry.Register<Slider>();

@@ -12,6 +12,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/spinner.h"
 #include "platform/runtime/engine.h"
 
 namespace Halbrook::Desktop {
@@ -145,6 +146,7 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
         sorted_[static_cast<int>(part.primitive)][bucket].push_back(MakeInstance(part));
     };
 
+    CollectSpins(scene);
     for (const MeshRenderer* renderer : scene.ActiveAndEnabled<MeshRenderer>()) {
         const GameObject& object = renderer->GetGameObject();
         const Transform& transform = object.GetTransform();
@@ -162,8 +164,14 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
             }
             continue;
         }
-        place({renderer->primitive, transform.Position(), transform.Rotation(),
-               transform.LossyScale(), renderer->color, renderer->castShadows});
+        Vec3 position = transform.Position();
+        Quat rotation = transform.Rotation();
+        if (const DrawnSpin* spin = SpinOf(object)) {
+            position = spin->pivot + spin->turn * (position - spin->pivot);
+            rotation = spin->turn * rotation;
+        }
+        place({renderer->primitive, position, rotation, transform.LossyScale(), renderer->color,
+               renderer->castShadows});
     }
 
     for (std::size_t p = 0; p < sorted_.size(); ++p) {
@@ -188,6 +196,32 @@ void FrameBuilder::AdvanceSkaters(Scene& scene, float seconds) {
         advanced.emplace(animator, skater);
     }
     skaters_ = std::move(advanced);
+}
+
+void FrameBuilder::CollectSpins(Scene& scene) {
+    spins_.clear();
+    for (const Spinner* spinner : scene.ActiveAndEnabled<Spinner>()) {
+        const Transform& transform = spinner->GetGameObject().GetTransform();
+        const Quat rotation = transform.Rotation();
+        // The object's own turn, seen from the world: rotation * turn * rotation^-1.
+        spins_.push_back({&spinner->GetGameObject(), transform.Position(),
+                          (rotation * spinner->DrawnTurn() * rotation.Inverse()).Normalized()});
+    }
+    std::sort(spins_.begin(), spins_.end(), [](const DrawnSpin& a, const DrawnSpin& b) {
+        return std::less<const GameObject*>()(a.object, b.object);
+    });
+}
+
+const FrameBuilder::DrawnSpin* FrameBuilder::SpinOf(const GameObject& object) const {
+    if (spins_.empty()) return nullptr;
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        const auto found = std::lower_bound(
+            spins_.begin(), spins_.end(), at, [](const DrawnSpin& spin, const GameObject* key) {
+                return std::less<const GameObject*>()(spin.object, key);
+            });
+        if (found != spins_.end() && found->object == at) return &*found;
+    }
+    return nullptr;
 }
 
 void FrameBuilder::AddLines(Scene& scene, const Camera& camera, FrameData& frame) const {

@@ -33,14 +33,25 @@ class FrameBuilder {
 
   private:
     struct Culling;
+    struct DrawnSpin {
+        const GameObject* object;
+        Vec3 pivot;
+        Quat turn;
+    };
 
     void AdvanceSkaters(Scene& scene, float seconds);
     void AddLines(Scene& scene, const Camera& camera, FrameData& frame) const;
     void AddParticles(const Camera& camera, FrameData& frame) const;
+    void CollectSpins(Scene& scene);
+    // The drawn turn of the nearest spinning object at or above `object`; nullptr for none.
+    const DrawnSpin* SpinOf(const GameObject& object) const;
 
     ParticleSimulator particles_;
     std::unordered_map<const Animator*, SkaterAnimator> skaters_;
     std::vector<PrimitivePart> rig_;
+    // This frame's spinning objects, each with its drawn turn as a rotation in the world about
+    // the object's position; sorted by object.
+    std::vector<DrawnSpin> spins_;
     // Per primitive: instances seen only by the shadow map, casters in view, others in view.
     std::array<std::array<std::vector<MeshInstance>, 3>, kPrimitiveNames.size()> sorted_;
 };

@@ -28,8 +28,11 @@ class PairFilter : public btOverlapFilterCallback {
 // Every object on the query's layers that the sphere truly touches.
 class SphereContacts : public btCollisionWorld::ContactResultCallback {
   public:
-    SphereContacts(const btCollisionObject& query, unsigned layerMask)
-        : query_(query), layerMask_(layerMask) {}
+    // Gathers into `hits`, which it empties first.
+    SphereContacts(const btCollisionObject& query, unsigned layerMask, std::vector<ShapeHit>& hits)
+        : hits_(hits), query_(query), layerMask_(layerMask) {
+        hits_.clear();
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return (static_cast<unsigned>(proxy->m_collisionFilterGroup) & layerMask_) != 0;
@@ -39,13 +42,12 @@ class SphereContacts : public btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > 0.0f) return 0.0f;
         const btCollisionObjectWrapper* other = a->getCollisionObject() == &query_ ? b : a;
-        hits.push_back({other->getCollisionObject(), other->m_index});
+        hits_.push_back({other->getCollisionObject(), other->m_index});
         return 0.0f;
     }
 
-    std::vector<ShapeHit> hits;
-
   private:
+    std::vector<ShapeHit>& hits_;
     const btCollisionObject& query_;
     unsigned layerMask_;
 };
@@ -72,6 +74,8 @@ struct BulletSpace::Parts {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btSphereShape querySphere{1.0f};
     btCollisionObject queryObject;
+    // The last sphere query's hits, kept so that queries reuse the list.
+    std::vector<ShapeHit> sphereHits;
 };
 
 BulletSpace::BulletSpace(const LayerTable& layers, PairRule rule)
@@ -124,13 +128,14 @@ void BulletSpace::SetGravity(Vec3 gravity) {
     parts_->world.setGravity(ToBullet(gravity));
 }
 
-std::vector<ShapeHit> BulletSpace::TouchingSphere(Vec3 center, float radius, unsigned layerMask) {
+const std::vector<ShapeHit>& BulletSpace::TouchingSphere(Vec3 center, float radius,
+                                                         unsigned layerMask) {
     parts_->querySphere.setUnscaledRadius(radius);
     parts_->queryObject.setWorldTransform(
         btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    SphereContacts contacts(parts_->queryObject, layerMask);
+    SphereContacts contacts(parts_->queryObject, layerMask, parts_->sphereHits);
     parts_->world.contactTest(&parts_->queryObject, contacts);
-    return std::move(contacts.hits);
+    return parts_->sphereHits;
 }
 
 int BulletSpace::ManifoldCount() const {

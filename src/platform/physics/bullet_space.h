@@ -49,8 +49,9 @@ class BulletSpace {
     Vec3 Gravity() const;
     void SetGravity(Vec3 gravity);
 
-    // Objects on the layers of `layerMask` with a narrowphase contact at distance <= 0.
-    std::vector<ShapeHit> TouchingSphere(Vec3 center, float radius, unsigned layerMask);
+    // Objects on the layers of `layerMask` with a narrowphase contact at distance <= 0; the
+    // list is valid until the next query.
+    const std::vector<ShapeHit>& TouchingSphere(Vec3 center, float radius, unsigned layerMask);
 
     int ManifoldCount() const;
     const btPersistentManifold& Manifold(int index) const;

@@ -28,25 +28,27 @@ void Notify(Collider& self, const ContactEvent& event, const char* what, const C
     }
     for (GameObject* object : objects) {
         if (object == nullptr) continue;
-        std::vector<Component*> listeners;
-        for (const auto& component : object->Components())
-            listeners.push_back(component.get());
-        for (Component* listener : listeners) {
+        // The components the object had when the report began: one a callback adds comes
+        // after them and does not hear it.
+        const auto& components = object->Components();
+        const std::size_t listeners = components.size();
+        for (std::size_t i = 0; i < listeners && i < components.size(); ++i) {
             if (!Alive(event)) return;
-            if (!listener->IsActiveAndEnabled()) continue;
-            Scene::SafeCall(*listener, what, [&] { call(*listener); });
+            Component& listener = *components[i];
+            if (!listener.IsActiveAndEnabled()) continue;
+            Scene::SafeCall(listener, what, [&] { call(listener); });
         }
     }
 }
 
 Collision CollisionWith(Collider& other, Vec3 relativeVelocity,
-                        const std::vector<ContactPoint>& contacts, float normalSign) {
+                        std::span<const ContactPoint> contacts, float normalSign) {
     Collision collision;
     collision.collider = &other;
     collision.gameObject = &other.GetGameObject();
     collision.rigidBody = other.AttachedRigidBody();
     collision.relativeVelocity = relativeVelocity;
-    collision.contacts = contacts;
+    collision.contacts.assign(contacts.begin(), contacts.end());
     for (ContactPoint& contact : collision.contacts)
         contact.normal = contact.normal * normalSign;
     return collision;

@@ -2,6 +2,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/bullet_space.h"
 #include "platform/physics/collider_impl.h"
@@ -15,7 +17,7 @@ std::uint64_t Serial(const Collider& collider) {
 }
 
 ContactEvent MakeEvent(ContactEvent::Kind kind, Collider& a, Collider& b,
-                       std::vector<ContactPoint> contacts) {
+                       std::span<const ContactPoint> contacts) {
     ContactEvent event;
     event.kind = kind;
     event.a = &a;
@@ -24,15 +26,25 @@ ContactEvent MakeEvent(ContactEvent::Kind kind, Collider& a, Collider& b,
     event.incarnationB = b.GetImpl()->incarnation;
     event.velocityA = PhysicsRegistry::StepVelocity(a);
     event.velocityB = PhysicsRegistry::StepVelocity(b);
-    event.contacts = std::move(contacts);
+    event.contacts = contacts;
     return event;
+}
+
+template <class Entry>
+bool KeyBefore(const Entry& entry, const std::pair<std::uint64_t, std::uint64_t>& key) {
+    return entry.key < key;
 }
 
 }  // namespace
 
-std::vector<ContactEvent> ContactTracker::Update(const BulletSpace& space) {
-    std::map<Key, Touch> now;
-    std::map<Key, std::vector<ContactPoint>> meeting;
+bool ContactTracker::WasTouching(const Key& key) const {
+    const auto found = std::lower_bound(touching_.begin(), touching_.end(), key, KeyBefore<Touch>);
+    return found != touching_.end() && found->key == key;
+}
+
+void ContactTracker::CollectTouches(const BulletSpace& space) {
+    now_.clear();
+    meetings_.clear();
     for (int i = 0; i < space.ManifoldCount(); ++i) {
         const btPersistentManifold& manifold = space.Manifold(i);
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
@@ -48,34 +60,66 @@ std::vector<ContactEvent> ContactTracker::Update(const BulletSpace& space) {
             }
             const Key key{Serial(*first), Serial(*second)};
             const bool trigger = first->GetImpl()->trigger || second->GetImpl()->trigger;
-            now.try_emplace(key, Touch{first, second, trigger});
-            if (!trigger && !touching_.contains(key)) {
+            now_.push_back({key, first, second, trigger});
+            if (!trigger && !WasTouching(key)) {
                 const Vec3 middle = (FromBullet(point.getPositionWorldOnA()) +
                                      FromBullet(point.getPositionWorldOnB())) *
                                     0.5f;
-                meeting[key].push_back({middle, normal, point.getDistance()});
+                const int order = static_cast<int>(meetings_.size());
+                meetings_.push_back({key, order, {middle, normal, point.getDistance()}});
             }
         }
     }
-    std::vector<ContactEvent> events;
-    for (const auto& [key, touch] : touching_) {
-        if (touch.trigger && !now.contains(key)) {
-            events.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, *touch.a, *touch.b, {}));
+    // Every entry of a pair names the same colliders: keep one.
+    std::sort(now_.begin(), now_.end(),
+              [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    now_.erase(std::unique(now_.begin(), now_.end(),
+                           [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+               now_.end());
+    std::sort(meetings_.begin(), meetings_.end(), [](const Meeting& x, const Meeting& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+}
+
+void ContactTracker::ListEvents() {
+    events_.clear();
+    points_.clear();
+    // The points are all in before any event looks at them: the list does not move after.
+    for (const Meeting& meeting : meetings_)
+        points_.push_back(meeting.point);
+    auto touchNow = now_.begin();
+    for (const Touch& touch : touching_) {
+        touchNow = std::lower_bound(touchNow, now_.end(), touch.key, KeyBefore<Touch>);
+        const bool stillTouching = touchNow != now_.end() && touchNow->key == touch.key;
+        if (touch.trigger && !stillTouching) {
+            events_.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, *touch.a, *touch.b, {}));
         }
     }
-    for (const auto& [key, touch] : now) {
-        if (touching_.contains(key)) continue;
+    auto meeting = meetings_.begin();
+    for (const Touch& touch : now_) {
+        if (WasTouching(touch.key)) continue;
+        meeting = std::lower_bound(meeting, meetings_.end(), touch.key, KeyBefore<Meeting>);
+        const auto first = static_cast<std::size_t>(meeting - meetings_.begin());
+        while (meeting != meetings_.end() && meeting->key == touch.key)
+            ++meeting;
+        const auto count = static_cast<std::size_t>(meeting - meetings_.begin()) - first;
         const auto kind =
             touch.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
-        events.push_back(MakeEvent(kind, *touch.a, *touch.b, std::move(meeting[key])));
+        events_.push_back(MakeEvent(kind, *touch.a, *touch.b,
+                                    std::span<const ContactPoint>(points_).subspan(first, count)));
     }
-    touching_ = std::move(now);
-    return events;
+}
+
+const std::vector<ContactEvent>& ContactTracker::Update(const BulletSpace& space) {
+    CollectTouches(space);
+    ListEvents();
+    std::swap(touching_, now_);
+    return events_;
 }
 
 void ContactTracker::Forget(std::uint64_t serial) {
-    std::erase_if(touching_, [serial](const auto& entry) {
-        return entry.first.first == serial || entry.first.second == serial;
+    std::erase_if(touching_, [serial](const Touch& touch) {
+        return touch.key.first == serial || touch.key.second == serial;
     });
 }
 

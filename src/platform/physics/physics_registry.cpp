@@ -129,13 +129,14 @@ void PhysicsRegistry::Sync() {
 }
 
 void PhysicsRegistry::EnterPendingBodies() {
-    const std::vector<RigidBody*> entering = std::exchange(pendingBodies_, {});
-    for (RigidBody* body : entering) {
+    // The lists trade places, so that both keep what they have grown to.
+    entering_.swap(pendingBodies_);
+    for (RigidBody* body : entering_) {
         body->GetImpl()->Enter(space_);
         bodies_.push_back(body);
     }
     // Colliders already placed below a body that just entered belong to it now.
-    for (RigidBody* body : entering) {
+    for (RigidBody* body : entering_) {
         for (Collider* collider : body->GetGameObject().GetComponentsInChildren<Collider>()) {
             Collider::Impl* impl = collider->GetImpl();
             if (!impl || impl->placement == Placement::None) continue;
@@ -144,12 +145,13 @@ void PhysicsRegistry::EnterPendingBodies() {
             pendingColliders_.push_back(collider);
         }
     }
+    entering_.clear();
 }
 
 void PhysicsRegistry::PlacePendingColliders() {
-    const std::vector<Collider*> placing = std::exchange(pendingColliders_, {});
+    placing_.swap(pendingColliders_);
     std::vector<RigidBody*> grown;
-    for (Collider* collider : placing) {
+    for (Collider* collider : placing_) {
         Collider::Impl& impl = *collider->GetImpl();
         if (!impl.registered || impl.placement != Placement::None) continue;
         RigidBody* body = NearestRegisteredBody(collider->GetGameObject());
@@ -161,6 +163,7 @@ void PhysicsRegistry::PlacePendingColliders() {
             if (std::find(grown.begin(), grown.end(), body) == grown.end()) grown.push_back(body);
         }
     }
+    placing_.clear();
     for (RigidBody* body : grown)
         body->GetImpl()->RebuildCompound(space_);
 }

@@ -64,6 +64,9 @@ class PhysicsRegistry {
     std::uint64_t lastSerial_ = 0;
     std::vector<RigidBody*> pendingBodies_;
     std::vector<Collider*> pendingColliders_;
+    // What is being entered and placed; only the Enter/Place functions fill them.
+    std::vector<RigidBody*> entering_;
+    std::vector<Collider*> placing_;
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> standalone_;
 };

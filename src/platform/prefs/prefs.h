@@ -1,6 +1,6 @@
-// The persistent preference store: integers and 32-bit floats by string key. Every write is
-// durable when it returns, except inside a batch (PrefsBatch), whose writes become durable
-// together when the batch ends.
+// The persistent preference store: integers and 32-bit floats by string key. A write is seen by
+// every read at once; it is durable once Flush() returns after it. A batch's writes
+// (PrefsBatch) become durable together, never one without the others.
 //
 // A key holds one value of one kind, the kind it was last written with: SetFloat on a key that
 // holds an integer replaces it with a float. Reading a key as the other kind (GetFloat on an
@@ -28,6 +28,9 @@ class IPrefs {
     // than calling these directly. A store without transactions writes each value at once.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
+    // Returns once every write made so far is durable; a store that writes at once has
+    // nothing to wait for.
+    virtual void Flush() {}
 };
 
 }  // namespace Halbrook

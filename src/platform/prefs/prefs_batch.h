@@ -5,7 +5,7 @@
 //         PrefsBatch batch(prefs);
 //         prefs.SetFloat("flingForceInp", 2.5f);
 //         prefs.SetFloat("trainSpeedInp", 8.0f);
-//     }  // both durable here
+//     }  // both handed over here, durable together at the next Flush()
 //
 // Writes made before an exception leaves the scope are kept: the batch commits on the way out.
 #pragma once

@@ -91,11 +91,14 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
 
 SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
     Open();
+    writer_ =
+        std::make_unique<PrefsWriter>([this](const PrefsWriter::Group& group) { Commit(group); });
 }
 
 SqlitePrefs::~SqlitePrefs() {
-    // Closing with a batch still open would roll it back; keep what was written.
-    if (inTransaction_) Execute("COMMIT", "save the open batch of writes");
+    // A batch still open keeps what was written in it.
+    if (!batch_.empty()) writer_->Submit(std::move(batch_));
+    writer_.reset();
     Close();
 }
 
@@ -148,6 +151,14 @@ void SqlitePrefs::Open() {
         Close();
         Log::Error("Cannot open the preference store " + path_ + " (" + reason +
                    "); settings are kept in memory and lost when the game exits");
+        OpenInMemory();
+        return;
+    }
+    if (!LoadValues()) {
+        Close();
+        values_.clear();
+        Log::Error("Cannot read the preference store " + path_ +
+                   "; settings are kept in memory and lost when the game exits");
         OpenInMemory();
     }
 }
@@ -249,7 +260,7 @@ void SqlitePrefs::OpenInMemory() {
 }
 
 void SqlitePrefs::Close() {
-    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &delete_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -259,7 +270,6 @@ void SqlitePrefs::Close() {
 
 bool SqlitePrefs::PrepareStatements() {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
-        {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
         {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
     };
@@ -269,77 +279,111 @@ bool SqlitePrefs::PrepareStatements() {
     return true;
 }
 
-bool SqlitePrefs::Read(const std::string& key, PrefKind& kind, long long& value) const {
-    const StatementUse use(select_);
-    BindKey(select_, key);
-    const int rc = sqlite3_step(select_);
-    if (rc == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-        kind = std::string_view(text) == KindText(PrefKind::Int) ? PrefKind::Int : PrefKind::Float;
-        value = sqlite3_column_int64(select_, 1);
-        return true;
+bool SqlitePrefs::LoadValues() {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW) break;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const PrefKind stored =
+            std::string_view(kind) == KindText(PrefKind::Int) ? PrefKind::Int : PrefKind::Float;
+        values_[key] = {stored, sqlite3_column_int64(statement, 2)};
     }
-    if (rc != SQLITE_DONE) LogFailure("read '" + key + "'");
-    return false;
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
 }
 
-void SqlitePrefs::Write(const std::string& key, PrefKind kind, long long value) {
+const std::pair<PrefKind, long long>* SqlitePrefs::Read(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void SqlitePrefs::Write(PrefWrite write) {
+    if (write.erase) {
+        values_.erase(write.key);
+    } else {
+        values_[write.key] = {write.kind, write.value};
+    }
+    if (batchDepth_ > 0) {
+        batch_.push_back(std::move(write));
+    } else {
+        PrefsWriter::Group single;
+        single.push_back(std::move(write));
+        writer_->Submit(std::move(single));
+    }
+}
+
+void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
+    // Without the transaction each write still commits on its own, so nothing is lost.
+    const bool inTransaction =
+        group.size() > 1 && Execute("BEGIN IMMEDIATE", "start a batch of writes");
+    for (const PrefWrite& write : group)
+        Apply(write);
+    if (inTransaction && !Execute("COMMIT", "save a batch of writes"))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqlitePrefs::Apply(const PrefWrite& write) {
+    if (write.erase) {
+        const StatementUse use(delete_);
+        BindKey(delete_, write.key);
+        if (sqlite3_step(delete_) != SQLITE_DONE) LogFailure("delete '" + write.key + "'");
+        return;
+    }
     const StatementUse use(upsert_);
-    BindKey(upsert_, key);
-    sqlite3_bind_text(upsert_, 2, KindText(kind), -1, SQLITE_STATIC);
-    sqlite3_bind_int64(upsert_, 3, value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) LogFailure("write '" + key + "'");
+    BindKey(upsert_, write.key);
+    sqlite3_bind_text(upsert_, 2, KindText(write.kind), -1, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert_, 3, write.value);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) LogFailure("write '" + write.key + "'");
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
-    PrefKind kind;
-    long long value;
-    return Read(key, kind, value);
+    return Read(key) != nullptr;
 }
 
 int SqlitePrefs::GetInt(const std::string& key, int defaultValue) const {
-    PrefKind kind;
-    long long value;
-    if (!Read(key, kind, value)) return defaultValue;
-    if (kind == PrefKind::Int) return static_cast<int>(value);
-    WarnPrefKindMismatch(key, kind, PrefKind::Int);
+    const auto* stored = Read(key);
+    if (stored == nullptr) return defaultValue;
+    if (stored->first == PrefKind::Int) return static_cast<int>(stored->second);
+    WarnPrefKindMismatch(key, stored->first, PrefKind::Int);
     return defaultValue;
 }
 
 float SqlitePrefs::GetFloat(const std::string& key, float defaultValue) const {
-    PrefKind kind;
-    long long value;
-    if (!Read(key, kind, value)) return defaultValue;
-    if (kind == PrefKind::Float) return std::bit_cast<float>(static_cast<uint32_t>(value));
-    WarnPrefKindMismatch(key, kind, PrefKind::Float);
+    const auto* stored = Read(key);
+    if (stored == nullptr) return defaultValue;
+    if (stored->first == PrefKind::Float)
+        return std::bit_cast<float>(static_cast<uint32_t>(stored->second));
+    WarnPrefKindMismatch(key, stored->first, PrefKind::Float);
     return defaultValue;
 }
 
 void SqlitePrefs::SetInt(const std::string& key, int value) {
-    Write(key, PrefKind::Int, value);
+    Write({key, false, PrefKind::Int, value});
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float value) {
-    Write(key, PrefKind::Float, std::bit_cast<uint32_t>(value));
+    Write({key, false, PrefKind::Float, std::bit_cast<uint32_t>(value)});
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
-    const StatementUse use(delete_);
-    BindKey(delete_, key);
-    if (sqlite3_step(delete_) != SQLITE_DONE) LogFailure("delete '" + key + "'");
+    Write({key, true});
 }
 
 void SqlitePrefs::BeginBatch() {
-    if (batchDepth_++ > 0) return;
-    // Without the transaction each write still commits on its own, so nothing is lost.
-    inTransaction_ = Execute("BEGIN IMMEDIATE", "start a batch of writes");
+    ++batchDepth_;
 }
 
 void SqlitePrefs::EndBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0 || !inTransaction_) return;
-    inTransaction_ = false;
-    if (!Execute("COMMIT", "save a batch of writes"))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    writer_->Submit(std::move(batch_));
+    batch_.clear();
+}
+
+void SqlitePrefs::Flush() {
+    writer_->Flush();
 }
 
 bool SqlitePrefs::Execute(const char* sql, const std::string& what) {

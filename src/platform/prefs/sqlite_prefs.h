@@ -1,9 +1,17 @@
 // The preference store on disk: one SQLite file, table `prefs` (key, kind, value), written in
-// rollback-journal mode with synchronous=FULL, so every write is on disk when it returns and a
-// crash at any moment leaves the last completed write in place. The store is written rarely
-// (settings, the high score, the tuning overlay), so a durable commit per write costs nothing
-// that matters; a PrefsBatch groups several writes into one commit. Floats are kept as their
-// 32-bit pattern, so a float reads back bit for bit as written (NaN payloads and -0 included).
+// rollback-journal mode with synchronous=FULL, so a crash at any moment leaves the last
+// committed write in place. Floats are kept as their 32-bit pattern, so a float reads back bit
+// for bit as written (NaN payloads and -0 included).
+//
+// The game's frames never wait for the disk: the store reads every value into memory when it
+// opens and answers reads from there, and a write changes the value in memory at once and is
+// handed to a writer thread, which commits the writes in the order they were made: each write
+// on its own, or a PrefsBatch's writes together in one commit when the batch ends.
+// A write is acknowledged, that is on disk and safe from a kill, once Flush() has returned
+// after it (or the store has been destroyed). The engine flushes on every scene load, so
+// leaving the gameplay scene saves what the run wrote, and the store flushes as the game
+// exits. A kill before the flush loses only a tail of the writes, never one from the middle,
+// and never part of a batch.
 //
 // The user's file is never overwritten or deleted. A file that is not a readable store (not a
 // database, another program's database, a failed integrity check, a store version this game
@@ -13,10 +21,15 @@
 // logged and replaced by an in-memory store for the session, so the game still runs.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/prefs/pref_kind.h"
 #include "platform/prefs/prefs.h"
+#include "platform/prefs/prefs_writer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +60,8 @@ class SqlitePrefs final : public IPrefs {
     void DeleteKey(const std::string& key) override;
     void BeginBatch() override;
     void EndBatch() override;
+    // Waits until every write made so far is committed to the file.
+    void Flush() override;
 
   private:
     enum class OpenResult { Ready, Unreadable, Failed };
@@ -60,9 +75,14 @@ class SqlitePrefs final : public IPrefs {
     void OpenInMemory();
     void Close();
     bool PrepareStatements();
-    // The kind and raw value stored under `key`, or false when there is none.
-    bool Read(const std::string& key, PrefKind& kind, long long& value) const;
-    void Write(const std::string& key, PrefKind kind, long long value);
+    // Reads every stored value into memory; false (logged) when the file cannot be read.
+    bool LoadValues();
+    // The kind and raw value stored under `key`, or nullptr when there is none.
+    const std::pair<PrefKind, long long>* Read(const std::string& key) const;
+    void Write(PrefWrite write);
+    // On the writer thread: one group of writes, in one transaction when there are several.
+    void Commit(const PrefsWriter::Group& group);
+    void Apply(const PrefWrite& write);
     // Runs `sql`; on failure logs what could not be done and returns false.
     bool Execute(const char* sql, const std::string& what);
     void LogFailure(const std::string& what) const;
@@ -70,11 +90,15 @@ class SqlitePrefs final : public IPrefs {
     std::string path_;
     bool inMemory_ = false;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    // Every stored value as the game last wrote it.
+    std::unordered_map<std::string, std::pair<PrefKind, long long>> values_;
     int batchDepth_ = 0;
-    bool inTransaction_ = false;
+    // The open batch's writes, handed over when it ends.
+    PrefsWriter::Group batch_;
+    // Made once the file is open; the only user of db_ from then on.
+    std::unique_ptr<PrefsWriter> writer_;
 };
 
 }  // namespace Halbrook

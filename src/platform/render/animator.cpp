@@ -1,25 +1,46 @@
 #include "platform/render/animator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/scene/time.h"
 
 namespace Halbrook {
 
+namespace {
+
+// Sets `name` in `parameters`, making a key only for a parameter not set before.
+template <class Value>
+void SetParameter(std::map<std::string, Value, std::less<>>& parameters, std::string_view name,
+                  Value value) {
+    if (const auto it = parameters.find(name); it != parameters.end()) {
+        it->second = value;
+        return;
+    }
+    parameters.emplace(std::string(name), value);
+}
+
+}  // namespace
+
 void Animator::SetTrigger(std::string_view name) {
     // Nothing consumes the triggers of a headless run: keep the newest ones only.
-    if (state_.triggers.size() >= kMaxPendingTriggers) {
-        state_.triggers.erase(state_.triggers.begin());
+    // The oldest's storage takes the new one: a full list allocates nothing.
+    std::vector<Trigger>& triggers = state_.triggers;
+    if (triggers.size() >= kMaxPendingTriggers) {
+        std::rotate(triggers.begin(), triggers.begin() + 1, triggers.end());
+        triggers.back().name.assign(name);
+        triggers.back().frame = GetTime().frameCount;
+        return;
     }
-    state_.triggers.push_back({std::string(name), GetTime().frameCount});
+    triggers.push_back({std::string(name), GetTime().frameCount});
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    state_.floats.insert_or_assign(std::string(name), value);
+    SetParameter(state_.floats, name, value);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    state_.bools.insert_or_assign(std::string(name), value);
+    SetParameter(state_.bools, name, value);
 }
 
 std::vector<Animator::Trigger> Animator::ConsumeTriggers() {

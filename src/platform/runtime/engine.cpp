@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/prefs/prefs.h"
 
 namespace Halbrook {
 namespace {
@@ -22,6 +23,8 @@ Engine::Engine(EngineServices services) : services_(services) {}
 Engine::~Engine() {
     // The scene's components may still reach services and the engine while they shut down.
     scene_.reset();
+    // Quitting: what the game wrote is on disk before the program ends.
+    if (services_.prefs != nullptr) services_.prefs->Flush();
 }
 
 IAudio& Engine::Audio() const {
@@ -75,6 +78,8 @@ void Engine::LoadNow(int index) {
             survivors.push_back(scene_->ReleaseRoot(*root));
         scene_.reset();
     }
+    // Leaving a scene: what it wrote is on disk before the next one starts.
+    if (services_.prefs != nullptr) services_.prefs->Flush();
     scene_ = NewScene(index);
     for (auto& survivor : survivors)
         scene_->AdoptRoot(std::move(survivor));

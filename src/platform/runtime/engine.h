@@ -49,7 +49,9 @@ class Engine final : public SceneHost {
     std::unique_ptr<Scene> NewScene(int index);
     void RegisterScene(int index, SceneBuilder builder);
     bool HasScene(int index) const { return builders_.count(index) > 0; }
-    // Loads the scene at the end of the current frame (at once when no frame is running).
+    // Loads the scene at the end of the current frame (at once when no frame is running). The
+    // preference store is flushed between the old scene and the new one, and again when the
+    // engine is destroyed.
     void LoadScene(int index);
     Scene* ActiveScene() const { return scene_.get(); }
     // Keeps a root object alive across scene loads.

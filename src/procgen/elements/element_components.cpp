@@ -6,7 +6,6 @@
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/path.h"
 #include "procgen/elements/pickup.h"
-#include "procgen/elements/spinner.h"
 
 namespace Halbrook::ProcGen::Elements {
 
@@ -16,7 +15,6 @@ void RegisterElementComponents(ComponentRegistry& registry) {
     registry.Register<Backdrop>();
     registry.Register<Pickup>();
     registry.Register<Coin>();
-    registry.Register<Spinner>();
 }
 
 }  // namespace Halbrook::ProcGen::Elements

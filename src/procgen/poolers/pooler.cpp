@@ -1,5 +1,6 @@
 #include "procgen/poolers/pooler.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -50,9 +51,12 @@ void Pooler::SetSpawnable(ISpawnable* spawnable) {
 }
 
 ISpawnable* Pooler::GetSpawnable(int maxHeight) {
-    for (ISpawnable* spawnable : spawnables) {
+    for (std::size_t index = 0; index < spawnables.size(); ++index) {
+        ISpawnable* spawnable = spawnables[index];
         if (IsFreeAndFits(*spawnable, maxHeight)) {
             spawnable->ReserveForSpawning();
+            const auto at = std::lower_bound(handedOut.begin(), handedOut.end(), index);
+            if (at == handedOut.end() || *at != index) handedOut.insert(at, index);
             return spawnable;
         }
     }
@@ -61,8 +65,10 @@ ISpawnable* Pooler::GetSpawnable(int maxHeight) {
 
 void Pooler::CreateSpawnables(int size) {
     spawnables.clear();
+    handedOut.clear();
     if (size <= 0) return;
     spawnables.reserve(static_cast<std::size_t>(size));
+    handedOut.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
         if (spawnableModel == nullptr || !spawnableModel->HasGameObject()) {
             throw std::runtime_error(modelMissingMessage);
@@ -94,18 +100,22 @@ int Pooler::CurrentlyAvailable(int maxHeight) {
 }
 
 void Pooler::TryDespawning(Vec3 despawnReferentPosition) {
-    for (ISpawnable* spawnable : spawnables) {
-        if (spawnable->IsAvailableToSpawn()) continue;
+    std::erase_if(handedOut, [&](std::size_t index) {
+        ISpawnable* spawnable = spawnables[index];
+        if (spawnable->IsAvailableToSpawn()) return true;
         // The position is the root cell's; the piece's far end lies its forward extent further.
         const float farEnd = spawnable->CurrentPosition().z + spawnable->GetConcreteDimensions().y;
-        if (despawnReferentPosition.z - farEnd > DespawnDistanceFromPlayer) spawnable->Despawn();
-    }
+        if (despawnReferentPosition.z - farEnd <= DespawnDistanceFromPlayer) return false;
+        spawnable->Despawn();
+        return true;
+    });
 }
 
 void Pooler::DespawnAll() {
     for (ISpawnable* spawnable : spawnables) {
         spawnable->Despawn();
     }
+    handedOut.clear();
 }
 
 }  // namespace Halbrook::ProcGen::Poolers

@@ -1,6 +1,7 @@
 // The pool of one piece template. Every copy is cloned when the chains are wired, so placing and
 // taking back pieces during a run only activates, moves and deactivates objects. The copies keep
-// their creation order, which decides which free copy is handed out next.
+// their creation order, which decides which free copy is handed out next. The pool keeps the
+// copies it has handed out, in creation order, so taking back pieces looks at those alone.
 #pragma once
 
 #include <vector>
@@ -42,6 +43,11 @@ class Pooler : public IPooling {
 
   protected:
     std::vector<Elements::ISpawnable*> spawnables;
+
+  private:
+    // Indices into spawnables of the copies handed out and not yet taken back by the pool,
+    // ascending. A copy that frees itself (a coin picked up) stays until the next look.
+    std::vector<std::size_t> handedOut;
 };
 
 }  // namespace Halbrook::ProcGen::Poolers

@@ -77,5 +77,47 @@ TEST_F(RecordingAudioTest, TheObserverHearsEachCallAsItIsMade) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+struct CapacityCase {
+    std::size_t capacity;
+    int calls;
+    // The values of the kept calls, oldest first.
+    std::vector<float> kept;
+};
+
+class RecordingAudioCapacityTest : public ::testing::TestWithParam<CapacityCase> {};
+
+// Each call sets "Step" to its number; the ring keeps the latest ones in order, however often
+// it has come round, and the observer hears every call whatever is kept.
+TEST_P(RecordingAudioCapacityTest, KeepsTheLatestCallsInOrder) {
+    RecordingAudio audio(GetParam().capacity);
+    std::vector<AudioCallKind> heard;
+    audio.SetObserver([&](const AudioCall& call) { heard.push_back(call.kind); });
+    for (int step = 1; step <= GetParam().calls; ++step)
+        audio.SetParameter("Step", static_cast<float>(step));
+    audio.StopAll();
+
+    std::vector<float> kept;
+    for (const AudioCall& call : audio.Calls()) {
+        if (call.kind == AudioCallKind::SetParameter) kept.push_back(call.value);
+    }
+    EXPECT_EQ(kept, GetParam().kept);
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(GetParam().calls + 1));
+    EXPECT_EQ(heard.back(), AudioCallKind::StopAll);
+    EXPECT_EQ(audio.StopAllCount(), GetParam().capacity > 0 ? 1 : 0);
+    if (!kept.empty()) EXPECT_EQ(audio.LastParameterValue("Step"), kept.back());
+
+    audio.Clear();
+    EXPECT_TRUE(audio.Calls().empty());
+    audio.SetParameter("Step", 99.0f);
+    EXPECT_EQ(audio.Calls().size(), GetParam().capacity > 0 ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ring, RecordingAudioCapacityTest,
+                         ::testing::Values(CapacityCase{8, 3, {1, 2, 3}},
+                                           CapacityCase{4, 3, {1, 2, 3}},
+                                           CapacityCase{4, 7, {5, 6, 7}},
+                                           CapacityCase{3, 11, {10, 11}}, CapacityCase{1, 5, {}},
+                                           CapacityCase{0, 5, {}}));
+
 }  // namespace
 }  // namespace Halbrook

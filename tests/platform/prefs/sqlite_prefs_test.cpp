@@ -113,12 +113,14 @@ TEST_F(SqlitePrefsTest, ABatchBecomesVisibleToOthersOnlyWhenItEnds) {
         }
         // Inside the batch the store sees its own writes; nobody else does yet.
         EXPECT_EQ(prefs.GetFloat("trainSpeedInp"), 8.0f);
+        prefs.Flush();
         EXPECT_EQ(QueryText(path, "SELECT count(*) FROM prefs"), "0");
     }
+    prefs.Flush();
     EXPECT_EQ(QueryText(path, "SELECT count(*) FROM prefs"), "2");
 }
 
-// A child writes in a loop and reports every write that returned; it is killed at some moment
+// A child writes in a loop and reports every write it flushed; it is killed at some moment
 // in the middle of it. Every reported write must be in the file, and the file must be sound.
 TEST_F(SqlitePrefsTest, AKilledWriterLosesNoAcknowledgedWrite) {
     for (int round = 0; round < 3; ++round) {
@@ -137,6 +139,7 @@ TEST_F(SqlitePrefsTest, AKilledWriterLosesNoAcknowledgedWrite) {
                     prefs.SetInt("pairInt", i);
                     prefs.SetFloat("pairFloat", static_cast<float>(i));
                 }
+                prefs.Flush();
                 if (write(acks[1], &i, sizeof i) != sizeof i) _exit(1);
             }
         }
@@ -167,6 +170,52 @@ TEST_F(SqlitePrefsTest, AKilledWriterLosesNoAcknowledgedWrite) {
         EXPECT_TRUE(Log::Errors().empty());
         EXPECT_TRUE(MovedAside().empty());
     }
+}
+
+// Without flushes the writer thread is still busy when the child is killed: what reached the
+// file is the writes in the order they were made, up to some point, with no gaps and no batch
+// in part. "first" is always written before "second", and the batch's pair together.
+TEST_F(SqlitePrefsTest, AKilledWriterLeavesTheWritesInTheOrderTheyWereMade) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(started[0]);
+        SqlitePrefs prefs(path);
+        for (int i = 1;; ++i) {
+            prefs.SetInt("first", i);
+            prefs.SetInt("second", i);
+            {
+                PrefsBatch batch(prefs);
+                prefs.SetInt("pairInt", i);
+                prefs.DeleteKey("gone");
+                prefs.SetFloat("pairFloat", static_cast<float>(i));
+            }
+            prefs.SetInt("gone", i);
+            if (i == 200 && write(started[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(started[1]);
+    int value = 0;
+    ASSERT_EQ(read(started[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(started[0]);
+
+    EXPECT_EQ(QueryText(path, "PRAGMA integrity_check"), "ok");
+    SqlitePrefs reopened(path);
+    const int first = reopened.GetInt("first");
+    const int second = reopened.GetInt("second");
+    const int pair = reopened.GetInt("pairInt");
+    const int gone = reopened.GetInt("gone", -1);
+    EXPECT_TRUE(second == first || second == first - 1) << first << " " << second;
+    EXPECT_TRUE(pair == second || pair == second - 1) << second << " " << pair;
+    EXPECT_EQ(reopened.GetFloat("pairFloat"), static_cast<float>(pair));
+    // The batch deletes the key the round before it set.
+    EXPECT_TRUE(gone == pair || gone == -1) << pair << " " << gone;
+    EXPECT_TRUE(Log::Errors().empty());
 }
 
 struct UnreadableCase {

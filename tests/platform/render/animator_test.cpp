@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "one_scene_fixture.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
@@ -78,9 +80,13 @@ TEST(AnimatorPendingTriggersTest, AnUnconsumedAnimatorKeepsOnlyTheNewestTriggers
     engine.LoadScene(0);
     auto* animator = engine.ActiveScene()->CreateObject("Skater").AddComponent<Animator>();
     for (int i = 0; i < 1000; ++i)
-        animator->SetTrigger(i % 2 ? "Anim_SwerveLeft" : "Anim_SwerveRight");
-    EXPECT_EQ(animator->PendingTriggers().size(), Animator::kMaxPendingTriggers);
-    EXPECT_EQ(animator->PendingTriggers().back().name, "Anim_SwerveLeft");
+        animator->SetTrigger("Anim_Swerve_" + std::to_string(i));
+    const auto& pending = animator->PendingTriggers();
+    ASSERT_EQ(pending.size(), Animator::kMaxPendingTriggers);
+    // The newest, oldest first.
+    const int first = 1000 - static_cast<int>(Animator::kMaxPendingTriggers);
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        EXPECT_EQ(pending[i].name, "Anim_Swerve_" + std::to_string(first + static_cast<int>(i)));
 }
 
 }  // namespace

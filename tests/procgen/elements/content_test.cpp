@@ -18,12 +18,12 @@
 #include "platform/physics/collider.h"
 #include "platform/prefs/temp_directory.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/spinner.h"
 #include "platform/scene/scene.h"
 #include "procgen/elements/coin.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/grid_matrix_library.h"
 #include "procgen/elements/piece_loader.h"
-#include "procgen/elements/spinner.h"
 #include "scenes/game_scenes.h"
 
 namespace Halbrook::ProcGen::Elements {
@@ -207,7 +207,7 @@ TEST_P(ShippedPieceTest, LoadsAndFitsTheGeneratorAndTheCourse) {
         auto* trigger = model.GetComponent<Collider>();
         ASSERT_NE(trigger, nullptr) << "the coin hears the player through its own trigger";
         EXPECT_TRUE(trigger->isTrigger);
-        EXPECT_NE(model.GetComponentInChildren<Spinner>(), nullptr);
+        EXPECT_NE(model.GetComponentInChildren<Halbrook::Spinner>(), nullptr);
     } else {
         ASSERT_EQ(kind, "GridData") << "a kind of piece this test does not know";
         CheckObstacle(model, data);

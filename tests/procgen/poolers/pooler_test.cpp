@@ -169,6 +169,37 @@ INSTANTIATE_TEST_SUITE_P(FarEnd, PoolerDespawnTest,
                          ::testing::Values(DespawnCase{34.0f, false}, DespawnCase{34.01f, true},
                                            DespawnCase{14.0f, false}, DespawnCase{100.0f, true}));
 
+// Taking back looks only at the copies the pool handed out; it must take back exactly what a
+// look at every copy would: placed, reserved, freed on their own (a coin picked up) and
+// handed out again, over many rounds.
+TEST_F(PoolerTest, TakesBackWhatALookAtEveryCopyWould) {
+    MakePool(12);
+    pooler.DespawnDistanceFromPlayer = 20.0f;
+    std::vector<ISpawnable*> copies;
+    for (std::size_t i = 0; i < 12; ++i)
+        copies.push_back(scene().Root(i).GetComponent<GridData>());
+    for (int round = 0; round < 60; ++round) {
+        const float playerZ = static_cast<float>(round * 10);
+        for (int taken = 0; taken < round % 4; ++taken) {
+            if (ISpawnable* piece = pooler.GetSpawnable(40))
+                piece->Spawn({0, 0, playerZ + static_cast<float>(10 * taken)});
+        }
+        if (round % 5 == 0) pooler.GetSpawnable(40);
+        if (round % 7 == 0 && !copies[round % 12]->IsAvailableToSpawn())
+            copies[round % 12]->Despawn();
+
+        std::vector<bool> expected;
+        for (ISpawnable* copy : copies) {
+            const float farEnd = copy->CurrentPosition().z + copy->GetConcreteDimensions().y;
+            expected.push_back(copy->IsAvailableToSpawn() || playerZ - farEnd > 20.0f);
+        }
+        pooler.TryDespawning({0, 0, playerZ});
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            EXPECT_EQ(copies[i]->IsAvailableToSpawn(), expected[i])
+                << "copy " << i << ", round " << round;
+    }
+}
+
 TEST_F(PoolerTest, DespawnAllFreesPlacedAndReservedCopies) {
     MakePool(3);
     pooler.GetSpawnable(40)->Spawn({0, 0, 5});
