@@ -93,12 +93,14 @@ SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
     Open();
     writer_ =
         std::make_unique<PrefsWriter>([this](const PrefsWriter::Group& group) { Commit(group); });
+    LogNotedFailures();
 }
 
 SqlitePrefs::~SqlitePrefs() {
     // A batch still open keeps what was written in it.
     if (!batch_.empty()) writer_->Submit(std::move(batch_));
     writer_.reset();
+    LogNotedFailures();
     Close();
 }
 
@@ -301,6 +303,7 @@ const std::pair<PrefKind, long long>* SqlitePrefs::Read(const std::string& key) 
 }
 
 void SqlitePrefs::Write(PrefWrite write) {
+    LogNotedFailures();
     if (write.erase) {
         values_.erase(write.key);
     } else {
@@ -329,14 +332,14 @@ void SqlitePrefs::Apply(const PrefWrite& write) {
     if (write.erase) {
         const StatementUse use(delete_);
         BindKey(delete_, write.key);
-        if (sqlite3_step(delete_) != SQLITE_DONE) LogFailure("delete '" + write.key + "'");
+        if (sqlite3_step(delete_) != SQLITE_DONE) NoteFailure("delete '" + write.key + "'");
         return;
     }
     const StatementUse use(upsert_);
     BindKey(upsert_, write.key);
     sqlite3_bind_text(upsert_, 2, KindText(write.kind), -1, SQLITE_STATIC);
     sqlite3_bind_int64(upsert_, 3, write.value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) LogFailure("write '" + write.key + "'");
+    if (sqlite3_step(upsert_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
@@ -380,20 +383,34 @@ void SqlitePrefs::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     writer_->Submit(std::move(batch_));
     batch_.clear();
+    LogNotedFailures();
 }
 
 void SqlitePrefs::Flush() {
     writer_->Flush();
+    LogNotedFailures();
 }
 
 bool SqlitePrefs::Execute(const char* sql, const std::string& what) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    LogFailure(what);
+    NoteFailure(what);
     return false;
 }
 
-void SqlitePrefs::LogFailure(const std::string& what) const {
-    Log::Error("Preference store " + path_ + ": cannot " + what + " (" + sqlite3_errmsg(db_) + ")");
+void SqlitePrefs::NoteFailure(const std::string& what) {
+    const std::lock_guard lock(failuresMutex_);
+    failures_.push_back("Preference store " + path_ + ": cannot " + what + " (" +
+                        sqlite3_errmsg(db_) + ")");
+}
+
+void SqlitePrefs::LogNotedFailures() {
+    std::vector<std::string> noted;
+    {
+        const std::lock_guard lock(failuresMutex_);
+        noted.swap(failures_);
+    }
+    for (const std::string& failure : noted)
+        Log::Error(failure);
 }
 
 }  // namespace Halbrook

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -83,11 +84,16 @@ class SqlitePrefs final : public IPrefs {
     // On the writer thread: one group of writes, in one transaction when there are several.
     void Commit(const PrefsWriter::Group& group);
     void Apply(const PrefWrite& write);
-    // Runs `sql`; on failure logs what could not be done and returns false.
+    // Runs `sql`; on failure notes what could not be done and returns false.
     bool Execute(const char* sql, const std::string& what);
-    void LogFailure(const std::string& what) const;
+    // Notes a failure; it reaches the log from the game's thread (the log is not thread-safe,
+    // and the writer thread meets most failures), at the next write, batch end or flush.
+    void NoteFailure(const std::string& what);
+    void LogNotedFailures();
 
     std::string path_;
+    std::mutex failuresMutex_;
+    std::vector<std::string> failures_;
     bool inMemory_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -330,6 +330,24 @@ TEST_F(SqlitePrefsTest, AStoreLockedByAnotherProcessIsNotTakenForDamage) {
     EXPECT_EQ(SqlitePrefs(path).GetInt("HB_HIGHSCORE_INT"), 5);
 }
 
+// The writer thread meets the failure; the game's thread logs it, naming the key, and the value
+// stays readable from memory.
+TEST_F(SqlitePrefsTest, AWriteTheFileRefusesIsLoggedWithItsKey) {
+    SqlitePrefs prefs(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs.SetInt("Tutorial_State", 2);
+    prefs.Flush();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors().front().find("cannot write 'Tutorial_State'"), std::string::npos)
+        << Log::Errors().front();
+    EXPECT_EQ(prefs.GetInt("Tutorial_State"), 2);
+}
+
 struct DefaultPathCase {
     const char* name;
     std::optional<std::string> dataHome;
