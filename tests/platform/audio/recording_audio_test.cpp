@@ -104,7 +104,9 @@ TEST_P(RecordingAudioCapacityTest, KeepsTheLatestCallsInOrder) {
     ASSERT_EQ(heard.size(), static_cast<std::size_t>(GetParam().calls + 1));
     EXPECT_EQ(heard.back(), AudioCallKind::StopAll);
     EXPECT_EQ(audio.StopAllCount(), GetParam().capacity > 0 ? 1 : 0);
-    if (!kept.empty()) EXPECT_EQ(audio.LastParameterValue("Step"), kept.back());
+    if (!kept.empty()) {
+        EXPECT_EQ(audio.LastParameterValue("Step"), kept.back());
+    }
 
     audio.Clear();
     EXPECT_TRUE(audio.Calls().empty());
