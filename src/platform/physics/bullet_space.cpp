@@ -76,6 +76,8 @@ struct BulletSpace::Parts {
     btCollisionObject queryObject;
     // The last sphere query's hits, kept so that queries reuse the list.
     std::vector<ShapeHit> sphereHits;
+    // Static objects awake for the coming step, put back to sleep after it.
+    std::vector<btCollisionObject*> woken;
 };
 
 BulletSpace::BulletSpace(const LayerTable& layers, PairRule rule)
@@ -93,9 +95,18 @@ BulletSpace::BulletSpace(const LayerTable& layers, PairRule rule)
 
 BulletSpace::~BulletSpace() = default;
 
-void BulletSpace::AddObject(btCollisionObject& object, int layer, bool awake) {
+void BulletSpace::AddObject(btCollisionObject& object, int layer) {
     parts_->world.addCollisionObject(&object, Group(layer), static_cast<int>(layers_.Mask(layer)));
-    object.forceActivationState(awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    object.forceActivationState(ISLAND_SLEEPING);
+    Wake(object);
+}
+
+void BulletSpace::Wake(btCollisionObject& object) {
+    // Bodies, kinematic ones too, stay awake for good.
+    if (object.getInternalType() != btCollisionObject::CO_COLLISION_OBJECT) return;
+    if (object.getActivationState() == ACTIVE_TAG) return;
+    object.forceActivationState(ACTIVE_TAG);
+    parts_->woken.push_back(&object);
 }
 
 void BulletSpace::AddBody(btRigidBody& body, int layer) {
@@ -104,6 +115,7 @@ void BulletSpace::AddBody(btRigidBody& body, int layer) {
 
 void BulletSpace::Remove(btCollisionObject& object) {
     parts_->world.removeCollisionObject(&object);
+    std::erase(parts_->woken, &object);
 }
 
 void BulletSpace::ResetPairs(btCollisionObject& object) {
@@ -113,11 +125,15 @@ void BulletSpace::ResetPairs(btCollisionObject& object) {
 
 void BulletSpace::UpdateAabb(btCollisionObject& object) {
     parts_->world.updateSingleAabb(&object);
+    Wake(object);
 }
 
 void BulletSpace::Step(float seconds) {
     // No substeps: the scene's fixed step is the physics step.
     parts_->world.stepSimulation(seconds, 0, seconds);
+    for (btCollisionObject* object : parts_->woken)
+        object->forceActivationState(ISLAND_SLEEPING);
+    parts_->woken.clear();
 }
 
 Vec3 BulletSpace::Gravity() const {

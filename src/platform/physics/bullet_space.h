@@ -2,8 +2,12 @@
 // decide which pairs of objects are looked at at all (the layer table, then the registry's
 // rule).
 //
-// Static solids sleep, so that Bullet never recomputes their bounds on its own; whoever moves
-// one calls UpdateAabb. Triggers and bodies stay awake and are looked at every step.
+// Bodies stay awake and are looked at every step. Static objects (solids and triggers without a
+// body of their own) sleep, so that Bullet neither recomputes their bounds nor looks again at a
+// pair of two resting objects, whose contact cannot change: a static object is awake for the one
+// step after it enters the world or moves (whoever moves one calls UpdateAabb), which finds its
+// contacts with the other resting objects, and sleeps again after it. The manifolds found then
+// stay as they are until one side moves or leaves.
 #pragma once
 
 #include <memory>
@@ -36,7 +40,7 @@ class BulletSpace {
     BulletSpace(const BulletSpace&) = delete;
     BulletSpace& operator=(const BulletSpace&) = delete;
 
-    void AddObject(btCollisionObject& object, int layer, bool awake);
+    void AddObject(btCollisionObject& object, int layer);
     void AddBody(btRigidBody& body, int layer);
     void Remove(btCollisionObject& object);
     // Drops the object's cached pairs after its shape changed; they are found again next step.
@@ -57,6 +61,9 @@ class BulletSpace {
     const btPersistentManifold& Manifold(int index) const;
 
   private:
+    // Makes a sleeping static object take part in the next step.
+    void Wake(btCollisionObject& object);
+
     struct Parts;
     const LayerTable& layers_;
     std::unique_ptr<Parts> parts_;

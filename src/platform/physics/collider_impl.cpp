@@ -106,7 +106,7 @@ void Collider::Impl::EnterStandalone(BulletSpace& space, RigidBody* attachedBody
     object->setWorldTransform(pose);
     object->setInterpolationWorldTransform(pose);
     version = owner.GetGameObject().GetTransform().Version();
-    space.AddObject(*object, layer, trigger);
+    space.AddObject(*object, layer);
     placement = Placement::Standalone;
 }
 

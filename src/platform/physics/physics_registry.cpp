@@ -187,7 +187,7 @@ void PhysicsRegistry::Refilter() {
     for (Collider* collider : standalone_) {
         Collider::Impl& impl = *collider->GetImpl();
         space_.Remove(*impl.object);
-        space_.AddObject(*impl.object, impl.layer, impl.trigger);
+        space_.AddObject(*impl.object, impl.layer);
     }
 }
 

@@ -115,6 +115,42 @@ INSTANTIATE_TEST_SUITE_P(Movers, MovedTriggerTest,
                                            MoverCase{"KinematicOverPlayer", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Resting static objects are not looked at again; a wall moved by code over a resting trigger
+// and one placed on it are still heard, a touch between two resting objects lasts until one of
+// them moves, and a wall taken away and put back enters again.
+TEST(RestingTriggerTest, HearsWallsMovedOverItAndPlacedOnIt) {
+    PhysicsScene scene;
+    GameObject& sand = scene.Object("Sand", {0, 0, 0});
+    scene.Box(sand, {2, 1, 2}, true);
+    scene.Listen(sand);
+    GameObject& train = scene.Object("Train", {0, 0, -6});
+    scene.Box(train, {1, 1, 1});
+    scene.Steps(5);
+    ASSERT_TRUE(scene.journal.empty());
+
+    for (int step = 0; step < 6; ++step) {
+        train.GetTransform().SetPosition({0, 0, -6.0f + 1.0f * step});
+        scene.Steps(1);
+    }
+    EXPECT_EQ(scene.journal, (Strings{"Sand enter Train"}));
+    scene.Steps(30);  // both at rest, still touching
+    EXPECT_EQ(scene.journal, (Strings{"Sand enter Train"}));
+    train.GetTransform().SetPosition({0, 0, 6});
+    scene.Steps(1);
+    EXPECT_EQ(scene.journal, (Strings{"Sand enter Train", "Sand exit Train"}));
+
+    scene.journal.clear();
+    GameObject& wall = scene.Object("Wall", {0.5f, 0, 0});
+    scene.Box(wall, {1, 1, 1});
+    scene.Steps(3);
+    EXPECT_EQ(scene.journal, (Strings{"Sand enter Wall"}));
+    wall.SetActive(false);
+    scene.Steps(2);
+    wall.SetActive(true);
+    scene.Steps(1);
+    EXPECT_EQ(scene.journal, (Strings{"Sand enter Wall", "Sand enter Wall"}));
+}
+
 // Bullet keeps contact points until the two are 2 cm apart; only touching counts.
 TEST_F(TriggerTest, ATriggerThatBacksOffAHairLeavesAndOneAHairShortNeverEnters) {
     GameObject& crusher = scene.Object("Crusher", {0, 0, -1.01f});  // its face 1 cm short
