@@ -23,6 +23,8 @@ bool ExplodesOn(const GameObject& object) {
 
 void BulletBehaviour::Awake() {
     timer = secondsActive;
+    // Sizes the list the explosions fill.
+    if (explosionVFX != nullptr) explosionVFX->GetComponentsInChildren(*explosionEffects);
 }
 
 void BulletBehaviour::Update() {
@@ -74,7 +76,8 @@ void BulletBehaviour::Explode() {
     GetEngine().Audio().PostEvent(explosionSFX, &GetGameObject());
     // The effects go out with the bullet; the drawing still shows the bursts they played.
     if (explosionVFX != nullptr) {
-        for (ParticleSystem* effect : explosionVFX->GetComponentsInChildren<ParticleSystem>())
+        explosionVFX->GetComponentsInChildren(*explosionEffects);
+        for (ParticleSystem* effect : *explosionEffects)
             effect->Play();
     }
     Despawn();

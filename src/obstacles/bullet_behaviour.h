@@ -15,14 +15,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/quat.h"
 #include "platform/core/vec3.h"
 #include "platform/scene/component.h"
+#include "platform/scene/not_cloned.h"
 
 namespace Halbrook {
 
 class GameObject;
+class ParticleSystem;
 
 class BulletBehaviour : public ComponentOf<BulletBehaviour> {
   public:
@@ -55,6 +58,9 @@ class BulletBehaviour : public ComponentOf<BulletBehaviour> {
 
     // Seconds of life left.
     float timer = 0.0f;
+    // The effects that play in an explosion, gathered in each explosion into a list the bullet
+    // keeps from its start, so that exploding allocates nothing.
+    NotCloned<std::vector<ParticleSystem*>> explosionEffects;
 };
 
 }  // namespace Halbrook

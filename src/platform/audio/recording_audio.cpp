@@ -22,8 +22,13 @@ void Fill(AudioCall& call, AudioCallKind kind, const std::string& name, const Ga
 
 }  // namespace
 
-RecordingAudio::RecordingAudio(std::size_t capacity) : capacity_(capacity) {
-    kept_.reserve(capacity_);
+RecordingAudio::RecordingAudio(std::size_t capacity) : capacity_(capacity), kept_(capacity) {
+    // Every slot holds the names a call needs from the start, so that recording a call, the
+    // ring full or not, allocates nothing.
+    for (AudioCall& slot : kept_) {
+        slot.name.reserve(kReservedNameLength);
+        slot.sourceName.reserve(kReservedNameLength);
+    }
 }
 
 void RecordingAudio::PostEvent(const std::string& eventName, GameObject* source) {
@@ -42,12 +47,8 @@ void RecordingAudio::StopAll() {
 void RecordingAudio::Record(AudioCallKind kind, const std::string& name, const GameObject* source,
                             float value) {
     if (capacity_ > 0) {
-        if (kept_.size() < capacity_) {
-            Fill(kept_.emplace_back(), kind, name, source, value);
-        } else {
-            Fill(kept_[start_], kind, name, source, value);
-            start_ = (start_ + 1) % capacity_;
-        }
+        Fill(kept_[next_], kind, name, source, value);
+        next_ = (next_ + 1) % capacity_;
         count_ = std::min(count_ + 1, capacity_);
     }
     if (!observer_) return;
@@ -65,8 +66,8 @@ void RecordingAudio::Record(AudioCallKind kind, const std::string& name, const G
 }
 
 const AudioCall& RecordingAudio::Kept(std::size_t age) const {
-    const std::size_t newest = (start_ + kept_.size() - 1) % kept_.size();
-    return kept_[(newest + kept_.size() - age) % kept_.size()];
+    const std::size_t newest = (next_ + capacity_ - 1) % capacity_;
+    return kept_[(newest + capacity_ - age) % capacity_];
 }
 
 std::vector<AudioCall> RecordingAudio::Calls() const {
@@ -110,9 +111,8 @@ int RecordingAudio::StopAllCount() const {
 }
 
 void RecordingAudio::Clear() {
-    start_ = 0;
+    next_ = 0;
     count_ = 0;
-    kept_.clear();
 }
 
 }  // namespace Halbrook

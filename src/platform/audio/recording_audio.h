@@ -1,8 +1,8 @@
 // An audio backend that plays nothing and keeps the latest calls in order, for tests and for
 // the headless run, whose report lists the events as they are posted (through the observer).
-// It keeps at most its capacity of calls, the oldest going first, in storage it reuses: once
-// the slots have held calls as long as the new ones, recording allocates nothing. A capacity of
-// 0 keeps none, for a run that only observes.
+// It keeps at most its capacity of calls, the oldest going first, in slots made up front:
+// recording a call with names no longer than kReservedNameLength allocates nothing. A capacity
+// of 0 keeps none, for a run that only observes.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,8 @@ class RecordingAudio final : public IAudio {
     using Observer = std::function<void(const AudioCall&)>;
 
     static constexpr std::size_t kDefaultCapacity = 4096;
+    // Event, parameter and object names up to this long are kept without allocating.
+    static constexpr std::size_t kReservedNameLength = 32;
 
     explicit RecordingAudio(std::size_t capacity = kDefaultCapacity);
 
@@ -50,9 +52,10 @@ class RecordingAudio final : public IAudio {
     const AudioCall& Kept(std::size_t age) const;
 
     std::size_t capacity_;
-    // A ring: the oldest kept call sits at start_ once the ring is full.
+    // A ring of capacity_ slots: the next call goes to next_, where the oldest sits once the
+    // ring is full.
     std::vector<AudioCall> kept_;
-    std::size_t start_ = 0;
+    std::size_t next_ = 0;
     std::size_t count_ = 0;
     // One call per nesting depth, handed to the observer: an observer that posts again gets
     // a slot of its own, and never sees its call move under it.

@@ -41,9 +41,9 @@ void Notify(Collider& self, const ContactEvent& event, const char* what, const C
     }
 }
 
-Collision CollisionWith(Collider& other, Vec3 relativeVelocity,
-                        std::span<const ContactPoint> contacts, float normalSign) {
-    Collision collision;
+// Fills `collision` with what one side hears of `other`.
+void DescribeCollision(Collision& collision, Collider& other, Vec3 relativeVelocity,
+                       std::span<const ContactPoint> contacts, float normalSign) {
     collision.collider = &other;
     collision.gameObject = &other.GetGameObject();
     collision.rigidBody = other.AttachedRigidBody();
@@ -51,10 +51,11 @@ Collision CollisionWith(Collider& other, Vec3 relativeVelocity,
     collision.contacts.assign(contacts.begin(), contacts.end());
     for (ContactPoint& contact : collision.contacts)
         contact.normal = contact.normal * normalSign;
-    return collision;
 }
 
-void Deliver(const ContactEvent& event) {
+}  // namespace
+
+void ContactReporter::Deliver(const ContactEvent& event) {
     Collider& a = *event.a;
     Collider& b = *event.b;
     switch (event.kind) {
@@ -67,22 +68,18 @@ void Deliver(const ContactEvent& event) {
             Notify(b, event, "OnTriggerExit", [&a](Component& c) { c.OnTriggerExit(a); });
             break;
         case ContactEvent::Kind::CollisionEnter: {
-            const Collision forA =
-                CollisionWith(b, event.velocityB - event.velocityA, event.contacts, 1.0f);
-            const Collision forB =
-                CollisionWith(a, event.velocityA - event.velocityB, event.contacts, -1.0f);
+            DescribeCollision(forA_, b, event.velocityB - event.velocityA, event.contacts, 1.0f);
+            DescribeCollision(forB_, a, event.velocityA - event.velocityB, event.contacts, -1.0f);
             Notify(a, event, "OnCollisionEnter",
-                   [&forA](Component& c) { c.OnCollisionEnter(forA); });
+                   [this](Component& c) { c.OnCollisionEnter(forA_); });
             Notify(b, event, "OnCollisionEnter",
-                   [&forB](Component& c) { c.OnCollisionEnter(forB); });
+                   [this](Component& c) { c.OnCollisionEnter(forB_); });
             break;
         }
     }
 }
 
-}  // namespace
-
-void DeliverContacts(const std::vector<ContactEvent>& events) {
+void ContactReporter::Deliver(const std::vector<ContactEvent>& events) {
     for (const ContactEvent& event : events) {
         if (Alive(event)) Deliver(event);
     }

@@ -6,10 +6,22 @@
 
 #include <vector>
 
+#include "platform/physics/collision.h"
 #include "platform/physics/contact_tracker.h"
 
 namespace Halbrook::PhysicsDetail {
 
-void DeliverContacts(const std::vector<ContactEvent>& events);
+class ContactReporter {
+  public:
+    void Deliver(const std::vector<ContactEvent>& events);
+
+  private:
+    void Deliver(const ContactEvent& event);
+
+    // What the two sides of a collision hear, kept from report to report so that a report
+    // allocates nothing once the contact lists have grown.
+    Collision forA_;
+    Collision forB_;
+};
 
 }  // namespace Halbrook::PhysicsDetail

@@ -19,6 +19,8 @@ struct PhysicsWorld::Impl {
     PhysicsDetail::BulletSpace space{layers, &PhysicsDetail::PhysicsRegistry::PairAllowed};
     PhysicsDetail::ContactTracker tracker;
     PhysicsDetail::PhysicsRegistry registry{space, tracker};
+    PhysicsDetail::ContactReporter reporter;
+    std::vector<Collider*> overlapping;
 };
 
 PhysicsWorld& PhysicsWorld::Of(const Scene& scene) {
@@ -43,17 +45,19 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     impl_->space.Step(fixedDeltaTime);
     impl_->registry.ReadBack();
     // Gathered first and delivered after, so that callbacks never run inside Bullet.
-    PhysicsDetail::DeliverContacts(impl_->tracker.Update(impl_->space));
+    impl_->reporter.Deliver(impl_->tracker.Update(impl_->space));
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius,
-                                                   std::uint32_t layerMask, bool includeTriggers) {
+const std::vector<Collider*>& PhysicsWorld::OverlapSphere(Vec3 center, float radius,
+                                                          std::uint32_t layerMask,
+                                                          bool includeTriggers) {
     if (!(radius > 0.0f) || !std::isfinite(radius)) {
         throw std::invalid_argument("OverlapSphere needs a radius above 0, not " +
                                     std::to_string(radius));
     }
     impl_->registry.Sync();
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = impl_->overlapping;
+    found.clear();
     for (const PhysicsDetail::ShapeHit& hit :
          impl_->space.TouchingSphere(center, radius, layerMask)) {
         Collider* collider =

@@ -34,11 +34,12 @@ class PhysicsWorld final : public Scene::Attachment {
     void Step(float fixedDeltaTime);
 
     // The colliders that touch the sphere, on the layers of `layerMask` (bit n for layer n),
-    // ordered by when they entered the world. Throws std::invalid_argument for a radius that is
-    // not above 0.
-    std::vector<Collider*> OverlapSphere(Vec3 center, float radius,
-                                         std::uint32_t layerMask = kAllLayers,
-                                         bool includeTriggers = true);
+    // ordered by when they entered the world. The list is the world's own, kept from query to
+    // query so that a query allocates nothing, and valid until the next query. Throws
+    // std::invalid_argument for a radius that is not above 0.
+    const std::vector<Collider*>& OverlapSphere(Vec3 center, float radius,
+                                                std::uint32_t layerMask = kAllLayers,
+                                                bool includeTriggers = true);
 
     // Whether colliders on layers a and b meet (solid contacts and triggers); all pairs do at
     // first. Throws std::out_of_range for a layer outside 0 to 31.

@@ -32,7 +32,20 @@ void Animator::SetTrigger(std::string_view name) {
         triggers.back().frame = GetTime().frameCount;
         return;
     }
-    triggers.push_back({std::string(name), GetTime().frameCount});
+    Trigger& added = triggers.emplace_back();
+    if (!state_.spareNames.empty()) {
+        added.name = std::move(state_.spareNames.back());
+        state_.spareNames.pop_back();
+    }
+    added.name.assign(name);
+    added.frame = GetTime().frameCount;
+}
+
+Animator::State::State() {
+    triggers.reserve(kMaxPendingTriggers);
+    spareNames.resize(kMaxPendingTriggers);
+    for (std::string& spare : spareNames)
+        spare.reserve(kReservedTriggerNameLength);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -26,6 +26,9 @@ class Animator : public ComponentOf<Animator> {
 
     // At most this many triggers wait for a consumer; beyond it the oldest is dropped.
     static constexpr std::size_t kMaxPendingTriggers = 64;
+    // Until the first consumer takes them, triggers with names up to this long are kept
+    // without allocating.
+    static constexpr std::size_t kReservedTriggerNameLength = 32;
 
     // Every call is kept, in order: a trigger set twice before it is consumed is listed twice.
     void SetTrigger(std::string_view name);
@@ -48,10 +51,12 @@ class Animator : public ComponentOf<Animator> {
     // copy starts afresh.
     struct State {
         std::vector<Trigger> triggers;
+        // Storage made up front for the names of the first triggers.
+        std::vector<std::string> spareNames;
         std::map<std::string, float, std::less<>> floats;
         std::map<std::string, bool, std::less<>> bools;
-        State() = default;
-        State(const State&) {}
+        State();
+        State(const State&) : State() {}
         State& operator=(const State&) = delete;
     };
     State state_;

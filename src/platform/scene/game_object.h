@@ -81,6 +81,12 @@ class GameObject {
         CollectComponents(found);
         return found;
     }
+    // The same into `found`, emptied first, for a caller that keeps the list from call to call.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found) const {
+        found.clear();
+        CollectComponents(found);
+    }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   private:
