@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "platform/physics/bullet_convert.h"
@@ -42,8 +43,11 @@ struct Collider::Impl {
     bool registered = false;
     PhysicsDetail::Placement placement = PhysicsDetail::Placement::None;
     RigidBody* body = nullptr;  // the body it was placed with
-    bool trigger = false;       // as placed
-    int layer = 0;              // as placed, when standalone
+    // When `body` was last found to be the nearest registered body above it (a stamp of
+    // StillUnderItsBody's); none at first.
+    std::uint64_t bodyCheckedAt = std::numeric_limits<std::uint64_t>::max();
+    bool trigger = false;  // as placed
+    int layer = 0;         // as placed, when standalone
     // Standalone: the object's transform version at the last sync. Child: the same, less the
     // body's, so that it only moves when something between the body and the collider moved.
     unsigned long version = 0;

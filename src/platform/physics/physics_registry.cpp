@@ -62,6 +62,7 @@ void PhysicsRegistry::Register(RigidBody& body) {
     RigidBody::Impl& impl = *body.GetImpl();
     if (impl.registered) return;
     impl.registered = true;
+    ++bodyChanges_;
     pendingBodies_.push_back(&body);
 }
 
@@ -69,6 +70,7 @@ void PhysicsRegistry::Unregister(RigidBody& body) {
     RigidBody::Impl& impl = *body.GetImpl();
     if (!impl.registered) return;
     impl.registered = false;
+    ++bodyChanges_;
     std::erase(pendingBodies_, &body);
     if (impl.inWorld) {
         impl.Leave(space_);
@@ -107,14 +109,14 @@ void PhysicsRegistry::Sync() {
     std::vector<Collider*> misplaced;
     for (RigidBody* body : bodies_) {
         body->GetImpl()->SyncSettings(space_);
-        body->GetImpl()->FollowTransforms(space_, misplaced);
+        body->GetImpl()->FollowTransforms(space_, bodyChanges_, misplaced);
     }
     for (Collider* collider : standalone_) {
         Collider::Impl& impl = *collider->GetImpl();
         if (impl.NeedsPlacingAgain()) {
             misplaced.push_back(collider);
         } else if (impl.Moved()) {
-            if (NearestRegisteredBody(collider->GetGameObject()) != impl.body) {
+            if (!StillUnderItsBody(impl, bodyChanges_)) {
                 misplaced.push_back(collider);
             } else {
                 impl.FollowTransform(space_);

@@ -62,6 +62,8 @@ class PhysicsRegistry {
     BulletSpace& space_;
     ContactTracker& tracker_;
     std::uint64_t lastSerial_ = 0;
+    // Bodies registered and unregistered so far.
+    std::uint64_t bodyChanges_ = 0;
     std::vector<RigidBody*> pendingBodies_;
     std::vector<Collider*> pendingColliders_;
     // What is being entered and placed; only the Enter/Place functions fill them.

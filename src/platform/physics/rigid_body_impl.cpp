@@ -11,6 +11,7 @@
 #include "platform/physics/bullet_space.h"
 #include "platform/physics/collider_impl.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace Halbrook {
 
@@ -27,6 +28,15 @@ RigidBody* NearestRegisteredBody(const GameObject& object) {
         if (body && body->GetImpl() && body->GetImpl()->registered) return body;
     }
     return nullptr;
+}
+
+bool StillUnderItsBody(Collider::Impl& collider, std::uint64_t bodyChanges) {
+    const GameObject& object = collider.owner.GetGameObject();
+    const std::uint64_t stamp = object.GetScene().ParentingVersion() + bodyChanges;
+    if (collider.bodyCheckedAt == stamp) return true;
+    if (NearestRegisteredBody(object) != collider.body) return false;
+    collider.bodyCheckedAt = stamp;
+    return true;
 }
 
 float EffectiveMass(float mass) {
@@ -216,7 +226,8 @@ void RigidBody::Impl::SyncSettings(BulletSpace& space) {
     if (readd) space.AddBody(*body, applied.layer);
 }
 
-void RigidBody::Impl::FollowTransforms(BulletSpace& space, std::vector<Collider*>& misplaced) {
+void RigidBody::Impl::FollowTransforms(BulletSpace& space, std::uint64_t bodyChanges,
+                                       std::vector<Collider*>& misplaced) {
     const Transform& transform = owner.GetGameObject().GetTransform();
     const unsigned long now = transform.Version();
     const bool moved = now != version;
@@ -245,7 +256,7 @@ void RigidBody::Impl::FollowTransforms(BulletSpace& space, std::vector<Collider*
         }
         if (relative == impl.version && !rescaled) continue;
         impl.version = relative;
-        if (PhysicsDetail::NearestRegisteredBody(collider.GetGameObject()) != &owner) {
+        if (!PhysicsDetail::StillUnderItsBody(impl, bodyChanges)) {
             misplaced.push_back(&collider);
         } else if (impl.ShapeOutdated()) {
             reshaped = true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 
 class btCompoundShape;
@@ -16,7 +17,6 @@ class btVector3;
 
 namespace Halbrook {
 
-class Collider;
 class GameObject;
 
 namespace PhysicsDetail {
@@ -25,6 +25,10 @@ class PhysicsRegistry;
 
 // The nearest rigid body at or above the object that is in the world (or waiting to enter).
 RigidBody* NearestRegisteredBody(const GameObject& object);
+// Whether the body the collider was placed with is still the nearest registered body above it.
+// That can only change when an object of the scene changes parent or a body enters or leaves the
+// world (`bodyChanges` counts those), so the search runs again only after one of them.
+bool StillUnderItsBody(Collider::Impl& collider, std::uint64_t bodyChanges);
 // Bodies of zero or negative mass would be static in Bullet; they get this instead.
 float EffectiveMass(float mass);
 }  // namespace PhysicsDetail
@@ -69,7 +73,9 @@ struct RigidBody::Impl {
     void SyncSettings(PhysicsDetail::BulletSpace& space);
     // Follows code that moved the body, or moved or resized its colliders' objects; colliders
     // that no longer belong to this body go into `misplaced`.
-    void FollowTransforms(PhysicsDetail::BulletSpace& space, std::vector<Collider*>& misplaced);
+    // `bodyChanges` counts the bodies that entered or left the world (see StillUnderItsBody).
+    void FollowTransforms(PhysicsDetail::BulletSpace& space, std::uint64_t bodyChanges,
+                          std::vector<Collider*>& misplaced);
     void ApplyForces(float seconds);
     void ReadBack();
 

@@ -104,6 +104,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     std::unique_ptr<GameObject> self =
         parent_ ? parent_->DetachChild(*this) : scene_->ReleaseRootObject(*this);
     parent_ = parent;
+    ++scene_->parentingVersion_;
     if (parent) {
         parent->children_.push_back(std::move(self));
     } else {

@@ -4,6 +4,7 @@
 // components it is about.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -102,6 +103,9 @@ class Scene {
         }
     }
 
+    // Grows whenever an object of the scene changes parent.
+    std::uint64_t ParentingVersion() const { return parentingVersion_; }
+
     // Hands a root object to another scene (objects that survive scene loads). Such objects
     // keep their components' state and take no callbacks for the move; they carry no colliders.
     std::unique_ptr<GameObject> ReleaseRoot(GameObject& root);
@@ -138,6 +142,7 @@ class Scene {
     mutable ComponentLists lists_;
     std::vector<GameObject*> destroyQueue_;
     Routines routines_;
+    std::uint64_t parentingVersion_ = 0;
 };
 
 }  // namespace Halbrook

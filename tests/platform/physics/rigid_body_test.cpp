@@ -169,6 +169,55 @@ TEST(RigidBodyTest, AKinematicBodyFollowsItsTransformAndNotItsVelocity) {
     ExpectNear(body.Velocity(), {}, 1e-3f);
 }
 
+// A collider rides with the nearest body above it, whatever changed the hierarchy since it was
+// placed: a move to another body's object, to the scene's root, under an object that gains a
+// body, and a body that leaves.
+TEST(RigidBodyTest, ACollidersBodyFollowsTheHierarchyAsItChanges) {
+    PhysicsScene scene;
+    auto cart = [&scene](const char* name, Vec3 position) -> RigidBody& {
+        RigidBody& body = scene.Body(scene.Object(name, position));
+        body.isKinematic = true;
+        return body;
+    };
+    RigidBody& first = cart("First", {0, 0, 0});
+    RigidBody& second = cart("Second", {5, 0, 0});
+    GameObject& sensor = scene.Object("Sensor", {0, 0, 0}, &first.GetGameObject());
+    BoxCollider& sensed = scene.Box(sensor, {1, 1, 1}, true);
+    GameObject& panel = scene.Object("Panel", {0, 1, 0}, &first.GetGameObject());
+    BoxCollider& solid = scene.Box(panel, {1, 0.1f, 1});
+    auto nudgeAndStep = [&] {
+        for (GameObject* object : {&sensor, &panel})
+            object->GetTransform().SetLocalPosition(object->GetTransform().LocalPosition() +
+                                                    Vec3{0, 0, 0.1f});
+        scene.Steps(1);
+    };
+    nudgeAndStep();
+    nudgeAndStep();
+    EXPECT_EQ(sensed.AttachedRigidBody(), &first);
+    EXPECT_EQ(solid.AttachedRigidBody(), &first);
+
+    sensor.SetParent(&second.GetGameObject());
+    panel.SetParent(&second.GetGameObject());
+    nudgeAndStep();
+    EXPECT_EQ(sensed.AttachedRigidBody(), &second);
+    EXPECT_EQ(solid.AttachedRigidBody(), &second);
+
+    GameObject& holder = scene.Object("Holder", {0, 0, 0});
+    sensor.SetParent(&holder);
+    nudgeAndStep();
+    nudgeAndStep();
+    EXPECT_EQ(sensed.AttachedRigidBody(), nullptr);
+
+    RigidBody& late = scene.Body(holder);
+    late.isKinematic = true;
+    nudgeAndStep();
+    EXPECT_EQ(sensed.AttachedRigidBody(), &late);
+
+    late.SetEnabled(false);
+    nudgeAndStep();
+    EXPECT_EQ(sensed.AttachedRigidBody(), nullptr);
+}
+
 TEST(RigidBodyTest, SettingADynamicBodysTransformTeleportsIt) {
     PhysicsScene scene;
     GameObject& player = scene.Object("Player", {0, 0, 0});
