@@ -8,11 +8,8 @@
 namespace Halbrook {
 
 Quat Spinner::DrawnTurn() const {
-    return Quat::AngleAxis(degrees_, Vec3::Up());
-}
-
-void Spinner::Update() {
-    degrees_ = std::fmod(degrees_ + degreesPerSecond * GetTime().deltaTime, 360.0f);
+    const double degrees = std::fmod(static_cast<double>(degreesPerSecond) * GetTime().time, 360.0);
+    return Quat::AngleAxis(static_cast<float>(degrees), Vec3::Up());
 }
 
 void Spinner::VisitFields(FieldVisitor& visitor) {
