@@ -1,8 +1,8 @@
 #include "shared/general_number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace Halbrook {
@@ -18,41 +18,50 @@ std::string FormatGeneralNumber(float value) {
     // Negative zero would otherwise show as "-0".
     if (value == 0.0f) return "0";
 
-    // "%.6e" rounds to seven significant digits once; the positional text is then laid out from
-    // those digits, so large and small values never switch to an exponent as "%g" would.
+    // Rounded to seven significant digits once, as "%.6e" would ("-1.234568e+07"); the
+    // positional text is then laid out from those digits, so large and small values never switch
+    // to an exponent as "%g" would. The score label does this every few frames: no allocation
+    // beyond the result's own, and no stream or printf.
     char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.*e", kSignificantDigits - 1,
-                  static_cast<double>(value));
-    const std::string_view text(scientific);
+    const auto written =
+        std::to_chars(scientific, scientific + sizeof scientific, static_cast<double>(value),
+                      std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(scientific, static_cast<std::size_t>(written.ptr - scientific));
     const bool negative = text.front() == '-';
-    const std::size_t mantissaStart = negative ? 1 : 0;
     const std::size_t exponentMark = text.find('e');
-    std::string digits;
-    for (std::size_t i = mantissaStart; i < exponentMark; ++i) {
-        if (text[i] != '.') digits.push_back(text[i]);
+    char digits[kSignificantDigits];
+    std::size_t digitCount = 0;
+    for (std::size_t i = negative ? 1 : 0; i < exponentMark; ++i) {
+        if (text[i] != '.') digits[digitCount++] = text[i];
     }
-    const int exponent = std::atoi(scientific + exponentMark + 1);
+    int exponent = 0;
+    const std::size_t exponentDigits =
+        text[exponentMark + 1] == '+' ? exponentMark + 2 : exponentMark + 1;
+    std::from_chars(text.data() + exponentDigits, text.data() + text.size(), exponent);
+    // Trailing zeros of the fraction go; those of the whole part stay.
+    const int integerDigits = exponent + 1;
+    std::size_t kept = digitCount;
+    while (kept > 0 && static_cast<int>(kept) > std::max(integerDigits, 0) &&
+           digits[kept - 1] == '0')
+        --kept;
 
-    std::string integerPart;
-    std::string fractionPart;
-    if (exponent >= 0) {
-        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (integerDigits >= digits.size()) {
-            integerPart = digits + std::string(integerDigits - digits.size(), '0');
-        } else {
-            integerPart = digits.substr(0, integerDigits);
-            fractionPart = digits.substr(integerDigits);
-        }
-    } else {
-        integerPart = "0";
-        fractionPart = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    std::string result;
+    if (negative) result.push_back('-');
+    if (integerDigits <= 0) {
+        result += "0.";
+        result.append(static_cast<std::size_t>(-integerDigits), '0');
+        result.append(digits, kept);
+        return result;
     }
-    while (!fractionPart.empty() && fractionPart.back() == '0')
-        fractionPart.pop_back();
-
-    std::string result = negative ? "-" : "";
-    result += integerPart;
-    if (!fractionPart.empty()) result += "." + fractionPart;
+    const auto whole = static_cast<std::size_t>(integerDigits);
+    if (whole >= kept) {
+        result.append(digits, kept);
+        result.append(whole - kept, '0');
+        return result;
+    }
+    result.append(digits, whole);
+    result.push_back('.');
+    result.append(digits + whole, kept - whole);
     return result;
 }
 
