@@ -1,5 +1,7 @@
 #include "platform/scene/transform.h"
 
+#include <algorithm>
+
 #include "platform/scene/game_object.h"
 
 namespace Halbrook {
@@ -14,6 +16,32 @@ Vec3 SafeDivide(Vec3 v, Vec3 by) {
 
 void Transform::Touch() {
     ++version_;
+    changedAt_ = ++clock_;
+}
+
+std::uint64_t Transform::ChainChangedAt() const {
+    std::uint64_t newest = changedAt_;
+    for (const GameObject* above = owner_->Parent(); above; above = above->Parent())
+        newest = std::max(newest, above->GetTransform().changedAt_);
+    return newest;
+}
+
+const Transform::World& Transform::CurrentWorld() const {
+    if (world_.stamp >= ChainChangedAt()) return world_;
+    const GameObject* parent = owner_->Parent();
+    if (parent == nullptr) {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    } else {
+        const World& above = parent->GetTransform().CurrentWorld();
+        world_.position =
+            above.position + above.rotation * Vec3::Scale(above.scale, localPosition_);
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = Vec3::Scale(above.scale, localScale_);
+    }
+    world_.stamp = clock_;
+    return world_;
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -32,18 +60,15 @@ void Transform::SetLocalScale(Vec3 scale) {
 }
 
 Vec3 Transform::Position() const {
-    const GameObject* parent = owner_->Parent();
-    return parent ? parent->GetTransform().TransformPoint(localPosition_) : localPosition_;
+    return CurrentWorld().position;
 }
 
 Quat Transform::Rotation() const {
-    const GameObject* parent = owner_->Parent();
-    return parent ? parent->GetTransform().Rotation() * localRotation_ : localRotation_;
+    return CurrentWorld().rotation;
 }
 
 Vec3 Transform::LossyScale() const {
-    const GameObject* parent = owner_->Parent();
-    return parent ? Vec3::Scale(parent->GetTransform().LossyScale(), localScale_) : localScale_;
+    return CurrentWorld().scale;
 }
 
 void Transform::SetPosition(Vec3 position) {

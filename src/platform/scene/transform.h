@@ -1,6 +1,10 @@
 // An object's place: local position, rotation and scale relative to its parent, and the world
-// values derived from them.
+// values derived from them. The world values are worked out once and kept until this object or
+// one above it changes: every change takes a new stamp from one clock shared by all transforms,
+// and the kept values are good while no stamp up the chain is newer than theirs.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/core/quat.h"
 #include "platform/core/vec3.h"
@@ -11,7 +15,7 @@ class GameObject;
 
 class Transform {
   public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), changedAt_(++clock_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -47,11 +51,25 @@ class Transform {
     friend class GameObject;
     void Touch();
 
+    struct World {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        std::uint64_t stamp = 0;  // older than every change: nothing is kept at first
+    };
+    // The newest change stamp of this object and the ones above it.
+    std::uint64_t ChainChangedAt() const;
+    const World& CurrentWorld() const;
+
+    inline static std::uint64_t clock_ = 0;
+
     GameObject* owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     unsigned long version_ = 0;
+    std::uint64_t changedAt_;
+    mutable World world_;
 };
 
 }  // namespace Halbrook
