@@ -23,13 +23,15 @@ void SetParameter(std::map<std::string, Value, std::less<>>& parameters, std::st
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
-    // Nothing consumes the triggers of a headless run: keep the newest ones only.
-    // The oldest's storage takes the new one: a full list allocates nothing.
+    // Nothing consumes the triggers of a headless run: keep the newest ones only. A full list
+    // is a ring: the new trigger takes the oldest's place and storage, and the list is put back
+    // in order only when someone looks at it.
     std::vector<Trigger>& triggers = state_.triggers;
     if (triggers.size() >= kMaxPendingTriggers) {
-        std::rotate(triggers.begin(), triggers.begin() + 1, triggers.end());
-        triggers.back().name.assign(name);
-        triggers.back().frame = GetTime().frameCount;
+        Trigger& oldest = triggers[state_.oldest];
+        oldest.name.assign(name);
+        oldest.frame = GetTime().frameCount;
+        state_.oldest = (state_.oldest + 1) % triggers.size();
         return;
     }
     Trigger& added = triggers.emplace_back();
@@ -39,6 +41,18 @@ void Animator::SetTrigger(std::string_view name) {
     }
     added.name.assign(name);
     added.frame = GetTime().frameCount;
+}
+
+const std::vector<Animator::Trigger>& Animator::PendingTriggers() const {
+    PutInOrder();
+    return state_.triggers;
+}
+
+void Animator::PutInOrder() const {
+    std::vector<Trigger>& triggers = state_.triggers;
+    std::rotate(triggers.begin(), triggers.begin() + static_cast<std::ptrdiff_t>(state_.oldest),
+                triggers.end());
+    state_.oldest = 0;
 }
 
 Animator::State::State() {
@@ -57,6 +71,7 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 std::vector<Animator::Trigger> Animator::ConsumeTriggers() {
+    PutInOrder();
     return std::exchange(state_.triggers, {});
 }
 

@@ -35,7 +35,7 @@ class Animator : public ComponentOf<Animator> {
     void SetFloat(std::string_view name, float value);
     void SetBool(std::string_view name, bool value);
 
-    const std::vector<Trigger>& PendingTriggers() const { return state_.triggers; }
+    const std::vector<Trigger>& PendingTriggers() const;
     // The pending triggers, oldest first; none are pending afterwards.
     std::vector<Trigger> ConsumeTriggers();
     // A parameter never set reads as 0 / false.
@@ -50,7 +50,9 @@ class Animator : public ComponentOf<Animator> {
     // Parameters and triggers are what the game did to this animator, not its settings: a
     // copy starts afresh.
     struct State {
-        std::vector<Trigger> triggers;
+        // A ring once full, its oldest at `oldest`; in order whenever it is looked at.
+        mutable std::vector<Trigger> triggers;
+        mutable std::size_t oldest = 0;
         // Storage made up front for the names of the first triggers.
         std::vector<std::string> spareNames;
         std::map<std::string, float, std::less<>> floats;
@@ -59,6 +61,8 @@ class Animator : public ComponentOf<Animator> {
         State(const State&) : State() {}
         State& operator=(const State&) = delete;
     };
+    void PutInOrder() const;
+
     State state_;
 };
 
