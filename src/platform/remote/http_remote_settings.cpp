@@ -34,7 +34,8 @@ HttpRemoteSettings::HttpRemoteSettings(const std::string& address, IPrefs& prefs
 }
 
 HttpRemoteSettings::~HttpRemoteSettings() {
-    if (worker_.joinable()) worker_.join();
+    // A document that arrived after the last owner asked is still kept for the next start.
+    WaitForFetch();
 }
 
 HttpRemoteSettings::Outcome HttpRemoteSettings::Fetch(const HttpRequest& request) const {
@@ -85,8 +86,8 @@ void HttpRemoteSettings::Take(Outcome outcome) {
     cache_.Store(address_, *outcome.document, outcome.etag);
     document_ = std::move(outcome.document);
     documentSource_ = RemoteValueSource::Network;
-    Log::Info("Remote settings from " + addressForLog_ + ": " + std::to_string(document_->Size()) +
-              " values fetched");
+    Log::Info("Remote settings from " + addressForLog_ +
+              ": fetched, keys: " + std::to_string(document_->Size()));
 }
 
 void HttpRemoteSettings::Refuse(const std::string& problem) const {

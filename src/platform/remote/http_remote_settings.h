@@ -41,7 +41,7 @@ class HttpRemoteSettings final : public IRemoteSettings {
     // and nothing is fetched or kept.
     HttpRemoteSettings(const std::string& address, IPrefs& prefs,
                        std::unique_ptr<IHttpTransport> transport);
-    // Waits for a fetch still under way (at most its time limit).
+    // Waits for a fetch still under way (at most its time limit) and takes it.
     ~HttpRemoteSettings() override;
     HttpRemoteSettings(const HttpRemoteSettings&) = delete;
     HttpRemoteSettings& operator=(const HttpRemoteSettings&) = delete;
