@@ -88,6 +88,16 @@ TEST_F(RemoteSettingsRunTest, TheCrusherRunsAtTheServedSpeedsFromTheKeptCopyOn) 
     EXPECT_TRUE(next.EventNames("log").empty()) << next.report;
 }
 
+// The file form stays for development: no fetch, no cache, and no sources in the report.
+TEST_F(RemoteSettingsRunTest, AFileGivenInsteadOfAnAddressIsReadAsTheShippedOneIs) {
+    const std::string file = directory.File("remote_settings.txt");
+    Testing::WriteFile(file, "crusherSpeed = 40,40,40,40,40\n");
+    const HeadlessRun run = Run({"--remote-settings", file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.StringField("state"), "Stopped");
+    EXPECT_EQ(run.report.find("remoteSettings"), std::string::npos);
+}
+
 TEST_F(RemoteSettingsRunTest, AServerThatCannotBeTrustedLeavesTheShippedSpeedsAndSaysSo) {
     // The system's store does not hold the test's authority.
     unsetenv("SSL_CERT_FILE");
