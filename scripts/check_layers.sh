@@ -13,9 +13,8 @@ layer_of() {
         platform/core) echo 0 ;;
         platform/input) echo 1 ;;
         platform/scene) echo 2 ;;
-        platform/physics | platform/render | platform/ui | platform/audio | platform/prefs | \
-            platform/remote) echo 3 ;;
-        platform/ads | platform/content) echo 4 ;;
+        platform/physics | platform/render | platform/ui | platform/audio | platform/prefs) echo 3 ;;
+        platform/ads | platform/content | platform/remote) echo 4 ;;
         platform/runtime) echo 5 ;;
         platform/desktop | platform/web) echo 6 ;;
         shared) echo 10 ;;
@@ -45,7 +44,7 @@ library_home() {
         bt* | Bullet* | LinearMath/*) echo "platform/physics" ;;
         sqlite3.h) echo "platform/prefs" ;;
         yaml-cpp/*) echo "platform/content platform/desktop" ;;
-        httplib.h | nlohmann/*) echo "platform/remote" ;;
+        httplib.h | nlohmann/* | openssl/*) echo "platform/remote" ;;
         SDL*.h | GL/* | GLES*/* | imgui* | AL/* | png.h) echo "platform/desktop platform/web" ;;
         emscripten* | emscripten/*) echo "platform/web" ;;
         *) echo "" ;;

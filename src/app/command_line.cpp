@@ -22,14 +22,16 @@ T ParseNumber(const std::string& option, const std::string& text) {
 const char* UsageText() {
     return "usage: halbrook [--headless] [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
            "                [--screen WxH] [--replay FILE] [--record FILE] [--report FILE]\n"
-           "                [--prefs PATH] [--screenshot FILE.png]\n"
+           "                [--prefs PATH] [--remote-settings URL|FILE] [--screenshot FILE.png]\n"
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
            "--frames N saves frame N as a PNG and exits. --preview-course carries the player\n"
            "along the course centre as a ghost, 17 m/s unless --preview-speed says\n"
            "otherwise, with the crusher held, until it passes z = METRES (in the window\n"
-           "too, where --screenshot shows the course --frames N frames in).\n";
+           "too, where --screenshot shows the course --frames N frames in). --remote-settings\n"
+           "fetches the difficulty settings from URL (https, or http to this machine) or reads\n"
+           "them from FILE instead of the address the game is set up with.\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -76,6 +78,10 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.reportPath = value();
         } else if (option == "--prefs") {
             options.prefsPath = value();
+        } else if (option == "--remote-settings") {
+            options.remoteSettings = value();
+            if (options.remoteSettings.empty())
+                throw UsageError("--remote-settings needs an address or a file");
         } else if (option == "--screenshot") {
             options.screenshotPath = value();
         } else if (option == "--preview-course") {

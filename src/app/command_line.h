@@ -22,6 +22,9 @@ struct Options {
     std::string recordPath;
     std::string reportPath;
     std::string prefsPath;
+    // An http(s):// address of the remote settings document, or a file of `key = value` lines;
+    // empty: the address in content/remote_settings_url.txt.
+    std::string remoteSettings;
     std::string screenshotPath;  // the window saves frame --frames there as a PNG and exits
     std::optional<float> previewCourseMetres;  // a ghost flies the course to this z
     float previewSpeed = 17.0f;                // metres per second of that flight

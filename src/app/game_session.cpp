@@ -1,10 +1,14 @@
 #include "app/game_session.h"
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
+#include "platform/remote/file_remote_settings.h"
+#include "platform/remote/httplib_transport.h"
 #include "platform/runtime/game_loop.h"
 #include "scenes/game_scenes.h"
 
@@ -16,14 +20,47 @@ int32_t SeedFromClock() {
     return static_cast<int32_t>(ticks ^ (ticks >> 32));
 }
 
+// The address in content/remote_settings_url.txt: its first line that is not blank or a
+// comment, trimmed; empty when there is none.
+std::string ConfiguredRemoteAddress() {
+    std::ifstream file(ContentPath("remote_settings_url.txt"));
+    std::string line;
+    while (std::getline(file, line)) {
+        line = line.substr(0, line.find('#'));
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos)
+            return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    }
+    return {};
+}
+
+std::unique_ptr<IRemoteSettings> OpenRemoteSettings(const Options& options, IPrefs& prefs,
+                                                    HttpRemoteSettings*& fetched) {
+    const std::string source =
+        options.remoteSettings.empty() ? ConfiguredRemoteAddress() : options.remoteSettings;
+    if (source.find("://") != std::string::npos) {
+        auto remote = std::make_unique<HttpRemoteSettings>(source, prefs,
+                                                           std::make_unique<HttplibTransport>());
+        fetched = remote.get();
+        return remote;
+    }
+    return std::make_unique<FileRemoteSettings>(
+        source.empty() ? ContentPath("remote_settings.txt").string() : source);
+}
+
 }  // namespace
 
 GameSession::GameSession(const Options& options, IAudio& audio)
     : options_(options),
       prefs_(options.prefsPath.empty() ? SqlitePrefs::DefaultPath() : options.prefsPath),
-      remoteSettings_(ContentPath("remote_settings.txt").string()),
-      engine_(EngineServices{&audio, &prefs_, &remoteSettings_}),
+      remoteSettings_(OpenRemoteSettings(options, prefs_, fetchedRemoteSettings_)),
+      engine_(EngineServices{&audio, &prefs_, remoteSettings_.get()}),
       registry_(Scenes::MakeComponentRegistry()) {
+    // A fetched document answers from the frame it arrives in; the owners that asked before
+    // it take it at their next start.
+    if (fetchedRemoteSettings_ != nullptr) {
+        engine_.AddFrameHook([remote = fetchedRemoteSettings_](Engine&) { remote->TakeArrived(); });
+    }
     engine_.GetRandom().InitState(SeedFromClock());
     Scenes::RegisterScenes(engine_, registry_, Scenes::SceneOptions{options.seed});
 }

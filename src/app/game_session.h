@@ -1,16 +1,20 @@
 // The game's start-up, one for every front end: the preference store (--prefs), the remote
-// settings, the engine with the front end's audio, a seed from the clock (scenes given --seed
-// use theirs), the game's components and scenes; then the first scene, loaded and played on
-// the front end by the frame loop.
+// settings (fetched from an address on a worker thread, or read from a file: --remote-settings,
+// else the address in content/remote_settings_url.txt, else content/remote_settings.txt), the
+// engine with the front end's audio, a seed from the clock (scenes given --seed use theirs), the
+// game's components and scenes; then the first scene, loaded and played on the front end by the
+// frame loop.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/session_input.h"
 #include "platform/content/component_registry.h"
 #include "platform/prefs/sqlite_prefs.h"
-#include "platform/remote/file_remote_settings.h"
+#include "platform/remote/http_remote_settings.h"
+#include "platform/remote/remote_settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/front_end.h"
 
@@ -22,6 +26,8 @@ class GameSession {
 
     // To listen to the engine (a run report) before the first scene loads.
     Engine& GetEngine() { return engine_; }
+    // The remote settings fetched from an address, or nullptr when they come from a file.
+    HttpRemoteSettings* FetchedRemoteSettings() const { return fetchedRemoteSettings_; }
 
     // Loads the scene --scene names and plays on `frontEnd` with the session's input until the
     // front end closes, the game quits or `frameLimit` frames are played. Returns the exit code:
@@ -32,7 +38,8 @@ class GameSession {
   private:
     const Options& options_;
     SqlitePrefs prefs_;
-    FileRemoteSettings remoteSettings_;
+    HttpRemoteSettings* fetchedRemoteSettings_ = nullptr;
+    std::unique_ptr<IRemoteSettings> remoteSettings_;
     Engine engine_;
     ComponentRegistry registry_;
 };

@@ -38,6 +38,8 @@ int RunHeadless(const Options& options) {
     RecordingAudio audio;
     GameSession session(options, audio);
     RunReport report(session.GetEngine(), audio);
+    if (const HttpRemoteSettings* remote = session.FetchedRemoteSettings())
+        report.ShowRemoteSources(*remote);
     const ScreenSize screen{options.screenWidth, options.screenHeight};
     std::optional<HeadlessFrontEnd> headless;
     std::optional<CoursePreview> preview;

@@ -9,6 +9,7 @@
 #include "platform/audio/recording_audio.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/remote/http_remote_settings.h"
 #include "platform/runtime/engine.h"
 #include "player/dynamic_move_data.h"
 #include "player/physics_controller.h"
@@ -64,7 +65,15 @@ std::string RunReport::Summary() const {
                 std::to_string(injector->wiring->scoreCalculator->GetScore()) + ", high score " +
                 std::to_string(injector->wiring->scoreCalculator->GetCurrentHighScore());
     }
-    return text + ".\n";
+    text += ".\n";
+    if (remoteSettings_ != nullptr) {
+        text += "Remote settings:";
+        for (const HttpRemoteSettings::Answer& answer : remoteSettings_->Answers())
+            text +=
+                std::string(" ") + answer.key + " (" + RemoteValueSourceName(answer.source) + ")";
+        text += "\n";
+    }
+    return text;
 }
 
 std::string RunReport::ToJson() const {
@@ -134,6 +143,19 @@ std::string RunReport::ToJson() const {
     json.EndArray();
     json.Key("course");
     course_.WriteJson(json);
+    if (remoteSettings_ != nullptr) {
+        json.Key("remoteSettings");
+        json.BeginArray();
+        for (const HttpRemoteSettings::Answer& answer : remoteSettings_->Answers()) {
+            json.BeginObject();
+            json.Key("key");
+            json.String(answer.key);
+            json.Key("source");
+            json.String(RemoteValueSourceName(answer.source));
+            json.EndObject();
+        }
+        json.EndArray();
+    }
     json.EndObject();
     return json.Text() + "\n";
 }

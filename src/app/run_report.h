@@ -1,6 +1,7 @@
 // The report of a headless run: what happened, in order (run states, audio events posted,
 // scene loads, advertisements, error-log lines), and how the run stood when it ended. Written
-// as one JSON object; the same seed and replay give the same text, byte for byte.
+// as one JSON object; the same seed and replay give the same text, byte for byte. A session
+// that fetches its remote settings adds where each setting's value came from.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 namespace Halbrook {
 class Engine;
+class HttpRemoteSettings;
 class RecordingAudio;
 class Scene;
 }  // namespace Halbrook
@@ -32,6 +34,11 @@ class RunReport {
     RunReport& operator=(const RunReport&) = delete;
 
     void Add(std::string kind, std::string name);
+    // Reports, as `remoteSettings`, each key the run asked the fetched settings for and where
+    // its answer came from.
+    void ShowRemoteSources(const HttpRemoteSettings& remoteSettings) {
+        remoteSettings_ = &remoteSettings;
+    }
     const std::vector<Event>& Events() const { return events_; }
     const CourseRecorder& Course() const { return course_; }
     // The JSON text of the report as the run stands now.
@@ -47,6 +54,7 @@ class RunReport {
     int logObserver_ = 0;
     std::vector<Event> events_;
     CourseRecorder course_;
+    const HttpRemoteSettings* remoteSettings_ = nullptr;
 };
 
 }  // namespace Halbrook::App

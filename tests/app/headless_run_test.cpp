@@ -84,6 +84,7 @@ TEST(HeadlessRunTest, BadCommandLinesAreRefusedWithExitCodeTwo) {
         {{"--preview-course", "90", "--preview-speed", "fast"},
          "--preview-speed: 'fast' is not a number"},
         {{"--preview-course", "90"}, "scene 0 has no course to preview"},
+        {{"--remote-settings", ""}, "--remote-settings needs an address or a file"},
     };
     for (const Case& c : cases) {
         const HeadlessRun run = RunHeadless("", c.arguments);

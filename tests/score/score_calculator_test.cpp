@@ -37,6 +37,12 @@ class CountingPrefs : public IPrefs {
         ++floatWrites;
         inner.SetFloat(key, value);
     }
+    std::string GetText(const std::string& key, const std::string& defaultValue) const override {
+        return inner.GetText(key, defaultValue);
+    }
+    void SetText(const std::string& key, const std::string& value) override {
+        inner.SetText(key, value);
+    }
     void DeleteKey(const std::string& key) override { inner.DeleteKey(key); }
 
     MemoryPrefs inner;

@@ -3,6 +3,13 @@
 #include "platform/prefs/pref_kind.h"
 
 namespace Halbrook {
+namespace {
+
+PrefKind KindOf(const std::variant<int, float, std::string>& value) {
+    return static_cast<PrefKind>(value.index());
+}
+
+}  // namespace
 
 bool MemoryPrefs::HasKey(const std::string& key) const {
     return values_.contains(key);
@@ -12,7 +19,7 @@ int MemoryPrefs::GetInt(const std::string& key, int defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
     if (const int* value = std::get_if<int>(&found->second)) return *value;
-    WarnPrefKindMismatch(key, PrefKind::Float, PrefKind::Int);
+    WarnPrefKindMismatch(key, KindOf(found->second), PrefKind::Int);
     return defaultValue;
 }
 
@@ -20,7 +27,15 @@ float MemoryPrefs::GetFloat(const std::string& key, float defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
     if (const float* value = std::get_if<float>(&found->second)) return *value;
-    WarnPrefKindMismatch(key, PrefKind::Int, PrefKind::Float);
+    WarnPrefKindMismatch(key, KindOf(found->second), PrefKind::Float);
+    return defaultValue;
+}
+
+std::string MemoryPrefs::GetText(const std::string& key, const std::string& defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
+    WarnPrefKindMismatch(key, KindOf(found->second), PrefKind::Text);
     return defaultValue;
 }
 
@@ -29,6 +44,10 @@ void MemoryPrefs::SetInt(const std::string& key, int value) {
 }
 
 void MemoryPrefs::SetFloat(const std::string& key, float value) {
+    values_[key] = value;
+}
+
+void MemoryPrefs::SetText(const std::string& key, const std::string& value) {
     values_[key] = value;
 }
 

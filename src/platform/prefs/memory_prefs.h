@@ -17,10 +17,13 @@ class MemoryPrefs final : public IPrefs {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
+    std::string GetText(const std::string& key,
+                        const std::string& defaultValue = {}) const override;
+    void SetText(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
 
   private:
-    std::map<std::string, std::variant<int, float>, std::less<>> values_;
+    std::map<std::string, std::variant<int, float, std::string>, std::less<>> values_;
 };
 
 }  // namespace Halbrook

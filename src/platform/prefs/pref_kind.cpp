@@ -6,7 +6,15 @@ namespace Halbrook {
 namespace {
 
 const char* Described(PrefKind kind) {
-    return kind == PrefKind::Int ? "an integer" : "a float";
+    switch (kind) {
+        case PrefKind::Int:
+            return "an integer";
+        case PrefKind::Float:
+            return "a float";
+        case PrefKind::Text:
+            return "a text";
+    }
+    return "a value";
 }
 
 }  // namespace

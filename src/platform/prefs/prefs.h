@@ -1,12 +1,13 @@
-// The persistent preference store: integers and 32-bit floats by string key. A write is seen by
-// every read at once; it is durable once Flush() returns after it. A batch's writes
-// (PrefsBatch) become durable together, never one without the others.
+// The persistent preference store: integers, 32-bit floats and texts by string key. A write is seen
+// by every read at once; it is durable once Flush() returns after it. A batch's writes (PrefsBatch)
+// become durable together, never one without the others.
 //
 // A key holds one value of one kind, the kind it was last written with: SetFloat on a key that
-// holds an integer replaces it with a float. Reading a key as the other kind (GetFloat on an
-// integer key, GetInt on a float key) returns the default and logs a warning; the stored value
-// is never converted, because a float read as an integer would be silently truncated and an
-// integer above 2^24 does not survive as a float. HasKey is true whatever the kind.
+// holds an integer replaces it with a float. Reading a key as another kind (GetFloat on an
+// integer key, GetInt on a float key, GetText on either) returns the default and logs a warning;
+// the stored value is never converted, because a float read as an integer would be silently
+// truncated and an integer above 2^24 does not survive as a float. HasKey is true whatever the
+// kind. A text is kept byte for byte, NUL bytes included.
 #pragma once
 
 #include <string>
@@ -21,6 +22,9 @@ class IPrefs {
     virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual std::string GetText(const std::string& key,
+                                const std::string& defaultValue = {}) const = 0;
+    virtual void SetText(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
 
     // Writes between BeginBatch and the matching EndBatch are made durable together, in one

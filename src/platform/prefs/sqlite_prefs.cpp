@@ -26,6 +26,11 @@ constexpr int kSchemaVersion = 1;
 // Another copy of the game may hold the file for a moment; wait for it rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
 
+// Added after the first stores were written: a store without it gains it when opened, and a
+// game that knows only the numbers still reads the store.
+constexpr const char* kCreateTextsSql =
+    "CREATE TABLE IF NOT EXISTS texts (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)";
+
 std::string CreateSchemaSql() {
     return R"sql(
 BEGIN IMMEDIATE;
@@ -38,7 +43,7 @@ CREATE TABLE prefs (
             kind = 'float' AND value BETWEEN 0 AND 4294967295))
 );
 PRAGMA application_id = )sql" +
-           std::to_string(kApplicationId) +
+           std::to_string(kApplicationId) + ";\n" + kCreateTextsSql +
            ";\nPRAGMA user_version = " + std::to_string(kSchemaVersion) + ";\nCOMMIT;\n";
 }
 
@@ -66,6 +71,10 @@ int Query(sqlite3* db, const char* sql, Rows& rows) {
 
 const char* KindText(PrefKind kind) {
     return kind == PrefKind::Int ? "int" : "float";
+}
+
+bool IsNumber(PrefKind kind) {
+    return kind != PrefKind::Text;
 }
 
 // Resets a statement and its bindings when a read or write is over, however it ends.
@@ -179,6 +188,10 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpenFile(std::string& reason) {
     }
     if (const OpenResult checked = CheckContents(reason); checked != OpenResult::Ready)
         return checked;
+    if (sqlite3_exec(db_, kCreateTextsSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db_);
+        return OpenResult::Failed;
+    }
     Rows mode;
     if (const int rc = Query(db_, "PRAGMA journal_mode = DELETE", mode); rc != SQLITE_OK)
         return Failure(rc, reason);
@@ -262,7 +275,7 @@ void SqlitePrefs::OpenInMemory() {
 }
 
 void SqlitePrefs::Close() {
-    for (sqlite3_stmt** statement : {&upsert_, &delete_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &delete_, &upsertText_, &deleteText_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -274,6 +287,8 @@ bool SqlitePrefs::PrepareStatements() {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&upsertText_, "INSERT OR REPLACE INTO texts (key, value) VALUES (?1, ?2)"},
+        {&deleteText_, "DELETE FROM texts WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK) return false;
@@ -291,15 +306,36 @@ bool SqlitePrefs::LoadValues() {
         const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const PrefKind stored =
             std::string_view(kind) == KindText(PrefKind::Int) ? PrefKind::Int : PrefKind::Float;
-        values_[key] = {stored, sqlite3_column_int64(statement, 2)};
+        values_[key] = {stored, sqlite3_column_int64(statement, 2), {}};
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return false;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM texts", -1, &statement, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW) break;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 1));
+        values_[key] = {PrefKind::Text, 0,
+                        text == nullptr ? std::string() : std::string(text, size)};
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
 }
 
-const std::pair<PrefKind, long long>* SqlitePrefs::Read(const std::string& key) const {
+const SqlitePrefs::StoredPref* SqlitePrefs::Read(const std::string& key) const {
     const auto found = values_.find(key);
     return found == values_.end() ? nullptr : &found->second;
+}
+
+PrefWrite SqlitePrefs::Set(const std::string& key, PrefKind kind) const {
+    const StoredPref* stored = Read(key);
+    PrefWrite write;
+    write.key = key;
+    write.kind = kind;
+    write.changesTable = stored != nullptr && IsNumber(stored->kind) != IsNumber(kind);
+    return write;
 }
 
 void SqlitePrefs::Write(PrefWrite write) {
@@ -307,7 +343,7 @@ void SqlitePrefs::Write(PrefWrite write) {
     if (write.erase) {
         values_.erase(write.key);
     } else {
-        values_[write.key] = {write.kind, write.value};
+        values_[write.key] = {write.kind, write.value, write.text};
     }
     if (batchDepth_ > 0) {
         batch_.push_back(std::move(write));
@@ -320,8 +356,8 @@ void SqlitePrefs::Write(PrefWrite write) {
 
 void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
     // Without the transaction each write still commits on its own, so nothing is lost.
-    const bool inTransaction =
-        group.size() > 1 && Execute("BEGIN IMMEDIATE", "start a batch of writes");
+    const bool inTransaction = (group.size() > 1 || group.front().changesTable) &&
+                               Execute("BEGIN IMMEDIATE", "start a batch of writes");
     for (const PrefWrite& write : group)
         Apply(write);
     if (inTransaction && !Execute("COMMIT", "save a batch of writes"))
@@ -329,10 +365,23 @@ void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
 }
 
 void SqlitePrefs::Apply(const PrefWrite& write) {
-    if (write.erase) {
-        const StatementUse use(delete_);
-        BindKey(delete_, write.key);
-        if (sqlite3_step(delete_) != SQLITE_DONE) NoteFailure("delete '" + write.key + "'");
+    const bool number = IsNumber(write.kind);
+    if (write.erase || write.changesTable) {
+        // A delete removes the key from the table of the kind it held; a change of table
+        // removes it from the table it leaves.
+        const bool fromNumbers = write.erase ? number : !number;
+        sqlite3_stmt* remove = fromNumbers ? delete_ : deleteText_;
+        const StatementUse use(remove);
+        BindKey(remove, write.key);
+        if (sqlite3_step(remove) != SQLITE_DONE) NoteFailure("delete '" + write.key + "'");
+        if (write.erase) return;
+    }
+    if (!number) {
+        const StatementUse use(upsertText_);
+        BindKey(upsertText_, write.key);
+        sqlite3_bind_blob(upsertText_, 2, write.text.data(), static_cast<int>(write.text.size()),
+                          SQLITE_STATIC);
+        if (sqlite3_step(upsertText_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
         return;
     }
     const StatementUse use(upsert_);
@@ -349,30 +398,53 @@ bool SqlitePrefs::HasKey(const std::string& key) const {
 int SqlitePrefs::GetInt(const std::string& key, int defaultValue) const {
     const auto* stored = Read(key);
     if (stored == nullptr) return defaultValue;
-    if (stored->first == PrefKind::Int) return static_cast<int>(stored->second);
-    WarnPrefKindMismatch(key, stored->first, PrefKind::Int);
+    if (stored->kind == PrefKind::Int) return static_cast<int>(stored->number);
+    WarnPrefKindMismatch(key, stored->kind, PrefKind::Int);
     return defaultValue;
 }
 
 float SqlitePrefs::GetFloat(const std::string& key, float defaultValue) const {
     const auto* stored = Read(key);
     if (stored == nullptr) return defaultValue;
-    if (stored->first == PrefKind::Float)
-        return std::bit_cast<float>(static_cast<uint32_t>(stored->second));
-    WarnPrefKindMismatch(key, stored->first, PrefKind::Float);
+    if (stored->kind == PrefKind::Float)
+        return std::bit_cast<float>(static_cast<uint32_t>(stored->number));
+    WarnPrefKindMismatch(key, stored->kind, PrefKind::Float);
+    return defaultValue;
+}
+
+std::string SqlitePrefs::GetText(const std::string& key, const std::string& defaultValue) const {
+    const auto* stored = Read(key);
+    if (stored == nullptr) return defaultValue;
+    if (stored->kind == PrefKind::Text) return stored->text;
+    WarnPrefKindMismatch(key, stored->kind, PrefKind::Text);
     return defaultValue;
 }
 
 void SqlitePrefs::SetInt(const std::string& key, int value) {
-    Write({key, false, PrefKind::Int, value});
+    PrefWrite write = Set(key, PrefKind::Int);
+    write.value = value;
+    Write(std::move(write));
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float value) {
-    Write({key, false, PrefKind::Float, std::bit_cast<uint32_t>(value)});
+    PrefWrite write = Set(key, PrefKind::Float);
+    write.value = std::bit_cast<uint32_t>(value);
+    Write(std::move(write));
+}
+
+void SqlitePrefs::SetText(const std::string& key, const std::string& value) {
+    PrefWrite write = Set(key, PrefKind::Text);
+    write.text = value;
+    Write(std::move(write));
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
-    Write({key, true});
+    const StoredPref* stored = Read(key);
+    PrefWrite write;
+    write.key = key;
+    write.erase = true;
+    write.kind = stored == nullptr ? PrefKind::Int : stored->kind;
+    Write(std::move(write));
 }
 
 void SqlitePrefs::BeginBatch() {

@@ -1,4 +1,5 @@
-// The preference store on disk: one SQLite file, table `prefs` (key, kind, value), written in
+// The preference store on disk: one SQLite file, table `prefs` (key, kind, value) for the
+// numbers and table `texts` (key, value) for the texts, written in
 // rollback-journal mode with synchronous=FULL, so a crash at any moment leaves the last
 // committed write in place. Floats are kept as their 32-bit pattern, so a float reads back bit
 // for bit as written (NaN payloads and -0 included).
@@ -58,6 +59,9 @@ class SqlitePrefs final : public IPrefs {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
+    std::string GetText(const std::string& key,
+                        const std::string& defaultValue = {}) const override;
+    void SetText(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void BeginBatch() override;
     void EndBatch() override;
@@ -78,8 +82,15 @@ class SqlitePrefs final : public IPrefs {
     bool PrepareStatements();
     // Reads every stored value into memory; false (logged) when the file cannot be read.
     bool LoadValues();
-    // The kind and raw value stored under `key`, or nullptr when there is none.
-    const std::pair<PrefKind, long long>* Read(const std::string& key) const;
+    struct StoredPref {
+        PrefKind kind;
+        long long number = 0;
+        std::string text;
+    };
+    // The value stored under `key`, or nullptr when there is none.
+    const StoredPref* Read(const std::string& key) const;
+    // A write of `kind` under `key`, marked when it moves the key from one table to the other.
+    PrefWrite Set(const std::string& key, PrefKind kind) const;
     void Write(PrefWrite write);
     // On the writer thread: one group of writes, in one transaction when there are several.
     void Commit(const PrefsWriter::Group& group);
@@ -98,8 +109,10 @@ class SqlitePrefs final : public IPrefs {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* upsertText_ = nullptr;
+    sqlite3_stmt* deleteText_ = nullptr;
     // Every stored value as the game last wrote it.
-    std::unordered_map<std::string, std::pair<PrefKind, long long>> values_;
+    std::unordered_map<std::string, StoredPref> values_;
     int batchDepth_ = 0;
     // The open batch's writes, handed over when it ends.
     PrefsWriter::Group batch_;

@@ -105,6 +105,26 @@ TYPED_TEST(PrefsContractTest, WritingTheOtherKindReplacesTheValue) {
     EXPECT_EQ(this->prefs->GetInt("Shadow_State", -3), -3);
 }
 
+TYPED_TEST(PrefsContractTest, TextsAreKeptByteForByteAndAreAKindOfTheirOwn) {
+    const std::string document = std::string("{\"crusherSpeed\": \"3,4\"}\0\n\xff", 26);
+    this->prefs->SetText("RemoteSettings", document);
+    EXPECT_EQ(this->prefs->GetText("RemoteSettings", "none"), document);
+    EXPECT_EQ(this->prefs->GetInt("RemoteSettings", -1), -1);
+    EXPECT_EQ(this->prefs->GetText("absent", "none"), "none");
+    this->prefs->SetInt("Shadow_State", 2);
+    EXPECT_EQ(this->prefs->GetText("Shadow_State", "none"), "none");
+    ASSERT_EQ(Log::Entries().size(), 2u);
+    EXPECT_NE(Log::Entries()[0].message.find("'RemoteSettings' holds a text"), std::string::npos);
+    EXPECT_NE(Log::Entries()[1].message.find("was read as a text"), std::string::npos);
+    // Either way across the kinds, the last write wins.
+    this->prefs->SetText("Shadow_State", "high");
+    EXPECT_EQ(this->prefs->GetText("Shadow_State"), "high");
+    this->prefs->SetFloat("RemoteSettings", 1.5f);
+    EXPECT_EQ(this->prefs->GetFloat("RemoteSettings"), 1.5f);
+    this->prefs->DeleteKey("Shadow_State");
+    EXPECT_FALSE(this->prefs->HasKey("Shadow_State"));
+}
+
 TYPED_TEST(PrefsContractTest, KeysAreStoredAsWritten) {
     const std::string keys[] = {"it's",   "\"quoted\"", "x'); DROP TABLE prefs; --",
                                 "",       "with space", std::string("nul\0inside", 10),

@@ -87,13 +87,41 @@ TEST_F(SqlitePrefsTest, ValuesSurviveReopening) {
         prefs.SetFloat("HB_HIGHSCORE", 1234.5f);
         prefs.SetInt("gone", 1);
         prefs.DeleteKey("gone");
+        prefs.SetText("goneText", "x");
+        prefs.DeleteKey("goneText");
+        prefs.SetText("RemoteSettings", std::string("{}\0tail", 7));
+        prefs.SetInt("nowText", 4);
+        prefs.SetText("nowText", "four");
+        prefs.SetText("nowNumber", "five");
+        prefs.SetInt("nowNumber", 5);
     }
     SqlitePrefs reopened(path);
     EXPECT_EQ(reopened.GetInt("IsSoundOn", 1), 0);
     EXPECT_EQ(reopened.GetFloat("HB_HIGHSCORE"), 1234.5f);
     EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_FALSE(reopened.HasKey("goneText"));
+    EXPECT_EQ(reopened.GetText("RemoteSettings"), std::string("{}\0tail", 7));
+    EXPECT_EQ(reopened.GetText("nowText"), "four");
+    EXPECT_EQ(reopened.GetInt("nowNumber"), 5);
+    // A key lives in one table only.
+    EXPECT_EQ(QueryText(path, "SELECT count(*) FROM prefs WHERE key = 'nowText'"), "0");
+    EXPECT_EQ(QueryText(path, "SELECT count(*) FROM texts WHERE key = 'nowNumber'"), "0");
     EXPECT_TRUE(Log::Errors().empty());
     EXPECT_EQ(QueryText(path, "PRAGMA journal_mode"), "delete");
+}
+
+// A store written before texts were kept gains their table and keeps its numbers.
+TEST_F(SqlitePrefsTest, AStoreWithoutTextsKeepsItsNumbersAndGainsTexts) {
+    { SqlitePrefs(path).SetInt("HB_HIGHSCORE_INT", 7); }
+    RunSql(path, "DROP TABLE texts");
+    {
+        SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.GetInt("HB_HIGHSCORE_INT"), 7);
+        prefs.SetText("RemoteSettingsETag", "\"v1\"");
+    }
+    EXPECT_EQ(SqlitePrefs(path).GetText("RemoteSettingsETag"), "\"v1\"");
+    EXPECT_TRUE(Log::Errors().empty());
+    EXPECT_TRUE(MovedAside().empty());
 }
 
 TEST_F(SqlitePrefsTest, CreatesTheDirectoriesOfItsPath) {
