@@ -61,6 +61,8 @@ int RunHeadless(const Options& options) {
         return 2;
     }
 
+    // However short the run, its report says how the fetch of the remote settings ended.
+    if (HttpRemoteSettings* remote = session.FetchedRemoteSettings()) remote->WaitForFetch();
     if (reportToStdout) {
         std::cout << report.ToJson();
     } else if (reportFile.is_open()) {
