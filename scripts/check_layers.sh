@@ -16,7 +16,7 @@ layer_of() {
         platform/physics | platform/render | platform/ui | platform/audio | platform/prefs | \
             platform/remote) echo 3 ;;
         platform/ads | platform/content) echo 4 ;;
-        platform/runtime) echo 5 ;;
+        platform/runtime | platform/openal) echo 5 ;;
         platform/desktop | platform/web) echo 6 ;;
         shared) echo 10 ;;
         player) echo 11 ;;
@@ -46,7 +46,8 @@ library_home() {
         sqlite3.h) echo "platform/prefs" ;;
         yaml-cpp/*) echo "platform/content platform/desktop" ;;
         httplib.h | nlohmann/*) echo "platform/remote" ;;
-        SDL*.h | GL/* | GLES*/* | imgui* | AL/* | png.h) echo "platform/desktop platform/web" ;;
+        AL/*) echo "platform/openal platform/web" ;;
+        SDL*.h | GL/* | GLES*/* | imgui* | png.h) echo "platform/desktop platform/web" ;;
         emscripten* | emscripten/*) echo "platform/web" ;;
         *) echo "" ;;
     esac

@@ -22,14 +22,15 @@ T ParseNumber(const std::string& option, const std::string& text) {
 const char* UsageText() {
     return "usage: halbrook [--headless] [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
            "                [--screen WxH] [--replay FILE] [--record FILE] [--report FILE]\n"
-           "                [--prefs PATH] [--screenshot FILE.png]\n"
+           "                [--prefs PATH] [--screenshot FILE.png] [--audio FILE.wav]\n"
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
            "--frames N saves frame N as a PNG and exits. --preview-course carries the player\n"
            "along the course centre as a ghost, 17 m/s unless --preview-speed says\n"
            "otherwise, with the crusher held, until it passes z = METRES (in the window\n"
-           "too, where --screenshot shows the course --frames N frames in).\n";
+           "too, where --screenshot shows the course --frames N frames in). --audio\n"
+           "(headless) renders the session's sound as a 16-bit stereo WAV file.\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -76,6 +77,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.reportPath = value();
         } else if (option == "--prefs") {
             options.prefsPath = value();
+        } else if (option == "--audio") {
+            options.audioPath = value();
         } else if (option == "--screenshot") {
             options.screenshotPath = value();
         } else if (option == "--preview-course") {
@@ -93,6 +96,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("unknown option '" + option + "'");
         }
     }
+    if (!options.audioPath.empty() && !options.headless)
+        throw UsageError("--audio: a window plays its sound; --audio renders a headless one");
     return options;
 }
 

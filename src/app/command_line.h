@@ -23,6 +23,7 @@ struct Options {
     std::string reportPath;
     std::string prefsPath;
     std::string screenshotPath;  // the window saves frame --frames there as a PNG and exits
+    std::string audioPath;       // a headless session's sound is rendered there as a WAV
     std::optional<float> previewCourseMetres;  // a ghost flies the course to this z
     float previewSpeed = 17.0f;                // metres per second of that flight
 };

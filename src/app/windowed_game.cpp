@@ -9,9 +9,9 @@
 #include "app/session_input.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
+#include "platform/content/sound_bank_loader.h"
 #include "platform/desktop/desktop_front_end.h"
 #include "platform/desktop/display_error.h"
-#include "platform/desktop/sound_bank.h"
 #include "platform/runtime/game_loop.h"
 
 namespace Halbrook::App {
@@ -30,7 +30,7 @@ int RunWindowed(const Options& options) {
     if (!input) return 2;
     std::optional<SoundBank> sounds;
     try {
-        sounds = SoundBank::Load(ContentPath("sound_bank.yaml").string());
+        sounds = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
     } catch (const ContentError& error) {
         std::cerr << "halbrook: " << error.what() << '\n';
         return 2;
