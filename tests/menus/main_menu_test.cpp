@@ -142,7 +142,7 @@ TEST_P(MainMenuSoundTest, OnlyAStoredOneCountsAsSoundOn) {
     StartMenu();
     const bool on = c.storedAfterStart == 1;
     EXPECT_EQ(Stored(MainMenu::isSoundOnKey), c.storedAfterStart);
-    EXPECT_EQ(audio.PostedEventNames(), Names{on ? "Unmute_All" : "Mute_All"});
+    EXPECT_EQ(audio.PostedEventNames(), (Names{on ? "Unmute_All" : "Mute_All", "Play_MenuMusic"}));
     EXPECT_EQ(SoundIconsShowOn(), on);
 }
 
