@@ -25,7 +25,8 @@ TEST(SoundBankLoaderTest, TheGamesBankServesEveryEventAndParameterTheGameUses) {
                               "Play_CanonExplosion", "Play_Robot_Arm_Start",
                               "Play_Robot_Arm_Stop", "Pause_All",
                               "Resume_All",          "Play_Crusher_Rumble",
-                              "Stop_Crusher_Rumble"}) {
+                              "Stop_Crusher_Rumble", "Pause_For_Ad",
+                              "Resume_After_Ad"}) {
         EXPECT_NE(bank.FindEvent(event), nullptr) << event;
     }
     for (const char* parameter : {"Skate_Speed", "Sound_Pitch", "Crusher_Distance"})

@@ -1,6 +1,6 @@
 // Headless sessions rendered with --audio and listened to: the file is as long as the session,
 // never clips, and the music plays on through deaths, a revive and a restart until the main
-// menu loads.
+// menu loads, holding while the rewarded video plays.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,15 +81,20 @@ TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTh
     const std::string report = Render("death_revive_restart_quit.replay", 2900);
     const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
     const int death = FrameOf(report, "audio", "Play_Death");
-    const int revived = FrameOf(report, "ad", "rewarded-reward");
+    const int video = FrameOf(report, "ad", "rewarded-shown");
+    const int revived = FrameOf(report, "ad", "rewarded-closed");
     const int menu = FrameOf(report, "scene", "0");
     ASSERT_GT(death, 0) << report;
-    ASSERT_GT(revived, death) << report;
+    ASSERT_GT(video, death) << report;
+    ASSERT_GT(revived, video) << report;
     ASSERT_GT(menu, revived) << report;
     EXPECT_EQ(report.find("\"kind\": \"log\""), std::string::npos) << report;
-    // Music from the first frame to the quit, deaths, revive and restart included.
+    // Music from the first frame to the quit, deaths, revive and restart included, but for
+    // the rewarded video, which plays over a game that holds its sound.
     const double quit = (menu - 1) * kFrame;
-    EXPECT_LT(heard.LongestQuiet(0.0, quit, 0.1, 0.003f), 0.1);
+    EXPECT_LT(heard.LongestQuiet(0.0, video * kFrame, 0.1, 0.003f), 0.1);
+    EXPECT_LT(heard.Rms(video * kFrame + 0.05, revived * kFrame), 0.0005f);
+    EXPECT_LT(heard.LongestQuiet(revived * kFrame, quit, 0.1, 0.003f), 0.1);
     // The frame of the quit stops every sound of the run (OpenAL fades a stopped voice out
     // over its first 2 ms); the menu's music follows.
     EXPECT_LT(heard.Rms(quit + 0.002, quit + kFrame), 0.0005f);
