@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
@@ -41,6 +42,8 @@ class OpenAlAudio final : public AudioMixer {
     void SetPaused(bool paused);
     // A loopback device's mix so far: 16-bit stereo, interleaved, at kSampleRate.
     const std::vector<std::int16_t>& Rendered() const { return rendered_; }
+    // Hands over the mix so far, which starts again empty.
+    std::vector<std::int16_t> TakeRendered() { return std::exchange(rendered_, {}); }
 
   private:
     struct Voice {
