@@ -3,23 +3,16 @@
 #include <iostream>
 #include <optional>
 
+#include "app/game_sound_bank.h"
 #include "app/headless_game.h"
 #include "platform/audio/wave_file.h"
-#include "platform/content/content_error.h"
-#include "platform/content/content_path.h"
-#include "platform/content/sound_bank_loader.h"
 #include "platform/openal/openal_audio.h"
 
 namespace Halbrook::App {
 
 int RunHeadlessWithSound(const Options& options) {
-    std::optional<SoundBank> sounds;
-    try {
-        sounds = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
-    } catch (const ContentError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
-        return 2;
-    }
+    std::optional<SoundBank> sounds = LoadGameSoundBank();
+    if (!sounds) return 2;
     OpenAlAudio mixer(std::move(*sounds), OpenAlDevice::Output::Loopback);
     if (!mixer.HasDevice()) {
         std::cerr << "halbrook: --audio needs OpenAL Soft's loopback device, which is missing\n";

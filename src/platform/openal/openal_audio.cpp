@@ -154,16 +154,20 @@ void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
 void OpenAlAudio::SetBusPaused(const std::string& bus, bool paused) {
     buses_[bus].paused = paused;
     for (Voice& voice : voices_) {
-        if (voice.spec == nullptr || voice.spec->bus != bus) continue;
-        ALint state = AL_STOPPED;
-        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-        if (paused && state == AL_PLAYING) {
-            alSourcePause(voice.source);
-            voice.heldByBus = true;
-        } else if (!paused && voice.heldByBus) {
-            voice.heldByBus = false;
-            if (!voice.heldInBackground) alSourcePlay(voice.source);
-        }
+        if (voice.spec != nullptr && voice.spec->bus == bus) Hold(voice, &Voice::heldByBus, paused);
+    }
+}
+
+void OpenAlAudio::Hold(Voice& voice, bool Voice::*reason, bool hold) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    if (hold && (state == AL_PLAYING || state == AL_PAUSED)) {
+        alSourcePause(voice.source);
+        voice.*reason = true;
+    } else if (!hold && voice.*reason) {
+        voice.*reason = false;
+        // Held for the other reason too, it waits for that one to end.
+        if (!voice.heldByBus && !voice.heldInBackground) alSourcePlay(voice.source);
     }
 }
 
@@ -288,17 +292,8 @@ void OpenAlAudio::FollowObjects(const Scene& scene) {
 
 void OpenAlAudio::SetPaused(bool paused) {
     if (!device_.Usable()) return;
-    for (Voice& voice : voices_) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-        if (paused && state == AL_PLAYING) {
-            alSourcePause(voice.source);
-            voice.heldInBackground = true;
-        } else if (!paused && voice.heldInBackground) {
-            voice.heldInBackground = false;
-            if (!voice.heldByBus) alSourcePlay(voice.source);
-        }
-    }
+    for (Voice& voice : voices_)
+        Hold(voice, &Voice::heldInBackground, paused);
 }
 
 }  // namespace Halbrook

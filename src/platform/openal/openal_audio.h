@@ -63,6 +63,9 @@ class OpenAlAudio final : public AudioMixer {
     void Play(const std::string& sound, const GameObject* source);
     void Stop(const std::string& sound, const GameObject* source);
     void SetBusPaused(const std::string& bus, bool paused);
+    // Pauses a playing voice for `reason` (a bus's pause, the game in the background), or lets
+    // it play on once no reason holds it.
+    void Hold(Voice& voice, bool Voice::*reason, bool hold);
     void RefreshGainAndPitch(Voice& voice);
     void PlaceAtObject(Voice& voice);
     void FollowListener(const Scene& scene);

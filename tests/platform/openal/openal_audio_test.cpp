@@ -172,6 +172,28 @@ TEST_F(MixerRig, PauseAllHoldsMusicAndEffectsButNotTheInterfaceAndResumeAllGoesO
     EXPECT_GT(heard.Rms(resumed + kFrame, Now()), kHeard);
 }
 
+TEST_F(MixerRig, ASoundHeldByAPauseAndByTheBackgroundPlaysOnlyOnceBothEnd) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    Play(0.2);
+    mixer.PostEvent("Pause_All", nullptr);
+    mixer.SetPaused(true);
+    mixer.PostEvent("Resume_All", nullptr);
+    const double background = Play(0.5);
+    mixer.SetPaused(false);
+    const double back = Play(0.5);
+    mixer.SetPaused(true);
+    mixer.PostEvent("Pause_All", nullptr);
+    mixer.SetPaused(false);
+    const double pausedAgain = Play(0.5);
+    mixer.PostEvent("Resume_All", nullptr);
+    const double resumed = Play(0.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_LT(heard.Rms(background + kFrame, back), kSilent);
+    EXPECT_GT(heard.Rms(back, pausedAgain), kHeard);
+    EXPECT_LT(heard.Rms(pausedAgain + kFrame, resumed), kSilent);
+    EXPECT_GT(heard.Rms(resumed, Now()), kHeard);
+}
+
 TEST_F(MixerRig, ASoundIsHeardFromItsPlaceAroundTheListener) {
     struct PlaceCase {
         const char* name;

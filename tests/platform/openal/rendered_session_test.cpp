@@ -2,7 +2,6 @@
 // never clips, and the music plays on through deaths, a revive and a restart until the main
 // menu loads, holding while the rewarded video plays.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,49 +12,40 @@
 #include <sstream>
 #include <string>
 
+#include "platform/prefs/temp_directory.h"
 #include "wave_analysis.h"
 
 namespace Halbrook {
 namespace {
 
-namespace fs = std::filesystem;
 using Testing::WaveAnalysis;
 
 constexpr double kFrame = 1.0 / 60.0;
 
 class RenderedSessionTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("halbrook-sound-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Plays `replay` in the gameplay scene for `frames`, rendering its sound; returns the report.
     std::string Render(const std::string& replay, int frames) {
         const std::string command =
             "'" HALBROOK_BINARY "' --headless --scene 1 --seed demo1 --prefs '" +
-            (dir_ / "prefs.db").string() + "' --replay '" + HALBROOK_CONTENT_DIR "/replays/" +
-            replay + "' --frames " + std::to_string(frames) + " --audio '" + Wave() +
-            "' --report '" + (dir_ / "report.json").string() + "' > '" +
-            (dir_ / "output.txt").string() + "' 2>&1";
+            dir_.File("prefs.db") + "' --replay '" + HALBROOK_CONTENT_DIR "/replays/" + replay +
+            "' --frames " + std::to_string(frames) + " --audio '" + Wave() + "' --report '" +
+            dir_.File("report.json") + "' > '" + dir_.File("output.txt") + "' 2>&1";
         const int status = std::system(command.c_str());
-        EXPECT_EQ(WEXITSTATUS(status), 0) << Read(dir_ / "output.txt");
-        return Read(dir_ / "report.json");
+        EXPECT_EQ(WEXITSTATUS(status), 0) << Read(dir_.File("output.txt"));
+        return Read(dir_.File("report.json"));
     }
 
-    std::string Wave() const { return (dir_ / "session.wav").string(); }
+    std::string Wave() const { return dir_.File("session.wav"); }
 
-    static std::string Read(const fs::path& path) {
+    static std::string Read(const std::string& path) {
         std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    fs::path dir_;
+    Testing::TempDirectory dir_;
 };
 
 // The frame of the first report event of `kind` named `name`, or -1.
