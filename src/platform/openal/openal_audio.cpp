@@ -2,8 +2,8 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/audio/music_sequencer.h"
 #include "platform/audio/tone_synth.h"
@@ -49,6 +49,7 @@ OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
         buffers_[name] = buffer;
     }
     voices_.resize(kVoices);
+    followed_.reserve(kVoices);
     for (Voice& voice : voices_) {
         alGenSources(1, &voice.source);
         alSourcef(voice.source, AL_REFERENCE_DISTANCE, kReferenceDistance);
@@ -267,27 +268,32 @@ void OpenAlAudio::FollowListener(const Scene& scene) {
 }
 
 void OpenAlAudio::FollowObjects(const Scene& scene) {
-    bool anyFollows = false;
-    for (const Voice& voice : voices_)
-        anyFollows = anyFollows || (voice.object != nullptr && voice.spec->loop && IsBusy(voice));
-    if (!anyFollows) return;
+    followed_.clear();
+    for (const Voice& voice : voices_) {
+        if (voice.object != nullptr && voice.spec->loop && IsBusy(voice))
+            followed_.push_back({voice.object, false});
+    }
+    if (followed_.empty()) return;
     // An object may have been destroyed since its loop started: only a live one is followed.
-    liveObjects_.clear();
-    const std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
-        liveObjects_.insert(&object);
-        for (std::size_t i = 0; i < object.ChildCount(); ++i)
-            collect(object.Child(i));
-    };
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        collect(scene.Root(i));
+        MarkLive(scene.Root(i));
     for (Voice& voice : voices_) {
-        if (voice.object == nullptr || !voice.spec->loop || !IsBusy(voice)) continue;
-        if (liveObjects_.count(voice.object) > 0) {
+        const auto found = std::find_if(followed_.begin(), followed_.end(),
+                                        [&](const auto& f) { return f.first == voice.object; });
+        if (found == followed_.end()) continue;
+        if (found->second) {
             PlaceAtObject(voice);
         } else {
             voice.object = nullptr;
         }
     }
+}
+
+void OpenAlAudio::MarkLive(const GameObject& object) {
+    for (auto& [followed, live] : followed_)
+        live = live || followed == &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        MarkLive(object.Child(i));
 }
 
 void OpenAlAudio::SetPaused(bool paused) {

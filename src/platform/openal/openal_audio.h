@@ -12,7 +12,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -70,6 +69,8 @@ class OpenAlAudio final : public AudioMixer {
     void PlaceAtObject(Voice& voice);
     void FollowListener(const Scene& scene);
     void FollowObjects(const Scene& scene);
+    // Marks the followed objects found in `object`'s tree.
+    void MarkLive(const GameObject& object);
     bool IsBusy(const Voice& voice) const;
     Voice& FreeVoice();
     void ReportUnknown(const std::string& kind, const std::string& name);
@@ -81,7 +82,9 @@ class OpenAlAudio final : public AudioMixer {
     std::map<std::string, Bus> buses_;
     std::map<std::string, float> parameters_;
     std::set<std::string> reportedUnknown_;
-    std::unordered_set<const GameObject*> liveObjects_;
+    // The objects loops follow this frame, each with whether it is still in the scene; the
+    // storage is kept from frame to frame.
+    std::vector<std::pair<const GameObject*, bool>> followed_;
     std::vector<std::int16_t> rendered_;
     double playedSeconds_ = 0.0;
     std::size_t renderedFrames_ = 0;

@@ -2,7 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The loopback extension is OpenAL Soft's; a browser's OpenAL may lack its header.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include "platform/core/log.h"
 

@@ -222,10 +222,16 @@ TEST_F(MixerRig, ALoopFollowsItsObjectAndFadesWithDistance) {
     const double far = Play(1.0);
     train.GetTransform().SetPosition({-8.0f, 0.0f, 0.0f});
     const double left = Play(1.0);
+    // Destroyed, the object leaves its loop where it last stood.
+    TheScene().Destroy(train);
+    engine.Frame(kFrame);
+    const double gone = Play(1.0);
     const WaveAnalysis heard = Heard();
     EXPECT_GT(heard.Rms(near + 0.1, far), 4.0f * heard.Rms(far + 0.1, left));
-    EXPECT_GT(heard.Rms(left + 0.1, Now(), WaveAnalysis::Channel::Left),
-              2.0f * heard.Rms(left + 0.1, Now(), WaveAnalysis::Channel::Right));
+    EXPECT_GT(heard.Rms(left + 0.1, gone, WaveAnalysis::Channel::Left),
+              2.0f * heard.Rms(left + 0.1, gone, WaveAnalysis::Channel::Right));
+    EXPECT_GT(heard.Rms(gone, Now(), WaveAnalysis::Channel::Left),
+              2.0f * heard.Rms(gone, Now(), WaveAnalysis::Channel::Right));
 }
 
 TEST_F(MixerRig, AnEventOrParameterTheBankDoesNotKnowIsAnErrorNamingIt) {
