@@ -27,6 +27,9 @@ struct SoundSpec {
     std::vector<float> notes;
     // A loop plays on until it is stopped; a one-shot fades out at its end.
     bool loop = false;
+    // Sounds once at a time on its object: posted again while it sounds, it is not started
+    // again (a warning posted every frame beeps, not buzzes). A loop always is.
+    bool single = false;
     // The bus whose mute, pause and volume it follows.
     std::string bus = "effects";
     // Heard from the place of the object it is posted on; otherwise at the listener.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,6 +16,14 @@ namespace {
 
 constexpr float kHighestPitch = 20000.0f;
 constexpr int kStepsPerBar = 16;
+constexpr float kLongestMusic = 180.0f;  // seconds
+
+// A whole number of semitones within four octaves.
+bool IsSemitone(const std::string& token) {
+    std::istringstream in(token);
+    int semitone = 0;
+    return in >> semitone && in.eof() && std::abs(semitone) <= 48;
+}
 
 int LineOf(const YAML::Mark& mark) {
     return mark.is_null() ? 0 : mark.line + 1;
@@ -121,8 +130,8 @@ class BankReader {
   private:
     SoundSpec Sound(const YAML::Node& node, const std::string& owner) const {
         ExpectKeys(node,
-                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "loop", "bus",
-                    "positional", "music"},
+                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "loop", "single",
+                    "bus", "positional", "music"},
                    owner);
         SoundSpec sound;
         if (const YAML::Node wave = node["wave"])
@@ -143,6 +152,7 @@ class BankReader {
             }
         }
         sound.loop = Flag(node, "loop", owner, false);
+        sound.single = Flag(node, "single", owner, false);
         sound.positional = Flag(node, "positional", owner, true);
         if (const YAML::Node bus = node["bus"]) sound.bus = Text(bus, owner + ": bus");
         if (const YAML::Node music = node["music"]) sound.music = Music(music, owner + ": music");
@@ -158,6 +168,9 @@ class BankReader {
         music.tempo = Optional(node, "tempo", owner, music.tempo, 30.0f, 300.0f);
         music.root = Optional(node, "root", owner, music.root, 20.0f, 2000.0f);
         music.bars = static_cast<int>(Optional(node, "bars", owner, 16.0f, 1.0f, 256.0f));
+        // Synthesized whole at start: a loop of minutes would hold the game up.
+        if (static_cast<float>(music.bars) * 4.0f * 60.0f / music.tempo > kLongestMusic)
+            Fail(node, owner + ": a music loop lasts at most 3 minutes");
         music.melodyLevel = Optional(node, "melodyLevel", owner, music.melodyLevel, 0.0f, 1.0f);
         music.bassLevel = Optional(node, "bassLevel", owner, music.bassLevel, 0.0f, 1.0f);
         music.drumLevel = Optional(node, "drumLevel", owner, music.drumLevel, 0.0f, 1.0f);
@@ -194,9 +207,7 @@ class BankReader {
             std::istringstream tokens(Text(pattern, owner + ": a " + key + " pattern"));
             std::vector<std::string> steps;
             for (std::string token; tokens >> token;) {
-                int semitone = 0;
-                if (token != "." && token != "-" &&
-                    (!(std::istringstream(token) >> semitone) || std::abs(semitone) > 48))
+                if (token != "." && token != "-" && !IsSemitone(token))
                     Fail(pattern, owner + ": step '" + token + "' is no semitone, '.' or '-'");
                 steps.push_back(token);
             }

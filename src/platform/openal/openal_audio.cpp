@@ -112,8 +112,8 @@ void OpenAlAudio::Run(const EventAction& action, const GameObject* source) {
 void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     const SoundSpec& spec = bank_.sounds.at(sound);
     const GameObject* object = spec.positional ? source : nullptr;
-    if (spec.loop) {
-        // A loop plays once per object: posting it again leaves it going.
+    if (spec.loop || spec.single) {
+        // Once per object: posting it again leaves it going.
         for (const Voice& voice : voices_) {
             if (voice.sound == sound && voice.object == object && IsBusy(voice)) return;
         }

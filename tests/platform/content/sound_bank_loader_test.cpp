@@ -100,6 +100,11 @@ const std::string kOneShotStarts = WithHead(
     "starts: true}\n");
 const std::string kShortPattern =
     WithHead("sounds:\n  m:\n    loop: true\n    music:\n      melody: [\"0 - 2\"]\n");
+const std::string kLongMusic =
+    WithHead("sounds:\n  m:\n    loop: true\n    music: {tempo: 30, bars: 200}\n");
+const std::string kBadStep = WithHead(
+    "sounds:\n  m:\n    loop: true\n    music:\n"
+    "      bass: [\"0 . . . 3x . . . . . . . . . . .\"]\n");
 const std::string kBadDrums =
     WithHead("sounds:\n  m:\n    loop: true\n    music:\n      drums: [\"k.h.s.h.k.h.s.hx\"]\n");
 
@@ -125,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadBank{"a one-shot started by a parameter", kOneShotStarts.c_str(), 6,
                 "only a loop starts"},
         BadBank{"a short melody pattern", kShortPattern.c_str(), 6, "has 16 steps"},
+        BadBank{"a step that is no semitone", kBadStep.c_str(), 6, "step '3x' is no semitone"},
+        BadBank{"music too long to synthesize", kLongMusic.c_str(), 5, "at most 3 minutes"},
         BadBank{"a drum nobody plays", kBadDrums.c_str(), 6, "16 of k, s, h and ."}),
     [](const ::testing::TestParamInfo<BadBank>& info) {
         return "Case" + std::to_string(info.index);

@@ -105,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"Play_Crusher_Rumble", 1.0f}),
     [](const auto& info) { return std::string(info.param.event); });
 
+TEST_F(MixerRig, AWarningPostedEveryFrameSoundsOnceAtATime) {
+    mixer.PostEvent("Play_Stamina_Low", nullptr);
+    Play(0.5);
+    const double once = Now();
+    for (int frame = 0; frame < 30; ++frame) {
+        mixer.PostEvent("Play_Stamina_Low", nullptr);
+        Play(kFrame);
+    }
+    const WaveAnalysis heard = Heard();
+    const float alone = heard.Peak(0.0, once);
+    EXPECT_GT(alone, 0.01f);
+    EXPECT_LT(heard.Peak(once, Now()), 1.1f * alone) << "beeps piled up";
+    EXPECT_GT(heard.Rms(once + 0.25, Now()), kHeard) << "it beeps on";
+}
+
 TEST_F(MixerRig, ParametersStartTheirLoopsAndFollowTheirCurves) {
     struct ParameterCase {
         const char* parameter;
