@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/content/content_path.h"
+#include "platform/content/sound_bank_loader.h"
+
 namespace Halbrook {
 namespace {
 
@@ -55,6 +58,19 @@ TEST(MusicSequencerTest, TheEndLeadsIntoTheStartWithoutAClick) {
     for (std::size_t i = 0; i < 40; ++i)
         startLoudest = std::max(startLoudest, std::abs(static_cast<int>(samples[i])));
     EXPECT_GT(startLoudest, 300);
+}
+
+TEST(MusicSequencerTest, TheGamesMusicLastsHalfAMinuteAndLoopsWithoutAClick) {
+    const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
+    for (const char* name : {"menu_music", "gameplay_music"}) {
+        const SoundSpec& sound = *bank.FindSound(name);
+        const std::vector<std::int16_t> samples =
+            MusicSequencer::Render(*sound.music, sound.volume, kRate);
+        EXPECT_GE(samples.size(), 30u * kRate) << name;
+        EXPECT_LE(std::abs(samples.front() - samples.back()),
+                  LargestStep(samples, 0, samples.size()))
+            << name;
+    }
 }
 
 TEST(MusicSequencerTest, EachPartPlaysItsPattern) {
