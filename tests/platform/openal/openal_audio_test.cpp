@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"Play_Crusher_Rumble", 1.0f}),
     [](const auto& info) { return std::string(info.param.event); });
 
+TEST_F(MixerRig, StopMenuMusicStopsTheMenuMusicWhereverItWasPosted) {
+    GameObject& menuCamera = ObjectAt({0.0f, 0.0f, 0.0f});
+    mixer.PostEvent("Play_MenuMusic", &menuCamera);
+    const double playing = Play(1.0);
+    mixer.PostEvent("Stop_MenuMusic", nullptr);
+    const double stopped = Play(0.5);
+    EXPECT_GT(Heard().Rms(playing, stopped), kHeard);
+    EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent);
+}
+
 TEST_F(MixerRig, AWarningPostedEveryFrameSoundsOnceAtATime) {
     mixer.PostEvent("Play_Stamina_Low", nullptr);
     Play(0.5);
