@@ -15,7 +15,7 @@ layer_of() {
         platform/scene) echo 2 ;;
         platform/physics | platform/render | platform/ui | platform/audio | platform/prefs) echo 3 ;;
         platform/ads | platform/content | platform/remote) echo 4 ;;
-        platform/runtime) echo 5 ;;
+        platform/runtime | platform/openal) echo 5 ;;
         platform/desktop | platform/web) echo 6 ;;
         shared) echo 10 ;;
         player) echo 11 ;;
@@ -45,7 +45,8 @@ library_home() {
         sqlite3.h) echo "platform/prefs" ;;
         yaml-cpp/*) echo "platform/content platform/desktop" ;;
         httplib.h | nlohmann/* | openssl/*) echo "platform/remote" ;;
-        SDL*.h | GL/* | GLES*/* | imgui* | AL/* | png.h) echo "platform/desktop platform/web" ;;
+        AL/*) echo "platform/openal platform/web" ;;
+        SDL*.h | GL/* | GLES*/* | imgui* | png.h) echo "platform/desktop platform/web" ;;
         emscripten* | emscripten/*) echo "platform/web" ;;
         *) echo "" ;;
     esac

@@ -5,6 +5,7 @@
 
 #include "ads/i_reward_listener.h"
 #include "platform/ads/ad_service.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/engine.h"
@@ -183,8 +184,15 @@ void AdManager::DropInterstitial() {
     runtime_->interstitial.reset();
 }
 
+void AdManager::HoldSoundFor(AdEvent event) {
+    if (event == AdEvent::Opening) GetEngine().Audio().PostEvent(pauseForAdEvent, &GetGameObject());
+    if (event == AdEvent::Closed)
+        GetEngine().Audio().PostEvent(resumeAfterAdEvent, &GetGameObject());
+}
+
 void AdManager::OnRewardedVideoEvent(AdEvent event) {
     Report("rewarded", event);
+    HoldSoundFor(event);
     if (event == AdEvent::Rewarded) {
         if (runtime_->rewardListeners.Count() > 0) {
             runtime_->rewardListeners.Notify(&IRewardListener::OnRewardGranted);
@@ -200,6 +208,7 @@ void AdManager::OnRewardedVideoEvent(AdEvent event) {
 
 void AdManager::OnInterstitialEvent(AdEvent event) {
     Report("interstitial", event);
+    HoldSoundFor(event);
     // Destroys the interstitial whose event this is; the service allows it.
     if (event == AdEvent::Closed) InitInterstitial();
 }

@@ -35,6 +35,8 @@ class IRewardListener;
 class AdManager : public Halbrook::ComponentOf<AdManager> {
   public:
     static constexpr const char* kTypeName = "AdManager";
+    static constexpr const char* pauseForAdEvent = "Pause_For_Ad";
+    static constexpr const char* resumeAfterAdEvent = "Resume_After_Ad";
     // Hears "rewarded-shown", "rewarded-reward", "interstitial-closed" and the like.
     using EventObserver = std::function<void(const std::string& name)>;
 
@@ -89,6 +91,8 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     void OnRewardedVideoEvent(Halbrook::AdEvent event);
     void OnInterstitialEvent(Halbrook::AdEvent event);
     static void Report(const char* kind, Halbrook::AdEvent event);
+    // The game's sound holds while a video plays over it, and goes on once it is closed.
+    void HoldSoundFor(Halbrook::AdEvent event);
 
     struct Runtime {
         int currentPlaySessionsWithoutAd = 0;

@@ -23,6 +23,7 @@ const char* UsageText() {
     return "usage: halbrook [--headless] [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
            "                [--screen WxH] [--replay FILE] [--record FILE] [--report FILE]\n"
            "                [--prefs PATH] [--remote-settings URL|FILE] [--screenshot FILE.png]\n"
+           "                [--audio FILE.wav]\n"
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
@@ -31,7 +32,8 @@ const char* UsageText() {
            "otherwise, with the crusher held, until it passes z = METRES (in the window\n"
            "too, where --screenshot shows the course --frames N frames in). --remote-settings\n"
            "fetches the difficulty settings from URL (https, or http to this machine) or reads\n"
-           "them from FILE instead of the address the game is set up with.\n";
+           "them from FILE instead of the address the game is set up with. --audio\n"
+           "(headless) renders the session's sound as a 16-bit stereo WAV file.\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -82,6 +84,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.remoteSettings = value();
             if (options.remoteSettings.empty())
                 throw UsageError("--remote-settings needs an address or a file");
+        } else if (option == "--audio") {
+            options.audioPath = value();
         } else if (option == "--screenshot") {
             options.screenshotPath = value();
         } else if (option == "--preview-course") {
@@ -99,6 +103,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("unknown option '" + option + "'");
         }
     }
+    if (!options.audioPath.empty() && !options.headless)
+        throw UsageError("--audio: a window plays its sound; --audio renders a headless one");
     return options;
 }
 

@@ -26,6 +26,7 @@ struct Options {
     // empty: the address in content/remote_settings_url.txt.
     std::string remoteSettings;
     std::string screenshotPath;  // the window saves frame --frames there as a PNG and exits
+    std::string audioPath;       // a headless session's sound is rendered there as a WAV
     std::optional<float> previewCourseMetres;  // a ghost flies the course to this z
     float previewSpeed = 17.0f;                // metres per second of that flight
 };

@@ -11,6 +11,8 @@
 #include "app/game_session.h"
 #include "app/run_report.h"
 #include "app/session_input.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_tee.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/runtime/headless_front_end.h"
 
@@ -22,7 +24,7 @@ constexpr long kDefaultFrames = 600;
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, AudioMixer* mixer) {
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
     if (!input) return 2;
     std::ofstream reportFile;
@@ -36,10 +38,18 @@ int RunHeadless(const Options& options) {
     }
 
     RecordingAudio audio;
-    GameSession session(options, audio);
+    std::optional<AudioTee> heard;
+    if (mixer != nullptr) heard.emplace(audio, *mixer);
+    GameSession session(options, heard ? static_cast<IAudio&>(*heard) : audio);
     RunReport report(session.GetEngine(), audio);
     if (const HttpRemoteSettings* remote = session.FetchedRemoteSettings())
         report.ShowRemoteSources(*remote);
+    if (mixer != nullptr) {
+        const float frameSeconds = options.dt;
+        session.GetEngine().AddFrameHook([mixer, frameSeconds](Engine& engine) {
+            if (engine.ActiveScene() != nullptr) mixer->Follow(*engine.ActiveScene(), frameSeconds);
+        });
+    }
     const ScreenSize screen{options.screenWidth, options.screenHeight};
     std::optional<HeadlessFrontEnd> headless;
     std::optional<CoursePreview> preview;

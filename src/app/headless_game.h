@@ -1,13 +1,18 @@
 // The game without a window: the game's start-up and frame loop on the headless front end, for
 // a number of frames of the fixed --dt, fed by a replay, optionally recording the input, and
-// writing a run report.
+// writing a run report; its sound mixed when a mixer is given.
 #pragma once
 
 #include "app/command_line.h"
 
+namespace Halbrook {
+class AudioMixer;
+}
+
 namespace Halbrook::App {
 
 // Returns the process exit code: 0, or 2 when a file named on the command line is unusable.
-int RunHeadless(const Options& options);
+// With a mixer the game's audio calls reach it too, and it follows every frame of --dt.
+int RunHeadless(const Options& options, AudioMixer* mixer = nullptr);
 
 }  // namespace Halbrook::App

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_game.h"
+#include "app/sounding_headless_game.h"
 #include "app/windowed_game.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!options.headless) return RunWindowed(options);
+    return options.audioPath.empty() ? RunHeadless(options) : RunHeadlessWithSound(options);
 }

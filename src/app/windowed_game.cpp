@@ -6,12 +6,10 @@
 
 #include "app/course_preview.h"
 #include "app/game_session.h"
+#include "app/game_sound_bank.h"
 #include "app/session_input.h"
-#include "platform/content/content_error.h"
-#include "platform/content/content_path.h"
 #include "platform/desktop/desktop_front_end.h"
 #include "platform/desktop/display_error.h"
-#include "platform/desktop/sound_bank.h"
 #include "platform/runtime/game_loop.h"
 
 namespace Halbrook::App {
@@ -28,13 +26,8 @@ int RunWindowed(const Options& options) {
     }
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
     if (!input) return 2;
-    std::optional<SoundBank> sounds;
-    try {
-        sounds = SoundBank::Load(ContentPath("sound_bank.yaml").string());
-    } catch (const ContentError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
-        return 2;
-    }
+    std::optional<SoundBank> sounds = LoadGameSoundBank();
+    if (!sounds) return 2;
 
     if (options.screenGiven) {
         settings.window.width = options.screenWidth;

@@ -24,9 +24,13 @@ constexpr int kDefaultShadowState = 1;
 
 }  // namespace
 
-void MainMenu::StartGame() {
+void MainMenu::PostOnCamera(const char* eventName) {
     Halbrook::Camera* camera = Halbrook::Camera::Main(GetScene());
-    GetEngine().Audio().PostEvent(stopMenuMusic, camera ? &camera->GetGameObject() : nullptr);
+    GetEngine().Audio().PostEvent(eventName, camera ? &camera->GetGameObject() : nullptr);
+}
+
+void MainMenu::StartGame() {
+    PostOnCamera(stopMenuMusic);
     PlayClick();
     GetEngine().LoadScene(kGameplayScene);
 }
@@ -81,6 +85,7 @@ void MainMenu::Start() {
     shadowStateNames = {{0, "Low detail"}, {1, "Mid detail"}, {2, "High detail"}};
     GetEngine().GetInput().backButtonLeavesApp = true;
     ChangeSound(GetSoundOn());
+    PostOnCamera(playMenuMusic);
     GetShadowState();
     ShowHighScore();
 }

@@ -24,6 +24,7 @@ class MainMenu : public Halbrook::ComponentOf<MainMenu> {
     static constexpr const char* shadowStateKey = "Shadow_State";
     static constexpr const char* muteAllEvent = "Mute_All";
     static constexpr const char* unmuteAllEvent = "Unmute_All";
+    static constexpr const char* playMenuMusic = "Play_MenuMusic";
     static constexpr const char* stopMenuMusic = "Stop_MenuMusic";
 
     // Scene settings.
@@ -55,6 +56,8 @@ class MainMenu : public Halbrook::ComponentOf<MainMenu> {
     void GetShadowState();
     void SetShadowState();
     void PlayClick();
+    // The menu's music is posted on its main camera (on no object without one).
+    void PostOnCamera(const char* eventName);
     void ShowHighScore();
 
     int currentShadowState = 0;

@@ -14,6 +14,7 @@
 #include "flow/death_controller.h"
 #include "flow/death_ui.h"
 #include "platform/ads/test_ad_network.h"
+#include "platform/audio/recording_audio.h"
 #include "platform/content/component_registry.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/platform_components.h"
@@ -205,7 +206,8 @@ class AdManagerTest : public ::testing::Test {
     Halbrook::Testing::TempDirectory sceneFile;
     Halbrook::ComponentRegistry registry;
     std::vector<std::string> reported;
-    Halbrook::Engine engine{Halbrook::EngineServices{}};
+    Halbrook::RecordingAudio audio;
+    Halbrook::Engine engine{Halbrook::EngineServices{&audio}};
 };
 
 }  // namespace AdTesting

@@ -1,6 +1,7 @@
 // The desktop front end on a virtual display: how window events pause and close the game, and
 // how a screenshot front end saves its frame.
 #include "platform/desktop/desktop_front_end.h"
+#include "platform/content/sound_bank_loader.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 using State = FrontEnd::State;
 
 SoundBank GameSounds() {
-    return SoundBank::Load(std::string(HALBROOK_CONTENT_DIR) + "/sound_bank.yaml");
+    return SoundBankLoader::Load(std::string(HALBROOK_CONTENT_DIR) + "/sound_bank.yaml");
 }
 
 // A hidden window: the display sends it no focus events of its own, so the test's are the only

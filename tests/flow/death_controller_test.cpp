@@ -154,11 +154,12 @@ std::vector<PostedEvent> Posted(const RecordingAudio& audio) {
     return posted;
 }
 
-TEST_F(DeathControllerTest, DeathAndRestartPostTheirSounds) {
+TEST_F(DeathControllerTest, DeathTheVideoAndRestartPostTheirSounds) {
     RunTo(50.0f);
     audio.Clear();
     Die();
     const GameObject* ui = &death.sounds->GetGameObject();
+    const GameObject* ads = &this->ads.adManager->GetGameObject();
     EXPECT_EQ(Posted(audio), (std::vector<PostedEvent>{{"Play_Death", listener}}));
 
     WatchRewardedVideo();
@@ -167,6 +168,8 @@ TEST_F(DeathControllerTest, DeathAndRestartPostTheirSounds) {
     ASSERT_GT(FramesUntilScreenGoes(40), 0);
     EXPECT_EQ(beforeTheEnd, (std::vector<PostedEvent>{{"Play_Death", listener},
                                                       {"Play_UI_Click_Pitched", ui},
+                                                      {"Pause_For_Ad", ads},
+                                                      {"Resume_After_Ad", ads},
                                                       {"Play_UI_Click", ui},
                                                       {"Play_Countdown", ui}}));
     EXPECT_EQ(Posted(audio).back(), (PostedEvent{"Play_GameplayMusic", listener}));

@@ -103,9 +103,9 @@ class MainMenuTest : public ::testing::Test {
     Light* gameplayLight = nullptr;
 };
 
-TEST_F(MainMenuTest, AFreshInstallStartsWithSoundOnMidDetailAndNoHighScore) {
+TEST_F(MainMenuTest, AFreshInstallStartsWithSoundOnMidDetailAndTheMenuMusicAndNoHighScore) {
     StartMenu();
-    ASSERT_EQ(audio.PostedEventNames(), Names{"Unmute_All"});
+    ASSERT_EQ(audio.PostedEventNames(), (Names{"Unmute_All", "Play_MenuMusic"}));
     EXPECT_EQ(audio.PostedEvents()[0].sourceName, "Menu");
     EXPECT_TRUE(SoundIconsShowOn());
     EXPECT_EQ(Stored(MainMenu::isSoundOnKey), 1);
@@ -142,7 +142,7 @@ TEST_P(MainMenuSoundTest, OnlyAStoredOneCountsAsSoundOn) {
     StartMenu();
     const bool on = c.storedAfterStart == 1;
     EXPECT_EQ(Stored(MainMenu::isSoundOnKey), c.storedAfterStart);
-    EXPECT_EQ(audio.PostedEventNames(), Names{on ? "Unmute_All" : "Mute_All"});
+    EXPECT_EQ(audio.PostedEventNames(), (Names{on ? "Unmute_All" : "Mute_All", "Play_MenuMusic"}));
     EXPECT_EQ(SoundIconsShowOn(), on);
 }
 

@@ -53,7 +53,9 @@ DesktopFrontEnd::DesktopFrontEnd(const DesktopSettings& settings, SoundBank soun
       view_(window_, screen_),
       offscreen_(OffscreenFor(window_, TakesScreenshot())),
       // A screenshot is silent: its run ends before a sound could be heard.
-      speakers_(TakesScreenshot() ? nullptr : std::make_unique<OpenAlAudio>(std::move(sounds))),
+      speakers_(TakesScreenshot() ? nullptr
+                                  : std::make_unique<OpenAlAudio>(std::move(sounds),
+                                                                  OpenAlDevice::Output::Speakers)),
       deviceInput_(screen_) {
     deviceInput_.OpenDevices();
 }
@@ -148,6 +150,7 @@ void DesktopFrontEnd::SceneLoaded(Scene&) {
 }
 
 void DesktopFrontEnd::Draw(Scene& scene) {
+    if (speakers_) speakers_->Follow(scene, 0.0f);
     if (offscreen_) {
         view_.Draw(scene, offscreen_->Framebuffer(), offscreen_->Width(), offscreen_->Height());
         return;

@@ -1,8 +1,9 @@
 // The game's front end on the desktop: an SDL2 window drawn by the DesktopView, the device's
 // input (mouse, touch, keyboard tilt, accelerometer; taps on buttons click them), sound through
-// OpenAL, and real frame time. While the window is minimised or in the background no frame
-// runs and the sound holds; game time resumes without a jump. A screenshot front end draws off
-// screen, silent, in frames of a fixed length, and is done once it has saved its frame.
+// OpenAL (the listener following the main camera as each frame is drawn), and real frame time.
+// While the window is minimised or in the background no frame runs and the sound holds; game time
+// resumes without a jump. A screenshot front end draws off screen, silent, in frames of a fixed
+// length, and is done once it has saved its frame.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,10 @@
 #include "platform/desktop/desktop_view.h"
 #include "platform/desktop/game_screen.h"
 #include "platform/desktop/offscreen_target.h"
-#include "platform/desktop/openal_audio.h"
 #include "platform/desktop/pause_clock.h"
 #include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/openal/openal_audio.h"
 #include "platform/runtime/front_end.h"
 
 union SDL_Event;

@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/desktop/sound_spec.h"
+#include "platform/audio/sound_spec.h"
 
-namespace Halbrook::Desktop {
+namespace Halbrook {
 
 class ToneSynth {
   public:
     static constexpr int kSampleRate = 44100;
 
     // A one-shot sound: the attack, then a fade to silence at its end. A loop: its pitch held
-    // at `from`, cut to whole cycles so that it repeats without a click.
+    // at `from`, cut to whole cycles so that it repeats without a click (a noise loop's end
+    // fades into its start).
     static std::vector<std::int16_t> Render(const SoundSpec& sound);
 };
 
-}  // namespace Halbrook::Desktop
+}  // namespace Halbrook

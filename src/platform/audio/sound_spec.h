@@ -1,12 +1,15 @@
 // One synthesized sound of the sound bank: a tone or noise swept between two pitches, shaped
-// by a short attack and a fade, or a seamless loop whose loudness follows a game parameter.
+// by a short attack and a fade; a seamless loop; or a music loop played by the sequencer.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace Halbrook::Desktop {
+#include "platform/audio/music_spec.h"
+
+namespace Halbrook {
 
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 inline constexpr std::array<const char*, 5> kWaveformNames = {"sine", "square", "triangle", "saw",
@@ -22,11 +25,17 @@ struct SoundSpec {
     // Pitch steps played one after another over the duration (1 = the swept pitch); one note
     // when empty.
     std::vector<float> notes;
-    // A loop plays on and on once its parameter is first set; its loudness is the parameter's
-    // value over `fullAt`, clamped to 0..1, times the volume.
+    // A loop plays on until it is stopped; a one-shot fades out at its end.
     bool loop = false;
-    std::string parameter;
-    float fullAt = 1.0f;
+    // Sounds once at a time on its object: posted again while it sounds, it is not started
+    // again (a warning posted every frame beeps, not buzzes). A loop always is.
+    bool single = false;
+    // The bus whose mute, pause and volume it follows.
+    std::string bus = "effects";
+    // Heard from the place of the object it is posted on; otherwise at the listener.
+    bool positional = true;
+    // A music loop: the sequencer renders it in place of the tone.
+    std::optional<MusicSpec> music;
 };
 
-}  // namespace Halbrook::Desktop
+}  // namespace Halbrook

@@ -1,10 +1,10 @@
-#include "platform/desktop/tone_synth.h"
+#include "platform/audio/tone_synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace Halbrook::Desktop {
+namespace Halbrook {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -34,12 +34,14 @@ std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& sound) {
         const float cycles = std::max(1.0f, std::round(sound.duration * sound.from));
         count = static_cast<std::size_t>(std::lround(cycles / sound.from * rate));
     }
-    std::vector<std::int16_t> samples(count);
+    // A noise loop renders a little past its end; that tail fades into the start.
+    const std::size_t crossfade = sound.loop && sound.wave == Waveform::Noise ? count / 8 : 0;
+    std::vector<float> rendered(count + crossfade);
     const std::size_t noteCount = sound.notes.empty() ? 1 : sound.notes.size();
     float phase = 0.0f;
     float noise = 0.0f;
     std::uint32_t random = 0x2545F491u;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
         const float progress = static_cast<float>(i) / static_cast<float>(count);
         const std::size_t note =
@@ -73,10 +75,18 @@ std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& sound) {
             const float fade = std::clamp(1.0f - inNote / noteLength, 0.0f, 1.0f);
             envelope = attack * std::sqrt(fade);
         }
-        const float sample = std::clamp(value * envelope * sound.volume, -1.0f, 1.0f);
+        rendered[i] = value * envelope * sound.volume;
+    }
+    for (std::size_t i = 0; i < crossfade; ++i) {
+        const float toStart = static_cast<float>(i) / static_cast<float>(crossfade);
+        rendered[i] = rendered[i] * toStart + rendered[count + i] * (1.0f - toStart);
+    }
+    std::vector<std::int16_t> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float sample = std::clamp(rendered[i], -1.0f, 1.0f);
         samples[i] = static_cast<std::int16_t>(std::lround(sample * 32767.0f));
     }
     return samples;
 }
 
-}  // namespace Halbrook::Desktop
+}  // namespace Halbrook

@@ -3,59 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/content_error.h"
-#include "platform/content/content_path.h"
-#include "platform/desktop/sound_bank.h"
-#include "platform/desktop/tone_synth.h"
+#include "platform/audio/tone_synth.h"
 
-namespace Halbrook::Desktop {
+namespace Halbrook {
 namespace {
-
-TEST(SoundBankTest, TheGamesBankLoadsAndHasTheEventsTheGamePosts) {
-    const SoundBank bank = SoundBank::Load(ContentPath("sound_bank.yaml").string());
-    for (const char* event : {"Play_Swipe_Release", "Play_Stamina_Low", "Play_WallKick",
-                              "Play_Death", "Play_Coin", "Play_UI_Click", "Play_Countdown"}) {
-        EXPECT_NE(bank.Find(event), nullptr) << event;
-    }
-    const SoundSpec* skate = bank.Find("Play_Skate");
-    ASSERT_NE(skate, nullptr);
-    EXPECT_TRUE(skate->loop);
-    EXPECT_EQ(skate->parameter, "Skate_Speed");
-}
-
-struct BadBank {
-    const char* text;
-    int line;
-    const char* problem;
-};
-
-void PrintTo(const BadBank& bad, std::ostream* out) {
-    *out << "line " << bad.line << ": " << bad.problem;
-}
-
-class SoundBankErrorTest : public ::testing::TestWithParam<BadBank> {};
-
-TEST_P(SoundBankErrorTest, NamesTheLineAndTheProblem) {
-    const BadBank bad = GetParam();
-    try {
-        SoundBank::Parse(bad.text, "bank.yaml");
-        FAIL() << "accepted";
-    } catch (const ContentError& error) {
-        EXPECT_EQ(error.File(), "bank.yaml");
-        EXPECT_EQ(error.Line(), bad.line);
-        EXPECT_NE(std::string(error.what()).find(bad.problem), std::string::npos) << error.what();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SoundBankErrorTest,
-    ::testing::Values(BadBank{"sounds:\n  A: {wave: sine}\n  B: {wave: hum}\n", 3, "wave 'hum'"},
-                      BadBank{"sounds:\n  A:\n    from: 5\n", 3, "from must be from 20"},
-                      BadBank{"sounds:\n  A:\n    duration: long\n", 3, "duration is not a number"},
-                      BadBank{"sounds:\n  A:\n    pitch: 3\n", 3, "unknown parameter 'pitch'"},
-                      BadBank{"sounds:\n  A: {loop: true}\n", 2, "a loop needs the parameter"},
-                      BadBank{"sounds:\n  A: {notes: [1, -2]}\n", 2, "pitch step"},
-                      BadBank{"noises: {}\n", 1, "expected a map 'sounds:'"}));
 
 // Zero crossings per second of a tone: twice its frequency.
 float MeasuredPitch(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
@@ -100,7 +51,6 @@ TEST(ToneSynthTest, ALoopIsWholeCyclesSoItRepeatsWithoutAClick) {
     sound.from = 441.0f;
     sound.duration = 0.5f;
     sound.loop = true;
-    sound.parameter = "Speed";
     const std::vector<std::int16_t> samples = ToneSynth::Render(sound);
     // 441 Hz at 44100 Hz is 100 samples a cycle: the loop's end leads back into its start.
     EXPECT_EQ(samples.size() % 100, 0u);
@@ -121,4 +71,4 @@ TEST(ToneSynthTest, NoiseIsNotSilent) {
 }
 
 }  // namespace
-}  // namespace Halbrook::Desktop
+}  // namespace Halbrook

@@ -1,0 +1,28 @@
+// The game's sound as content/ describes it: the sounds (synthesized at load, there are no
+// sample files), the buses they play on, what each audio event does and which sounds each game
+// parameter drives. SoundBankLoader (platform/content) reads it from YAML.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio/event_action.h"
+#include "platform/audio/parameter_curve.h"
+#include "platform/audio/sound_spec.h"
+
+namespace Halbrook {
+
+struct SoundBank {
+    std::vector<std::string> buses;
+    std::map<std::string, SoundSpec> sounds;
+    std::map<std::string, std::vector<EventAction>> events;
+    std::map<std::string, std::vector<ParameterCurve>> parameters;
+
+    const SoundSpec* FindSound(const std::string& name) const;
+    const std::vector<EventAction>* FindEvent(const std::string& name) const;
+    const std::vector<ParameterCurve>* FindParameter(const std::string& name) const;
+    bool HasBus(const std::string& name) const;
+};
+
+}  // namespace Halbrook

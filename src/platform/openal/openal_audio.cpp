@@ -1,0 +1,305 @@
+#include "platform/openal/openal_audio.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/music_sequencer.h"
+#include "platform/audio/tone_synth.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace Halbrook {
+namespace {
+
+// Distances in metres: full loudness within this of the listener, then falling with distance.
+constexpr float kReferenceDistance = 6.0f;
+constexpr float kMaxDistance = 120.0f;
+
+// The game's world has x to the right, y up and z ahead; OpenAL's has z behind.
+void SetVector(unsigned source, ALenum property, Vec3 v) {
+    alSource3f(source, property, v.x, v.y, -v.z);
+}
+
+std::vector<std::int16_t> Synthesize(const SoundSpec& sound) {
+    if (sound.music) {
+        return MusicSequencer::Render(*sound.music, sound.volume, OpenAlDevice::kSampleRate);
+    }
+    return ToneSynth::Render(sound);
+}
+
+}  // namespace
+
+OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
+    : device_(output), bank_(std::move(bank)) {
+    for (const std::string& bus : bank_.buses)
+        buses_[bus] = Bus{};
+    if (!device_.Usable()) return;
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    for (const auto& [name, sound] : bank_.sounds) {
+        const std::vector<std::int16_t> samples = Synthesize(sound);
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
+                     ToneSynth::kSampleRate);
+        buffers_[name] = buffer;
+    }
+    voices_.resize(kVoices);
+    followed_.reserve(kVoices);
+    for (Voice& voice : voices_) {
+        alGenSources(1, &voice.source);
+        alSourcef(voice.source, AL_REFERENCE_DISTANCE, kReferenceDistance);
+        alSourcef(voice.source, AL_MAX_DISTANCE, kMaxDistance);
+    }
+}
+
+OpenAlAudio::~OpenAlAudio() {
+    if (!device_.Usable()) return;
+    for (Voice& voice : voices_) {
+        alSourceStop(voice.source);
+        alDeleteSources(1, &voice.source);
+    }
+    for (auto& [name, buffer] : buffers_)
+        alDeleteBuffers(1, &buffer);
+}
+
+void OpenAlAudio::ReportUnknown(const std::string& kind, const std::string& name) {
+    if (reportedUnknown_.insert(kind + name).second)
+        Log::Error("the sound bank has no " + kind + " '" + name + "'");
+}
+
+void OpenAlAudio::PostEvent(const std::string& eventName, GameObject* source) {
+    const std::vector<EventAction>* actions = bank_.FindEvent(eventName);
+    if (actions == nullptr) {
+        ReportUnknown("audio event", eventName);
+        return;
+    }
+    if (!device_.Usable()) return;
+    for (const EventAction& action : *actions)
+        Run(action, source);
+}
+
+void OpenAlAudio::Run(const EventAction& action, const GameObject* source) {
+    switch (action.kind) {
+        case EventActionKind::Play:
+            Play(action.target, source);
+            break;
+        case EventActionKind::Stop:
+            Stop(action.target, source);
+            break;
+        case EventActionKind::StopAll:
+            StopAll();
+            break;
+        case EventActionKind::Mute:
+        case EventActionKind::Unmute:
+            buses_[action.target].muted = action.kind == EventActionKind::Mute;
+            for (Voice& voice : voices_) {
+                if (voice.spec != nullptr && voice.spec->bus == action.target)
+                    RefreshGainAndPitch(voice);
+            }
+            break;
+        case EventActionKind::Pause:
+        case EventActionKind::Resume:
+            SetBusPaused(action.target, action.kind == EventActionKind::Pause);
+            break;
+    }
+}
+
+void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
+    const SoundSpec& spec = bank_.sounds.at(sound);
+    const GameObject* object = spec.positional ? source : nullptr;
+    if (spec.loop || spec.single) {
+        // Once per object: posting it again leaves it going.
+        for (const Voice& voice : voices_) {
+            if (voice.sound == sound && voice.object == object && IsBusy(voice)) return;
+        }
+    }
+    Voice& voice = FreeVoice();
+    alSourceStop(voice.source);
+    voice.sound = sound;
+    voice.spec = &spec;
+    voice.object = object;
+    voice.heldByBus = false;
+    voice.heldInBackground = false;
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(sound)));
+    alSourcei(voice.source, AL_LOOPING, spec.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, object == nullptr ? AL_TRUE : AL_FALSE);
+    if (object == nullptr) {
+        alSource3f(voice.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    } else {
+        PlaceAtObject(voice);
+    }
+    RefreshGainAndPitch(voice);
+    alSourcePlay(voice.source);
+    if (buses_[spec.bus].paused) {
+        alSourcePause(voice.source);
+        voice.heldByBus = true;
+    }
+}
+
+void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
+    const SoundSpec& spec = bank_.sounds.at(sound);
+    for (Voice& voice : voices_) {
+        // A sound heard at the listener is one sound wherever it was posted.
+        if (voice.sound == sound && (!spec.positional || voice.object == source)) {
+            alSourceStop(voice.source);
+            voice.heldByBus = voice.heldInBackground = false;
+        }
+    }
+}
+
+void OpenAlAudio::SetBusPaused(const std::string& bus, bool paused) {
+    buses_[bus].paused = paused;
+    for (Voice& voice : voices_) {
+        if (voice.spec != nullptr && voice.spec->bus == bus) Hold(voice, &Voice::heldByBus, paused);
+    }
+}
+
+void OpenAlAudio::Hold(Voice& voice, bool Voice::*reason, bool hold) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    if (hold && (state == AL_PLAYING || state == AL_PAUSED)) {
+        alSourcePause(voice.source);
+        voice.*reason = true;
+    } else if (!hold && voice.*reason) {
+        voice.*reason = false;
+        // Held for the other reason too, it waits for that one to end.
+        if (!voice.heldByBus && !voice.heldInBackground) alSourcePlay(voice.source);
+    }
+}
+
+void OpenAlAudio::SetParameter(const std::string& parameterName, float value) {
+    const std::vector<ParameterCurve>* curves = bank_.FindParameter(parameterName);
+    if (curves == nullptr) {
+        ReportUnknown("audio parameter", parameterName);
+        return;
+    }
+    parameters_[parameterName] = value;
+    if (!device_.Usable()) return;
+    for (const ParameterCurve& curve : *curves) {
+        bool playing = false;
+        for (Voice& voice : voices_) {
+            if (voice.sound != curve.sound || !IsBusy(voice)) continue;
+            playing = true;
+            RefreshGainAndPitch(voice);
+        }
+        if (curve.starts && !playing) Play(curve.sound, nullptr);
+    }
+}
+
+void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
+    float gain = buses_[voice.spec->bus].muted ? 0.0f : 1.0f;
+    float pitch = 1.0f;
+    for (const auto& [name, value] : parameters_) {
+        for (const ParameterCurve& curve : *bank_.FindParameter(name)) {
+            if (curve.sound != voice.sound) continue;
+            (curve.target == CurveTarget::Pitch ? pitch : gain) *= curve.Evaluate(value);
+        }
+    }
+    alSourcef(voice.source, AL_GAIN, gain);
+    // OpenAL takes pitches from 0.5 to 2 at least; a stopped pitch would stall the voice.
+    alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.0f));
+}
+
+void OpenAlAudio::StopAll() {
+    if (!device_.Usable()) return;
+    for (Voice& voice : voices_) {
+        alSourceStop(voice.source);
+        voice.heldByBus = voice.heldInBackground = false;
+    }
+}
+
+bool OpenAlAudio::IsBusy(const Voice& voice) const {
+    if (voice.spec == nullptr) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+OpenAlAudio::Voice& OpenAlAudio::FreeVoice() {
+    for (Voice& voice : voices_) {
+        if (!IsBusy(voice)) return voice;
+    }
+    // Every voice is busy: a one-shot gives way, taken in turn; loops and music keep theirs.
+    for (std::size_t tried = 0; tried < voices_.size(); ++tried) {
+        Voice& voice = voices_[nextSteal_];
+        nextSteal_ = (nextSteal_ + 1) % voices_.size();
+        if (!voice.spec->loop) return voice;
+    }
+    Voice& voice = voices_[nextSteal_];
+    nextSteal_ = (nextSteal_ + 1) % voices_.size();
+    return voice;
+}
+
+void OpenAlAudio::PlaceAtObject(Voice& voice) {
+    SetVector(voice.source, AL_POSITION, voice.object->GetTransform().Position());
+}
+
+void OpenAlAudio::Follow(const Scene& scene, float frameSeconds) {
+    if (!device_.Usable()) return;
+    FollowListener(scene);
+    FollowObjects(scene);
+    if (!device_.IsLoopback()) return;
+    playedSeconds_ += frameSeconds;
+    const auto target = static_cast<std::size_t>(std::llround(playedSeconds_ * kSampleRate));
+    if (target > renderedFrames_) {
+        device_.Render(target - renderedFrames_, rendered_);
+        renderedFrames_ = target;
+    }
+}
+
+void OpenAlAudio::FollowListener(const Scene& scene) {
+    const Camera* camera = Camera::Main(scene);
+    Vec3 position{};
+    Quat rotation{};
+    if (camera != nullptr) {
+        position = camera->GetGameObject().GetTransform().Position();
+        rotation = camera->GetGameObject().GetTransform().Rotation();
+    }
+    const Vec3 at = rotation.Forward();
+    const Vec3 up = rotation.Up();
+    alListener3f(AL_POSITION, position.x, position.y, -position.z);
+    const ALfloat orientation[] = {at.x, at.y, -at.z, up.x, up.y, -up.z};
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void OpenAlAudio::FollowObjects(const Scene& scene) {
+    followed_.clear();
+    for (const Voice& voice : voices_) {
+        if (voice.object != nullptr && voice.spec->loop && IsBusy(voice))
+            followed_.push_back({voice.object, false});
+    }
+    if (followed_.empty()) return;
+    // An object may have been destroyed since its loop started: only a live one is followed.
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        MarkLive(scene.Root(i));
+    for (Voice& voice : voices_) {
+        const auto found = std::find_if(followed_.begin(), followed_.end(),
+                                        [&](const auto& f) { return f.first == voice.object; });
+        if (found == followed_.end()) continue;
+        if (found->second) {
+            PlaceAtObject(voice);
+        } else {
+            voice.object = nullptr;
+        }
+    }
+}
+
+void OpenAlAudio::MarkLive(const GameObject& object) {
+    for (auto& [followed, live] : followed_)
+        live = live || followed == &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        MarkLive(object.Child(i));
+}
+
+void OpenAlAudio::SetPaused(bool paused) {
+    if (!device_.Usable()) return;
+    for (Voice& voice : voices_)
+        Hold(voice, &Voice::heldInBackground, paused);
+}
+
+}  // namespace Halbrook

@@ -1,0 +1,94 @@
+// The game's audio middleware on OpenAL: the sound bank's sounds are synthesized into buffers
+// at start; a posted event runs its actions (play a sound or loop on the posting object, stop
+// it, stop everything, mute, unmute, pause or resume a bus); a parameter drives the pitch and
+// volume of its sounds through its curves, and may start a loop. A positional sound is heard
+// from its object's place relative to the listener, which Follow() puts at the main camera
+// every frame; a loop follows its object while it lives. An event or parameter the bank does
+// not know is an error in the log, once per name. On a loopback device Follow() also mixes the
+// frame's sound into Rendered(); the window's device plays it instead. Without a device the
+// game plays on in silence, having said so once.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_bank.h"
+#include "platform/openal/openal_device.h"
+
+namespace Halbrook {
+
+class OpenAlAudio final : public AudioMixer {
+  public:
+    static constexpr int kVoices = 32;
+    static constexpr int kSampleRate = OpenAlDevice::kSampleRate;
+
+    OpenAlAudio(SoundBank bank, OpenAlDevice::Output output);
+    ~OpenAlAudio() override;
+    OpenAlAudio(const OpenAlAudio&) = delete;
+    OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+
+    bool HasDevice() const { return device_.Usable(); }
+
+    void PostEvent(const std::string& eventName, GameObject* source) override;
+    void SetParameter(const std::string& parameterName, float value) override;
+    void StopAll() override;
+    void Follow(const Scene& scene, float frameSeconds) override;
+    // Holds every sound while the game is in the background, and lets them go on after.
+    void SetPaused(bool paused);
+    // A loopback device's mix so far: 16-bit stereo, interleaved, at kSampleRate.
+    const std::vector<std::int16_t>& Rendered() const { return rendered_; }
+    // Hands over the mix so far, which starts again empty.
+    std::vector<std::int16_t> TakeRendered() { return std::exchange(rendered_, {}); }
+
+  private:
+    struct Voice {
+        unsigned source = 0;
+        std::string sound;
+        const SoundSpec* spec = nullptr;
+        const GameObject* object = nullptr;
+        bool heldByBus = false;
+        bool heldInBackground = false;
+    };
+    struct Bus {
+        bool muted = false;
+        bool paused = false;
+    };
+
+    void Run(const EventAction& action, const GameObject* source);
+    void Play(const std::string& sound, const GameObject* source);
+    void Stop(const std::string& sound, const GameObject* source);
+    void SetBusPaused(const std::string& bus, bool paused);
+    // Pauses a playing voice for `reason` (a bus's pause, the game in the background), or lets
+    // it play on once no reason holds it.
+    void Hold(Voice& voice, bool Voice::*reason, bool hold);
+    void RefreshGainAndPitch(Voice& voice);
+    void PlaceAtObject(Voice& voice);
+    void FollowListener(const Scene& scene);
+    void FollowObjects(const Scene& scene);
+    // Marks the followed objects found in `object`'s tree.
+    void MarkLive(const GameObject& object);
+    bool IsBusy(const Voice& voice) const;
+    Voice& FreeVoice();
+    void ReportUnknown(const std::string& kind, const std::string& name);
+
+    OpenAlDevice device_;
+    SoundBank bank_;
+    std::map<std::string, unsigned> buffers_;
+    std::vector<Voice> voices_;
+    std::map<std::string, Bus> buses_;
+    std::map<std::string, float> parameters_;
+    std::set<std::string> reportedUnknown_;
+    // The objects loops follow this frame, each with whether it is still in the scene; the
+    // storage is kept from frame to frame.
+    std::vector<std::pair<const GameObject*, bool>> followed_;
+    std::vector<std::int16_t> rendered_;
+    double playedSeconds_ = 0.0;
+    std::size_t renderedFrames_ = 0;
+    std::size_t nextSteal_ = 0;
+};
+
+}  // namespace Halbrook

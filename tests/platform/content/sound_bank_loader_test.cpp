@@ -1,0 +1,141 @@
+#include "platform/content/sound_bank_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/content/content_error.h"
+#include "platform/content/content_path.h"
+
+namespace Halbrook {
+namespace {
+
+TEST(SoundBankLoaderTest, TheGamesBankServesEveryEventAndParameterTheGameUses) {
+    const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
+    // What the game posts and sets, and what the pause menu and the crusher will.
+    for (const char* event : {"Play_GameplayMusic",  "Play_MenuMusic",
+                              "Stop_MenuMusic",      "Play_Death",
+                              "Play_UI_Click",       "Play_UI_Click_Pitched",
+                              "Play_Countdown",      "Mute_All",
+                              "Unmute_All",          "Play_Coin",
+                              "Play_Stamina_Low",    "Play_Swipe_Release",
+                              "Play_WallKick",       "Play_Train",
+                              "Stop_Train",          "Play_CanonLaunch",
+                              "Play_CanonExplosion", "Play_Robot_Arm_Start",
+                              "Play_Robot_Arm_Stop", "Pause_All",
+                              "Resume_All",          "Play_Crusher_Rumble",
+                              "Stop_Crusher_Rumble", "Pause_For_Ad",
+                              "Resume_After_Ad"}) {
+        EXPECT_NE(bank.FindEvent(event), nullptr) << event;
+    }
+    for (const char* parameter : {"Skate_Speed", "Sound_Pitch", "Crusher_Distance"})
+        EXPECT_NE(bank.FindParameter(parameter), nullptr) << parameter;
+    EXPECT_EQ(bank.buses, (std::vector<std::string>{"music", "effects", "interface"}));
+    // The pause menu's clicks go on while the rest holds.
+    std::set<std::string> paused;
+    for (const EventAction& action : *bank.FindEvent("Pause_All"))
+        paused.insert(action.target);
+    EXPECT_EQ(paused, (std::set<std::string>{"music", "effects"}));
+    for (const char* music : {"menu_music", "gameplay_music"}) {
+        const SoundSpec* sound = bank.FindSound(music);
+        ASSERT_NE(sound, nullptr) << music;
+        ASSERT_TRUE(sound->music.has_value()) << music;
+        EXPECT_TRUE(sound->loop);
+        EXPECT_EQ(sound->bus, "music");
+        const MusicSpec& spec = *sound->music;
+        EXPECT_GE(spec.bars * 4 * 60.0f / spec.tempo, 30.0f) << music << " lasts 30 s or more";
+        EXPECT_FALSE(spec.melody.empty() || spec.bass.empty() || spec.drums.empty()) << music;
+    }
+}
+
+struct BadBank {
+    const char* name;
+    const char* text;
+    int line;
+    const char* problem;
+};
+
+void PrintTo(const BadBank& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+constexpr const char* kHead = "buses: [music, effects]\n";
+
+class SoundBankLoaderErrorTest : public ::testing::TestWithParam<BadBank> {};
+
+TEST_P(SoundBankLoaderErrorTest, RefusesWithTheFileTheLineAndTheProblem) {
+    const BadBank bad = GetParam();
+    try {
+        SoundBankLoader::Parse(bad.text, "bank.yaml");
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), "bank.yaml");
+        EXPECT_EQ(error.Line(), bad.line) << error.what();
+        EXPECT_NE(std::string(error.what()).find(bad.problem), std::string::npos) << error.what();
+    }
+}
+
+std::string WithHead(const char* rest) {
+    return std::string(kHead) + rest;
+}
+
+// Texts kept alive for the table below.
+const std::string kUnknownWave = WithHead("sounds:\n  a: {wave: sine}\n  b: {wave: hum}\n");
+const std::string kLowPitch = WithHead("sounds:\n  a:\n    from: 5\n");
+const std::string kWordDuration = WithHead("sounds:\n  a:\n    duration: long\n");
+const std::string kUnknownKey = WithHead("sounds:\n  a:\n    pitch: 3\n");
+const std::string kBadNote = WithHead("sounds:\n  a: {notes: [1, -2]}\n");
+const std::string kNoBus = WithHead("sounds:\n  a: {bus: voices}\n");
+const std::string kNullKey = WithHead("sounds:\n ? :\n");
+const std::string kPlaysNothing = WithHead("sounds:\n  a: {}\nevents:\n  Play_A: [{play: b}]\n");
+const std::string kUnknownAction = WithHead("sounds:\n  a: {}\nevents:\n  Play_A: [{shout: a}]\n");
+const std::string kMutesNoBus =
+    WithHead("sounds:\n  a: {}\nevents:\n  Mute_All: [{mute: voices}]\n");
+const std::string kFallingCurve = WithHead(
+    "sounds:\n  a: {loop: true}\nparameters:\n  P:\n"
+    "    - {sound: a, target: pitch, curve: [[2, 1], [1, 2]]}\n");
+const std::string kOneShotStarts = WithHead(
+    "sounds:\n  a: {}\nparameters:\n  P:\n    - {sound: a, target: volume, curve: [[0, 1]], "
+    "starts: true}\n");
+const std::string kShortPattern =
+    WithHead("sounds:\n  m:\n    loop: true\n    music:\n      melody: [\"0 - 2\"]\n");
+const std::string kLongMusic =
+    WithHead("sounds:\n  m:\n    loop: true\n    music: {tempo: 30, bars: 200}\n");
+const std::string kBadStep = WithHead(
+    "sounds:\n  m:\n    loop: true\n    music:\n"
+    "      bass: [\"0 . . . 3x . . . . . . . . . . .\"]\n");
+const std::string kBadDrums =
+    WithHead("sounds:\n  m:\n    loop: true\n    music:\n      drums: [\"k.h.s.h.k.h.s.hx\"]\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SoundBankLoaderErrorTest,
+    ::testing::Values(
+        BadBank{"a scalar document", "2", 1, "the sound bank must be a map"},
+        BadBank{"a null key, without buses", "sounds:\n ? :\n", 1, "expected a list 'buses:'"},
+        BadBank{"a null sound name", kNullKey.c_str(), 3, "a sound's name must be a name"},
+        BadBank{"broken YAML", "buses: [music\n", 2, "end of sequence"},
+        BadBank{"no sounds", kHead, 1, "expected a map 'sounds:'"},
+        BadBank{"an unknown top-level key", "noises: {}\n", 1, "unknown key 'noises'"},
+        BadBank{"an unknown wave", kUnknownWave.c_str(), 4, "wave 'hum' is not known"},
+        BadBank{"a pitch too low", kLowPitch.c_str(), 4, "from must be from 20"},
+        BadBank{"a duration in words", kWordDuration.c_str(), 4, "duration is not a number"},
+        BadBank{"an unknown sound key", kUnknownKey.c_str(), 4, "unknown key 'pitch'"},
+        BadBank{"a negative note", kBadNote.c_str(), 3, "pitch step must be from"},
+        BadBank{"a sound on no bus", kNoBus.c_str(), 3, "no bus 'voices'"},
+        BadBank{"an event playing no sound", kPlaysNothing.c_str(), 5, "no sound 'b'"},
+        BadBank{"an unknown action", kUnknownAction.c_str(), 5, "action 'shout' is not known"},
+        BadBank{"a mute of no bus", kMutesNoBus.c_str(), 5, "no bus 'voices'"},
+        BadBank{"a falling curve", kFallingCurve.c_str(), 6, "values must rise"},
+        BadBank{"a one-shot started by a parameter", kOneShotStarts.c_str(), 6,
+                "only a loop starts"},
+        BadBank{"a short melody pattern", kShortPattern.c_str(), 6, "has 16 steps"},
+        BadBank{"a step that is no semitone", kBadStep.c_str(), 6, "step '3x' is no semitone"},
+        BadBank{"music too long to synthesize", kLongMusic.c_str(), 5, "at most 3 minutes"},
+        BadBank{"a drum nobody plays", kBadDrums.c_str(), 6, "16 of k, s, h and ."}),
+    [](const ::testing::TestParamInfo<BadBank>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+}  // namespace
+}  // namespace Halbrook

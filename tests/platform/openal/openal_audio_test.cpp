@@ -1,0 +1,272 @@
+// The game's sound bank played through the OpenAL mixer on a loopback device, and what comes
+// out measured: each event is heard when posted, the buses mute and pause, parameters bend
+// their sounds, and a sound is placed around the listener.
+#include "platform/openal/openal_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/content/content_path.h"
+#include "platform/content/sound_bank_loader.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
+#include "wave_analysis.h"
+
+namespace Halbrook {
+namespace {
+
+using Testing::WaveAnalysis;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Below this RMS a stretch is silence; above kHeard it is a sound anyone hears.
+constexpr float kSilent = 0.0005f;
+constexpr float kHeard = 0.003f;
+
+// A scene whose main camera, the listener, stands at the origin looking ahead (+z), and the
+// game's sound bank mixed offline.
+class MixerRig : public ::testing::Test {
+  protected:
+    MixerRig()
+        : engine(EngineServices{}),
+          mixer(SoundBankLoader::Load(ContentPath("sound_bank.yaml").string()),
+                OpenAlDevice::Output::Loopback) {
+        Log::Clear();
+        engine.RegisterScene(0, [](Scene&) {});
+        engine.LoadScene(0);
+        GameObject& camera = TheScene().CreateObject("MainCamera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<Camera>();
+    }
+
+    Halbrook::Scene& TheScene() { return *engine.ActiveScene(); }
+
+    GameObject& ObjectAt(Vec3 position) {
+        GameObject& object = TheScene().CreateObject("Emitter");
+        object.GetTransform().SetPosition(position);
+        return object;
+    }
+
+    // Mixes `seconds` in frames; returns the time the mix had reached before.
+    double Play(double seconds) {
+        const double start = Now();
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
+            mixer.Follow(TheScene(), kFrame);
+        return start;
+    }
+
+    double Now() const {
+        return static_cast<double>(mixer.Rendered().size() / 2) / OpenAlAudio::kSampleRate;
+    }
+
+    WaveAnalysis Heard() const { return WaveAnalysis(mixer.Rendered(), OpenAlAudio::kSampleRate); }
+
+    Engine engine;
+    OpenAlAudio mixer;
+};
+
+struct EventCase {
+    const char* event;
+    float seconds;  // how long it is listened to
+};
+
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << c.event;
+}
+
+class EventSoundTest : public MixerRig, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventSoundTest, IsSilentBeforeAndHeardInItsWindow) {
+    ASSERT_TRUE(mixer.HasDevice());
+    GameObject& source = ObjectAt({0.0f, 0.0f, 3.0f});
+    Play(0.2);
+    mixer.PostEvent(GetParam().event, &source);
+    const double posted = Play(GetParam().seconds);
+    const WaveAnalysis heard = Heard();
+    EXPECT_LT(heard.Rms(0.0, posted), kSilent);
+    EXPECT_GT(heard.Rms(posted, posted + GetParam().seconds), kHeard);
+    EXPECT_LT(heard.Peak(0.0, Now()), 0.99f) << "clips";
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameEvents, EventSoundTest,
+    ::testing::Values(EventCase{"Play_GameplayMusic", 2.0f}, EventCase{"Play_MenuMusic", 2.0f},
+                      EventCase{"Play_Death", 1.0f}, EventCase{"Play_UI_Click", 0.05f},
+                      EventCase{"Play_UI_Click_Pitched", 0.05f}, EventCase{"Play_Countdown", 0.1f},
+                      EventCase{"Play_Coin", 0.2f}, EventCase{"Play_Stamina_Low", 0.08f},
+                      EventCase{"Play_Swipe_Release", 0.2f}, EventCase{"Play_WallKick", 0.2f},
+                      EventCase{"Play_Train", 1.0f}, EventCase{"Stop_Train", 0.5f},
+                      EventCase{"Play_CanonLaunch", 0.3f}, EventCase{"Play_CanonExplosion", 1.0f},
+                      EventCase{"Play_Robot_Arm_Start", 0.3f},
+                      EventCase{"Play_Robot_Arm_Stop", 0.3f},
+                      EventCase{"Play_Crusher_Rumble", 1.0f}),
+    [](const auto& info) { return std::string(info.param.event); });
+
+TEST_F(MixerRig, StopMenuMusicStopsTheMenuMusicWhereverItWasPosted) {
+    GameObject& menuCamera = ObjectAt({0.0f, 0.0f, 0.0f});
+    mixer.PostEvent("Play_MenuMusic", &menuCamera);
+    const double playing = Play(1.0);
+    mixer.PostEvent("Stop_MenuMusic", nullptr);
+    const double stopped = Play(0.5);
+    EXPECT_GT(Heard().Rms(playing, stopped), kHeard);
+    EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent);
+}
+
+TEST_F(MixerRig, AWarningPostedEveryFrameSoundsOnceAtATime) {
+    mixer.PostEvent("Play_Stamina_Low", nullptr);
+    Play(0.5);
+    const double once = Now();
+    for (int frame = 0; frame < 30; ++frame) {
+        mixer.PostEvent("Play_Stamina_Low", nullptr);
+        Play(kFrame);
+    }
+    const WaveAnalysis heard = Heard();
+    const float alone = heard.Peak(0.0, once);
+    EXPECT_GT(alone, 0.01f);
+    EXPECT_LT(heard.Peak(once, Now()), 1.1f * alone) << "beeps piled up";
+    EXPECT_GT(heard.Rms(once + 0.25, Now()), kHeard) << "it beeps on";
+}
+
+TEST_F(MixerRig, ParametersStartTheirLoopsAndFollowTheirCurves) {
+    struct ParameterCase {
+        const char* parameter;
+        float quiet;
+        float loud;
+    };
+    for (const ParameterCase& c :
+         {ParameterCase{"Skate_Speed", 0.0f, 12.0f}, ParameterCase{"Sound_Pitch", 0.0f, 50.0f}}) {
+        mixer.SetParameter(c.parameter, c.quiet);
+        const double quiet = Play(0.5);
+        mixer.SetParameter(c.parameter, c.loud);
+        const double loud = Play(0.5);
+        EXPECT_LT(Heard().Rms(quiet + 0.05, loud), kSilent) << c.parameter;
+        EXPECT_GT(Heard().Rms(loud + 0.05, Now()), kHeard) << c.parameter;
+        mixer.StopAll();
+        const double stopped = Play(0.3);
+        EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent) << c.parameter;
+    }
+}
+
+TEST_F(MixerRig, TheSkateLoopRisesInPitchWithTheSpeed) {
+    mixer.SetParameter("Skate_Speed", 3.0f);
+    const double slow = Play(1.0);
+    mixer.SetParameter("Skate_Speed", 20.0f);
+    const double fast = Play(1.0);
+    const float slowPitch = Heard().Pitch(slow + 0.1, fast);
+    const float fastPitch = Heard().Pitch(fast + 0.1, Now());
+    EXPECT_GT(fastPitch, 1.6f * slowPitch) << slowPitch << " Hz then " << fastPitch << " Hz";
+}
+
+TEST_F(MixerRig, MuteAllSilencesWithinAFrameAndUnmuteAllBringsItBack) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    mixer.SetParameter("Skate_Speed", 10.0f);
+    const double playing = Play(1.0);
+    mixer.PostEvent("Mute_All", nullptr);
+    const double muted = Play(1.0);
+    mixer.PostEvent("Play_Coin", nullptr);  // a sound posted while muted stays muted
+    Play(0.3);
+    mixer.PostEvent("Unmute_All", nullptr);
+    const double unmuted = Play(kFrame);
+    Play(1.0);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(playing, muted), kHeard);
+    EXPECT_LT(heard.Rms(muted + kFrame, unmuted), kSilent);
+    EXPECT_GT(heard.Rms(unmuted, unmuted + kFrame), kHeard);
+}
+
+TEST_F(MixerRig, PauseAllHoldsMusicAndEffectsButNotTheInterfaceAndResumeAllGoesOn) {
+    GameObject& train = ObjectAt({0.0f, 0.0f, 4.0f});
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    mixer.PostEvent("Play_Train", &train);
+    const double playing = Play(0.5);
+    mixer.PostEvent("Pause_All", nullptr);
+    const double paused = Play(0.5);
+    mixer.PostEvent("Play_UI_Click", nullptr);
+    const double click = Play(0.1);
+    const double quietAgain = Play(0.3);
+    mixer.PostEvent("Resume_All", nullptr);
+    const double resumed = Play(0.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(playing, paused), kHeard);
+    EXPECT_LT(heard.Rms(paused + kFrame, click), kSilent);
+    EXPECT_GT(heard.Rms(click, click + 0.05), kHeard);
+    EXPECT_LT(heard.Rms(quietAgain, resumed), kSilent);
+    EXPECT_GT(heard.Rms(resumed + kFrame, Now()), kHeard);
+}
+
+TEST_F(MixerRig, ASoundHeldByAPauseAndByTheBackgroundPlaysOnlyOnceBothEnd) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    Play(0.2);
+    mixer.PostEvent("Pause_All", nullptr);
+    mixer.SetPaused(true);
+    mixer.PostEvent("Resume_All", nullptr);
+    const double background = Play(0.5);
+    mixer.SetPaused(false);
+    const double back = Play(0.5);
+    mixer.SetPaused(true);
+    mixer.PostEvent("Pause_All", nullptr);
+    mixer.SetPaused(false);
+    const double pausedAgain = Play(0.5);
+    mixer.PostEvent("Resume_All", nullptr);
+    const double resumed = Play(0.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_LT(heard.Rms(background + kFrame, back), kSilent);
+    EXPECT_GT(heard.Rms(back, pausedAgain), kHeard);
+    EXPECT_LT(heard.Rms(pausedAgain + kFrame, resumed), kSilent);
+    EXPECT_GT(heard.Rms(resumed, Now()), kHeard);
+}
+
+TEST_F(MixerRig, ASoundIsHeardFromItsPlaceAroundTheListener) {
+    struct PlaceCase {
+        const char* name;
+        Vec3 place;
+        bool louderLeft;
+    };
+    for (const PlaceCase& c : {PlaceCase{"left", {-6.0f, 0.0f, 2.0f}, true},
+                               PlaceCase{"right", {6.0f, 0.0f, 2.0f}, false}}) {
+        GameObject& train = ObjectAt(c.place);
+        mixer.PostEvent("Play_Train", &train);
+        const double start = Play(1.0);
+        mixer.PostEvent("Stop_Train", &train);
+        Play(1.0);
+        const float left = Heard().Rms(start + 0.1, start + 1.0, WaveAnalysis::Channel::Left);
+        const float right = Heard().Rms(start + 0.1, start + 1.0, WaveAnalysis::Channel::Right);
+        EXPECT_GT(c.louderLeft ? left : right, 2.0f * (c.louderLeft ? right : left))
+            << c.name << ": left " << left << ", right " << right;
+    }
+}
+
+TEST_F(MixerRig, ALoopFollowsItsObjectAndFadesWithDistance) {
+    GameObject& train = ObjectAt({0.0f, 0.0f, 3.0f});
+    mixer.PostEvent("Play_Train", &train);
+    const double near = Play(1.0);
+    train.GetTransform().SetPosition({0.0f, 0.0f, 60.0f});
+    const double far = Play(1.0);
+    train.GetTransform().SetPosition({-8.0f, 0.0f, 0.0f});
+    const double left = Play(1.0);
+    // Destroyed, the object leaves its loop where it last stood.
+    TheScene().Destroy(train);
+    engine.Frame(kFrame);
+    const double gone = Play(1.0);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(near + 0.1, far), 4.0f * heard.Rms(far + 0.1, left));
+    EXPECT_GT(heard.Rms(left + 0.1, gone, WaveAnalysis::Channel::Left),
+              2.0f * heard.Rms(left + 0.1, gone, WaveAnalysis::Channel::Right));
+    EXPECT_GT(heard.Rms(gone, Now(), WaveAnalysis::Channel::Left),
+              2.0f * heard.Rms(gone, Now(), WaveAnalysis::Channel::Right));
+}
+
+TEST_F(MixerRig, AnEventOrParameterTheBankDoesNotKnowIsAnErrorNamingIt) {
+    mixer.PostEvent("Play_Kazoo", nullptr);
+    mixer.PostEvent("Play_Kazoo", nullptr);
+    mixer.SetParameter("Kazoo_Volume", 1.0f);
+    EXPECT_EQ(Log::Errors(),
+              (std::vector<std::string>{"the sound bank has no audio event 'Play_Kazoo'",
+                                        "the sound bank has no audio parameter 'Kazoo_Volume'"}));
+}
+
+}  // namespace
+}  // namespace Halbrook

@@ -1,0 +1,96 @@
+// Headless sessions rendered with --audio and listened to: the file is as long as the session,
+// never clips, and the music plays on through deaths, a revive and a restart until the main
+// menu loads, holding while the rewarded video plays.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/prefs/temp_directory.h"
+#include "wave_analysis.h"
+
+namespace Halbrook {
+namespace {
+
+using Testing::WaveAnalysis;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class RenderedSessionTest : public ::testing::Test {
+  protected:
+    // Plays `replay` in the gameplay scene for `frames`, rendering its sound; returns the report.
+    std::string Render(const std::string& replay, int frames) {
+        const std::string command =
+            "'" HALBROOK_BINARY "' --headless --scene 1 --seed demo1 --prefs '" +
+            dir_.File("prefs.db") + "' --replay '" + HALBROOK_CONTENT_DIR "/replays/" + replay +
+            "' --frames " + std::to_string(frames) + " --audio '" + Wave() + "' --report '" +
+            dir_.File("report.json") + "' > '" + dir_.File("output.txt") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 0) << Read(dir_.File("output.txt"));
+        return Read(dir_.File("report.json"));
+    }
+
+    std::string Wave() const { return dir_.File("session.wav"); }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    Testing::TempDirectory dir_;
+};
+
+// The frame of the first report event of `kind` named `name`, or -1.
+int FrameOf(const std::string& report, const std::string& kind, const std::string& name) {
+    const std::regex event("\\{\"frame\": (\\d+), \"kind\": \"" + kind + "\", \"name\": \"" + name +
+                           "\"\\}");
+    std::smatch match;
+    return std::regex_search(report, match, event) ? std::stoi(match[1]) : -1;
+}
+
+TEST_F(RenderedSessionTest, TheDemoIsAsLongAsTheSessionNeverClipsAndHasNoGapInItsMusic) {
+    const std::string report = Render("demo.replay", 1200);
+    const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
+    EXPECT_EQ(heard.SampleRate(), 44100);
+    EXPECT_EQ(heard.Frames(), 1200u * 44100u / 60u);
+    EXPECT_LT(heard.Peak(0.0, 20.0), 0.99f);
+    EXPECT_LT(heard.LongestQuiet(0.0, 20.0, 0.1, 0.003f), 0.1);
+    // Every event the demo posts is in the bank: the mixer would have logged it.
+    EXPECT_EQ(report.find("\"kind\": \"log\""), std::string::npos) << report;
+}
+
+TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTheMenuLoads) {
+    const std::string report = Render("death_revive_restart_quit.replay", 2900);
+    const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
+    const int death = FrameOf(report, "audio", "Play_Death");
+    const int video = FrameOf(report, "ad", "rewarded-shown");
+    const int revived = FrameOf(report, "ad", "rewarded-closed");
+    const int menu = FrameOf(report, "scene", "0");
+    ASSERT_GT(death, 0) << report;
+    ASSERT_GT(video, death) << report;
+    ASSERT_GT(revived, video) << report;
+    ASSERT_GT(menu, revived) << report;
+    EXPECT_EQ(report.find("\"kind\": \"log\""), std::string::npos) << report;
+    // Music from the first frame to the quit, deaths, revive and restart included, but for
+    // the rewarded video, which plays over a game that holds its sound.
+    const double quit = (menu - 1) * kFrame;
+    EXPECT_LT(heard.LongestQuiet(0.0, video * kFrame, 0.1, 0.003f), 0.1);
+    EXPECT_LT(heard.Rms(video * kFrame + 0.05, revived * kFrame), 0.0005f);
+    EXPECT_LT(heard.LongestQuiet(revived * kFrame, quit, 0.1, 0.003f), 0.1);
+    // The frame of the quit stops every sound of the run (OpenAL fades a stopped voice out
+    // over its first 2 ms); the menu's music follows.
+    EXPECT_LT(heard.Rms(quit + 0.002, quit + kFrame), 0.0005f);
+    EXPECT_GT(heard.Rms(quit + kFrame, quit + 1.0), 0.003f);
+    EXPECT_LT(heard.Peak(0.0, 2900 * kFrame), 0.99f);
+}
+
+}  // namespace
+}  // namespace Halbrook
