@@ -15,6 +15,8 @@ namespace Halbrook {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
+// A message quotes at most this much of a refused token, so a huge line stays one short line.
+constexpr std::size_t kQuotedLength = 40;
 
 struct Token {
     std::string_view text;
@@ -33,7 +35,9 @@ std::vector<Token> Tokenize(std::string_view content) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    if (text.size() <= kQuotedLength) return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, kQuotedLength)) + "...' (" +
+           std::to_string(text.size()) + " characters)";
 }
 
 // What the frame being read has said so far, to refuse a frame that contradicts itself.
@@ -116,6 +120,10 @@ class LineReader {
         const auto result = std::from_chars(text.data(), text.data() + text.size(), frame);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || frame < 0)
             Refuse("frame " + Quoted(text) + " is not a non-negative whole number");
+        if (frame > ReplayScript::kLastPlayableFrame) {
+            Refuse("frame " + Quoted(text) + " is beyond the last frame a replay may hold, " +
+                   std::to_string(ReplayScript::kLastPlayableFrame));
+        }
         return frame;
     }
 
