@@ -45,6 +45,7 @@ struct FrameSoFar {
     int64_t frame = -1;
     bool tilt = false;
     bool back = false;
+    bool time = false;
     bool mouseActions[3] = {false, false, false};
     bool hasMouse = false;
     Vec2 mousePosition;
@@ -93,6 +94,13 @@ class LineReader {
             const std::size_t nameEnd = tokens_[2].offset + tokens_[2].text.size();
             if (nameEnd < content_.size()) event.text = std::string(content_.substr(nameEnd + 1));
             if (!event.text.empty() && event.text.back() == '\r') event.text.pop_back();
+        } else if (name == "time") {
+            ExpectArguments(1, "time takes the frame's length in seconds: time <seconds>");
+            if (soFar.time) Refuse("time is given twice for frame " + FrameText(event));
+            soFar.time = true;
+            event.kind = ReplayEventKind::Time;
+            event.seconds = Number(2);
+            if (event.seconds < 0.0f) Refuse("a frame cannot last " + Quoted(tokens_[2].text));
         } else if (name == "back") {
             ExpectArguments(0, "back takes nothing after it");
             if (soFar.back) Refuse("back is given twice for frame " + FrameText(event));

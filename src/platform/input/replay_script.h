@@ -5,10 +5,10 @@
 //
 // Nothing is guessed: a line that does not read exactly is refused with a ReplayError naming
 // file and line. That covers unknown events, phases and actions, wrong argument counts,
-// numbers that do not parse fully or are not finite, negative, decreasing or far-off frames
-// (beyond kLastPlayableFrame), and a
-// frame that says two different things: a second tilt, a second back, the same mouse action
-// twice, or mouse events at different positions (a frame has one mouse position).
+// numbers that do not parse fully or are not finite, negative frame times, negative,
+// decreasing or far-off frames (beyond kLastPlayableFrame), and a frame that says two
+// different things: a second tilt, time or back, the same mouse action twice, or mouse events
+// at different positions (a frame has one mouse position).
 #pragma once
 
 #include <cstdint>
