@@ -63,6 +63,7 @@ void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* lis
 }  // namespace
 
 SpawnData::SpawnData() = default;
+SpawnData::SpawnData(const SpawnData& other) = default;
 SpawnData::~SpawnData() = default;
 
 void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene) {

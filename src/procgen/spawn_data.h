@@ -36,6 +36,9 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     static constexpr const char* kTypeName = "SpawnData";
 
     SpawnData();
+    // Out of line, where the matrix library is complete (clang destroys members in a copy
+    // that throws where the copy is defined).
+    SpawnData(const SpawnData& other);
     ~SpawnData() override;
 
     // Piece names by kind, as the scene gives them.

@@ -1,0 +1,49 @@
+// What every fuzz target shares: the game's log kept quiet and empty between inputs, and the
+// input written to a file of its own for the readers that take a path.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/core/log.h"
+
+namespace Halbrook::Fuzz {
+
+// A folder of this process's own (in memory where the system has one), made once.
+inline const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        std::filesystem::path made = base / ("halbrook-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(made);
+        return made;
+    }();
+    return folder;
+}
+
+// Writes the input to `name` in the scratch folder and returns the file's path.
+inline std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t size) {
+    const std::filesystem::path file = ScratchFolder() / name;
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return file.string();
+}
+
+// Silences the log for the whole run and forgets what the last input logged.
+inline void QuietLog() {
+    Log::SetEcho(false);
+    Log::Clear();
+}
+
+inline std::string_view AsText(const uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace Halbrook::Fuzz
