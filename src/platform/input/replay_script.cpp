@@ -94,6 +94,9 @@ class LineReader {
             const std::size_t nameEnd = tokens_[2].offset + tokens_[2].text.size();
             if (nameEnd < content_.size()) event.text = std::string(content_.substr(nameEnd + 1));
             if (!event.text.empty() && event.text.back() == '\r') event.text.pop_back();
+            // A text is typed on one line: the line break of another system is all it may end in.
+            if (event.text.find('\r') != std::string::npos)
+                Refuse("the text for " + Quoted(event.objectName) + " holds a line break");
         } else if (name == "time") {
             ExpectArguments(1, "time takes the frame's length in seconds: time <seconds>");
             if (soFar.time) Refuse("time is given twice for frame " + FrameText(event));

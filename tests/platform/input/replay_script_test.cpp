@@ -16,60 +16,52 @@ ReplayScript Parse(const std::string& text) {
     return ReplayScript::Parse(in, "replay.txt");
 }
 
-ReplayEvent Touch(int64_t frame, TouchPhase phase, float x, float y) {
+ReplayEvent Started(int64_t frame, ReplayEventKind kind) {
     ReplayEvent event;
     event.frame = frame;
-    event.kind = ReplayEventKind::Touch;
+    event.kind = kind;
+    return event;
+}
+
+ReplayEvent Touch(int64_t frame, TouchPhase phase, float x, float y) {
+    ReplayEvent event = Started(frame, ReplayEventKind::Touch);
     event.touchPhase = phase;
     event.position = {x, y};
     return event;
 }
 
 ReplayEvent Mouse(int64_t frame, MouseAction action, float x, float y) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Mouse;
+    ReplayEvent event = Started(frame, ReplayEventKind::Mouse);
     event.mouseAction = action;
     event.position = {x, y};
     return event;
 }
 
 ReplayEvent Tilt(int64_t frame, Vec3 acceleration) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Tilt;
+    ReplayEvent event = Started(frame, ReplayEventKind::Tilt);
     event.acceleration = acceleration;
     return event;
 }
 
 ReplayEvent Text(int64_t frame, std::string name, std::string text) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Text;
+    ReplayEvent event = Started(frame, ReplayEventKind::Text);
     event.objectName = std::move(name);
     event.text = std::move(text);
     return event;
 }
 
 ReplayEvent Click(int64_t frame, std::string name) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Click;
+    ReplayEvent event = Started(frame, ReplayEventKind::Click);
     event.objectName = std::move(name);
     return event;
 }
 
 ReplayEvent Back(int64_t frame) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Back;
-    return event;
+    return Started(frame, ReplayEventKind::Back);
 }
 
 ReplayEvent Time(int64_t frame, float seconds) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Time;
+    ReplayEvent event = Started(frame, ReplayEventKind::Time);
     event.seconds = seconds;
     return event;
 }
@@ -182,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"0 text  \n", "replay.txt:1: text needs a field name"},
         MalformedCase{"0 back now\n", "replay.txt:1: back takes nothing after it"},
         MalformedCase{"0 back\n0 back\n", "replay.txt:2: back is given twice for frame 0"},
+        MalformedCase{"0 text nameInp a\rb\r\n",
+                      "replay.txt:1: the text for 'nameInp' holds a line break"},
         MalformedCase{"0 time\n",
                       "replay.txt:1: time takes the frame's length in seconds: time <seconds>"},
         MalformedCase{"0 time -0.5\n", "replay.txt:1: a frame cannot last '-0.5'"},
