@@ -9,7 +9,7 @@
 
 namespace Halbrook::ProcGen::Elements {
 
-inline constexpr int kMaxPoolSize = 10000;
+inline constexpr int kMaxPoolSize = 1000;
 
 // Throws std::invalid_argument naming the field when `size` is outside 0 to kMaxPoolSize.
 inline void CheckPoolSize(std::string_view field, int size) {
