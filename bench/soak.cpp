@@ -110,11 +110,13 @@ int Soak(int64_t minutes) {
 
     const double startMegabytes = ResidentMegabytes();
     std::printf("resident memory with the scene loaded: %.1f MB\n", startMegabytes);
-    std::printf("minute  resident MB  objects  restart clicks  errors\n");
+    std::printf("minute  resident MB  objects  restart clicks  errors  metres so far\n");
     double firstMinuteMegabytes = 0.0;
     std::size_t firstMinuteObjects = 0;
     std::size_t mostObjects = 0;
     int badNumbers = 0;
+    float lastZ = 0.0f;
+    double metres = 0.0;
     for (int64_t minute = 1; minute <= minutes; ++minute) {
         while (engine.GetTime().frameCount < minute * kFramesPerMinute) {
             loop.Run(engine.GetTime().frameCount + 1);
@@ -122,9 +124,12 @@ int Soak(int64_t minutes) {
             const RigidBody* body =
                 injector == nullptr ? nullptr
                                     : injector->playerElements->physicsController->playerRigidBody;
-            if (body != nullptr && (!Finite(body->GetGameObject().GetTransform().Position()) ||
-                                    !Finite(body->Velocity())))
-                ++badNumbers;
+            if (body == nullptr) continue;
+            const Vec3 position = body->GetGameObject().GetTransform().Position();
+            if (!Finite(position) || !Finite(body->Velocity())) ++badNumbers;
+            // How far the skater got, summed over every run so far.
+            if (position.z > lastZ) metres += position.z - lastZ;
+            lastZ = position.z;
         }
         const double megabytes = ResidentMegabytes();
         const std::size_t objects = ObjectsIn(*engine.ActiveScene());
@@ -133,8 +138,8 @@ int Soak(int64_t minutes) {
             firstMinuteObjects = objects;
         }
         mostObjects = std::max(mostObjects, objects);
-        std::printf("%6lld  %11.1f  %7zu  %14d  %6zu\n", static_cast<long long>(minute), megabytes,
-                    objects, player.restartClicks, Log::Errors().size());
+        std::printf("%6lld  %11.1f  %7zu  %14d  %6zu  %13.0f\n", static_cast<long long>(minute),
+                    megabytes, objects, player.restartClicks, Log::Errors().size(), metres);
         std::fflush(stdout);
     }
 
