@@ -15,22 +15,34 @@
 
 namespace Halbrook::Fuzz {
 
-// A folder of this process's own (in memory where the system has one), made once.
-inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
+// A folder of this process's own (in memory where the system has one), made at the first use
+// and removed with what it holds when the fuzzer exits.
+class ScratchFolder {
+  public:
+    static const std::filesystem::path& Path() {
+        static const ScratchFolder folder;
+        return folder.path_;
+    }
+
+  private:
+    ScratchFolder() {
         const std::filesystem::path shm = "/dev/shm";
         const std::filesystem::path base =
             std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::filesystem::path made = base / ("halbrook-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
-    return folder;
-}
+        path_ = base / ("halbrook-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    std::filesystem::path path_;
+};
 
 // Writes the input to `name` in the scratch folder and returns the file's path.
 inline std::string WriteInput(std::string_view name, const uint8_t* data, std::size_t size) {
-    const std::filesystem::path file = ScratchFolder() / name;
+    const std::filesystem::path file = ScratchFolder::Path() / name;
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file.string();

@@ -80,7 +80,7 @@ void MakeStore(const std::string& path, std::string_view rows, std::vector<std::
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace Halbrook;
     Fuzz::QuietLog();
-    const std::filesystem::path folder = Fuzz::ScratchFolder() / "prefs";
+    const std::filesystem::path folder = Fuzz::ScratchFolder::Path() / "prefs";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "prefs.db").string();
