@@ -68,6 +68,7 @@ AdManager::EventObserver& Observer() {
 AdManager* AdManager::instance = nullptr;
 
 AdManager::AdManager() = default;
+AdManager::AdManager(const AdManager& other) = default;
 
 AdManager::~AdManager() = default;
 

@@ -56,6 +56,9 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     static AdManager* instance;
 
     AdManager();
+    // Out of line, where the advertisement types are complete (clang destroys members in a copy
+    // that throws where the copy is defined).
+    AdManager(const AdManager& other);
     ~AdManager() override;
 
     bool IsRewardVideoAvailable() const;

@@ -71,13 +71,15 @@ int GameSession::Play(FrontEnd& frontEnd, const SessionInput& input, int64_t fra
         return 2;
     }
     GameLoop loop(engine_, frontEnd, input.ForLoop(options_.dt));
+    // Any scene load may meet unusable content, the first one or one asked for during play
+    // (Play from the menu, Quit back to it): the session ends with the file and line.
     try {
         loop.LoadFirstScene(options_.scene);
+        loop.Run(frameLimit);
     } catch (const ContentError& error) {
         std::cerr << "halbrook: " << error.what() << '\n';
         return 2;
     }
-    loop.Run(frameLimit);
     return 0;
 }
 

@@ -32,7 +32,7 @@ class GameSession {
     // Loads the scene --scene names and plays on `frontEnd` with the session's input until the
     // front end closes, the game quits or `frameLimit` frames are played. Returns the exit code:
     // 0, or 2 (having said why in one line on stderr) when there is no such scene or its
-    // content is unusable.
+    // content, or that of a scene loaded later, is unusable.
     int Play(FrontEnd& frontEnd, const SessionInput& input, int64_t frameLimit);
 
   private:

@@ -73,12 +73,15 @@ int RunHeadless(const Options& options, AudioMixer* mixer) {
 
     // However short the run, its report says how the fetch of the remote settings ended.
     if (HttpRemoteSettings* remote = session.FetchedRemoteSettings()) remote->WaitForFetch();
-    if (reportToStdout) {
-        std::cout << report.ToJson();
-    } else if (reportFile.is_open()) {
-        reportFile << report.ToJson();
-    } else {
-        std::cout << report.Summary();
+    if (!input->FinishRecording(options)) return 2;
+    std::ostream& out = reportFile.is_open() ? reportFile : std::cout;
+    out << (reportFile.is_open() || reportToStdout ? report.ToJson() : report.Summary());
+    // A full disk shows only once the text leaves the buffer.
+    if (!out.flush()) {
+        std::cerr << "halbrook: cannot write the report to "
+                  << (reportFile.is_open() ? options.reportPath : "standard output")
+                  << " (the disk may be full)\n";
+        return 2;
     }
     return 0;
 }

@@ -28,4 +28,15 @@ std::unique_ptr<SessionInput> SessionInput::Open(const Options& options) {
     return session;
 }
 
+bool SessionInput::FinishRecording(const Options& options) {
+    if (!recordFile_.is_open()) return true;
+    recordFile_.close();
+    if (recordFile_.fail()) {
+        std::cerr << "halbrook: cannot write the replay file " << options.recordPath
+                  << " (the disk may be full)\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Halbrook::App

@@ -21,6 +21,9 @@ class SessionInput {
 
     // The frame of the replay's last event; -1 without a replay.
     int64_t LastReplayFrame() const { return replay_ ? replay_->LastFrame() : -1; }
+    // After the session: whether the recording (if any) reached its file in full; when not,
+    // says so in one line on stderr (the caller exits with code 2).
+    bool FinishRecording(const Options& options);
     // The replay and the recorder for the frame loop; a replay's frames last `frameSeconds`.
     LoopInput ForLoop(float frameSeconds) const {
         return {replay_.get(), frameSeconds, recorder_.get()};

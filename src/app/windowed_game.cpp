@@ -53,6 +53,7 @@ int RunWindowed(const Options& options) {
     if (const int exitCode = session.Play(shown, *input, frameLimit); exitCode != 0) {
         return exitCode;
     }
+    if (!input->FinishRecording(options)) return 2;
     if (preview && !preview->HasRun()) {
         std::cerr << "halbrook: scene " << options.scene << " has no course to preview\n";
         return 2;

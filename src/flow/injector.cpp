@@ -28,6 +28,7 @@
 namespace Halbrook::Flow {
 
 Injector::Injector() = default;
+Injector::Injector(const Injector& other) = default;
 Injector::~Injector() = default;
 
 void Injector::BindAll() {

@@ -43,6 +43,9 @@ class Injector : public ComponentOf<Injector> {
     static constexpr const char* playAliveEvent = "Play_GameplayMusic";
 
     Injector();
+    // Out of line, where the wiring's types are complete (clang destroys members in a copy
+    // that throws where the copy is defined).
+    Injector(const Injector& other);
     ~Injector() override;
 
     // Scene settings.

@@ -10,6 +10,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
+#include "procgen/elements/pool_size.h"
 
 namespace Halbrook {
 
@@ -51,6 +52,7 @@ void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
 }
 
 void CannonBehaviour::ResolveTemplates(const TemplateSource& load) {
+    ProcGen::Elements::CheckPoolSize("poolSize", poolSize);
     if (bulletTemplate.empty()) return;
     bulletModel = load("bulletTemplate", bulletTemplate).GetComponent<BulletBehaviour>();
     if (bulletModel == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
@@ -13,6 +14,7 @@
 #include "procgen/elements/path.h"
 #include "procgen/elements/pickup.h"
 #include "procgen/elements/piece_loader.h"
+#include "procgen/elements/pool_size.h"
 
 using Halbrook::ProcGen::Elements::Backdrop;
 using Halbrook::ProcGen::Elements::GridData;
@@ -61,10 +63,17 @@ void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* lis
 }  // namespace
 
 SpawnData::SpawnData() = default;
+SpawnData::SpawnData(const SpawnData& other) = default;
 SpawnData::~SpawnData() = default;
 
 void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene) {
     if (loading_->templatesLoaded) return;
+    const std::pair<const char*, int> poolSizes[] = {{"obstaclePoolSize", obstaclePoolSize},
+                                                     {"pickupPoolSize", pickupPoolSize},
+                                                     {"pathPoolSize", pathPoolSize},
+                                                     {"backdropPoolSize", backdropPoolSize}};
+    for (const auto& [field, size] : poolSizes)
+        Halbrook::ProcGen::Elements::CheckPoolSize(field, size);
     loading_->matrices = std::make_unique<GridMatrixLibrary>(Halbrook::ContentPath("grids"));
     const PieceLoader loader(registry, *loading_->matrices, scene.GetEngine().RemoteSettings());
     LoadKind(loader, scene, "pickupPieces", pickupPieces, templates->pickups);

@@ -36,6 +36,9 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     static constexpr const char* kTypeName = "SpawnData";
 
     SpawnData();
+    // Out of line, where the matrix library is complete (clang destroys members in a copy
+    // that throws where the copy is defined).
+    SpawnData(const SpawnData& other);
     ~SpawnData() override;
 
     // Piece names by kind, as the scene gives them.
@@ -67,7 +70,8 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
 
     // Loads every named piece as a dormant template of `scene`, once. A piece that cannot be
     // loaded, or that is not of its list's kind, throws ContentError naming the piece file and
-    // the list; the templates loaded before it stay.
+    // the list; the templates loaded before it stay. A pool size outside 0 to kMaxPoolSize
+    // (pool_size.h) throws std::invalid_argument naming the field, before anything loads.
     void LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene);
 
     // New lists of the same templates in the same order; changing them leaves the catalogue

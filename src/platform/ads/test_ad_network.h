@@ -29,13 +29,14 @@
 #include "platform/ads/ad_event_handlers.h"
 #include "platform/ads/ad_load_worker.h"
 #include "platform/ads/ad_service.h"
+// Complete here: every file that clones the network destroys its rewarded video (clang checks).
+#include "platform/ads/test_rewarded_video_ad.h"
 #include "platform/scene/component.h"
 #include "platform/scene/not_cloned.h"
 #include "platform/ui/button.h"
 
 namespace Halbrook {
 
-class TestRewardedVideoAd;
 class Text;
 
 class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {

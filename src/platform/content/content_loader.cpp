@@ -2,7 +2,10 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <filesystem>
+#include <ios>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -24,12 +27,19 @@ bool Present(const YAML::Node& node) {
 }
 
 YAML::Node Parse(const std::string& file) {
+    // A folder opens as a stream on some systems and fails only once read.
+    std::error_code notFound;
+    if (std::filesystem::is_directory(file, notFound)) {
+        throw ContentError(file, 0, "a folder stands where the file should be");
+    }
     try {
         return YAML::LoadFile(file);
     } catch (const YAML::BadFile&) {
         throw ContentError(file, 0, "cannot open the file");
     } catch (const YAML::ParserException& error) {
         throw ContentError(file, error.mark.line + 1, "YAML syntax error: " + error.msg);
+    } catch (const std::ios_base::failure& error) {
+        throw ContentError(file, 0, std::string("cannot read the file: ") + error.what());
     }
 }
 
@@ -187,8 +197,16 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
         roots.push_back(&root);
     }
     if (prepare) {
-        for (GameObject* root : roots)
-            prepare(*root);
+        // The game refuses a value it cannot use (std::invalid_argument): the file's fault,
+        // reported at the root object it was found below.
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            try {
+                prepare(*roots[i]);
+            } catch (const std::invalid_argument& refused) {
+                throw ContentError(file, LineOf(objects[i]),
+                                   "game object '" + roots[i]->Name() + "': " + refused.what());
+            }
+        }
     }
     for (std::size_t i = 0; i < roots.size(); ++i)
         roots[i]->SetActive(active[i]);

@@ -43,7 +43,8 @@ class ContentLoader {
     // The file's root objects as live root objects of `scene`, in file order. Awake runs only
     // once every object of the file is in the scene with its references set.
     // `prepare`, when given, sees each root (with its tree) just before it wakes: the place
-    // for settings that the command line overrides.
+    // for settings that the command line overrides. A std::invalid_argument it throws
+    // becomes a ContentError at the line of that root.
     std::vector<GameObject*> LoadObjects(
         Scene& scene, const std::filesystem::path& file,
         const std::function<void(GameObject&)>& prepare = {}) const;

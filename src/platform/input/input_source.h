@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/input/input_state.h"
 
@@ -12,6 +13,9 @@ class IInputSource {
     virtual ~IInputSource() = default;
     // Writes the input of `frame` (counted from 0 at the start of the session) into `state`.
     virtual void Fill(int64_t frame, InputState& state) = 0;
+    // How long `frame` lasted when it was recorded; nothing when the source does not say (the
+    // device's frames last what the front end's clock says).
+    virtual std::optional<float> FrameSeconds(int64_t /*frame*/) const { return std::nullopt; }
 };
 
 }  // namespace Halbrook

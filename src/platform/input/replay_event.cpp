@@ -57,6 +57,8 @@ bool ReplayEvent::operator==(const ReplayEvent& other) const {
             return objectName == other.objectName && text == other.text;
         case ReplayEventKind::Back:
             return true;
+        case ReplayEventKind::Time:
+            return SameBits(seconds, other.seconds);
     }
     return false;
 }
@@ -109,6 +111,10 @@ std::string FormatReplayEvent(const ReplayEvent& event) {
             break;
         case ReplayEventKind::Text:
             line += " text " + event.objectName + " " + event.text;
+            break;
+        case ReplayEventKind::Time:
+            line += " time";
+            AppendNumber(line, event.seconds);
             break;
     }
     return line;

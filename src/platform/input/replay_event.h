@@ -6,11 +6,17 @@
 //     <frame> click <object-name>
 //     <frame> text <field-name> <text>
 //     <frame> back
+//     <frame> time <seconds>
 //
 // A text event focuses the input field on the object named (a name without blanks), selecting
 // its whole text, and types the text over it, as if typed on the device's keyboard; the edit
 // ends as Enter ends it. The text is the rest of the line after the one blank that follows the
 // name, blanks inside it kept; it may be empty, and holds no '#' or line break.
+//
+// A time is how long the frame lasted in the recorded session (the front end's clock); it
+// holds for the frames after it until the next time. A replay plays each frame for the time in
+// force, and frames before the first time (all of them, in a replay without times) for the
+// fixed frame length of the session (`--dt`), so a live session replays frame for frame.
 //
 // Positions are screen pixels, origin at the bottom-left corner, y up. Numbers are written in
 // their shortest form that reads back to the same float, so a recorded run replays exactly.
@@ -28,7 +34,7 @@
 
 namespace Halbrook {
 
-enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text };
+enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text, Time };
 enum class MouseAction { Down, Held, Up };
 
 struct ReplayEvent {
@@ -40,6 +46,7 @@ struct ReplayEvent {
     Vec3 acceleration;                            // tilt
     std::string objectName;                       // click, text
     std::string text;                             // text
+    float seconds = 0.0f;                         // time
 
     // Equal when frame, kind and the fields of that kind match, numbers bit for bit.
     bool operator==(const ReplayEvent& other) const;

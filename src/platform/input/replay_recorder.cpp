@@ -28,8 +28,8 @@ ReplayEvent Started(int64_t frame, ReplayEventKind kind) {
 
 // Why the event cannot be carried by a replay line; empty when it can.
 std::string Unwritable(const ReplayEvent& event) {
-    const bool finite = std::isfinite(event.position.x) && std::isfinite(event.position.y) &&
-                        std::isfinite(event.acceleration.x) &&
+    const bool finite = std::isfinite(event.seconds) && std::isfinite(event.position.x) &&
+                        std::isfinite(event.position.y) && std::isfinite(event.acceleration.x) &&
                         std::isfinite(event.acceleration.y) && std::isfinite(event.acceleration.z);
     if (!finite) return "it holds a number that is not finite";
     if (event.kind != ReplayEventKind::Click && event.kind != ReplayEventKind::Text) return "";
@@ -49,13 +49,19 @@ std::string Unwritable(const ReplayEvent& event) {
 
 }  // namespace
 
-void ReplayRecorder::Record(int64_t frame, const InputState& state) {
+void ReplayRecorder::Record(int64_t frame, const InputState& state, float frameSeconds) {
     if (frame <= lastFrame_) {
         throw std::invalid_argument("replay recorder: frame " + std::to_string(frame) +
                                     " recorded after frame " + std::to_string(lastFrame_));
     }
     lastFrame_ = frame;
     bool wrote = false;
+    if (!seconds_ || std::bit_cast<uint32_t>(*seconds_) != std::bit_cast<uint32_t>(frameSeconds)) {
+        ReplayEvent time = Started(frame, ReplayEventKind::Time);
+        time.seconds = frameSeconds;
+        wrote = Write(time);
+        seconds_ = frameSeconds;
+    }
     if (!SameBits(state.acceleration, tilt_)) {
         ReplayEvent tilt = Started(frame, ReplayEventKind::Tilt);
         tilt.acceleration = state.acceleration;

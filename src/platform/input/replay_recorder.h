@@ -1,8 +1,9 @@
 // Writes a session's input as a replay script (format in replay_event.h), one frame at a
-// time, so that replaying the file fills every frame's state as it was. Only frames with
-// something to say get lines; the tilt is written when it differs, bit for bit, from the one
-// in force (zero before the first). Within a frame the lines come in a fixed order: tilt,
-// touches in list order, mouse down, held, up, clicks, back. The stream is flushed after each
+// time, so that replaying the file fills every frame's state as it was and plays each frame for
+// the time it lasted. Only frames with something to say get lines; the frame time and the tilt
+// are written when they differ, bit for bit, from the ones in force (no time and zero tilt
+// before the first). Within a frame the lines come in a fixed order: time, tilt, touches in
+// list order, mouse down, held, up, clicks, text, back. The stream is flushed after each
 // frame that wrote lines, so a session that crashes leaves its replay up to the last frame.
 //
 // An event the format cannot carry (a non-finite number, an object name that is empty, has
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 
 #include "platform/core/vec3.h"
 #include "platform/input/input_state.h"
@@ -23,8 +25,9 @@ class ReplayRecorder {
   public:
     explicit ReplayRecorder(std::ostream& out) : out_(out) {}
 
-    // Frames must increase from one call to the next; throws std::invalid_argument otherwise.
-    void Record(int64_t frame, const InputState& state);
+    // `frameSeconds` is how long the frame lasts. Frames must increase from one call to the
+    // next; throws std::invalid_argument otherwise.
+    void Record(int64_t frame, const InputState& state, float frameSeconds);
 
   private:
     // Writes the event's line, or logs why it cannot be written. Returns whether it wrote.
@@ -33,6 +36,7 @@ class ReplayRecorder {
     std::ostream& out_;
     int64_t lastFrame_ = -1;
     Vec3 tilt_;
+    std::optional<float> seconds_;
 };
 
 }  // namespace Halbrook

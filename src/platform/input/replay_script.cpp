@@ -15,6 +15,8 @@ namespace Halbrook {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
+// A message quotes at most this much of a refused token, so a huge line stays one short line.
+constexpr std::size_t kQuotedLength = 40;
 
 struct Token {
     std::string_view text;
@@ -33,7 +35,9 @@ std::vector<Token> Tokenize(std::string_view content) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    if (text.size() <= kQuotedLength) return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, kQuotedLength)) + "...' (" +
+           std::to_string(text.size()) + " characters)";
 }
 
 // What the frame being read has said so far, to refuse a frame that contradicts itself.
@@ -41,6 +45,7 @@ struct FrameSoFar {
     int64_t frame = -1;
     bool tilt = false;
     bool back = false;
+    bool time = false;
     bool mouseActions[3] = {false, false, false};
     bool hasMouse = false;
     Vec2 mousePosition;
@@ -89,6 +94,16 @@ class LineReader {
             const std::size_t nameEnd = tokens_[2].offset + tokens_[2].text.size();
             if (nameEnd < content_.size()) event.text = std::string(content_.substr(nameEnd + 1));
             if (!event.text.empty() && event.text.back() == '\r') event.text.pop_back();
+            // A text is typed on one line: the line break of another system is all it may end in.
+            if (event.text.find('\r') != std::string::npos)
+                Refuse("the text for " + Quoted(event.objectName) + " holds a line break");
+        } else if (name == "time") {
+            ExpectArguments(1, "time takes the frame's length in seconds: time <seconds>");
+            if (soFar.time) Refuse("time is given twice for frame " + FrameText(event));
+            soFar.time = true;
+            event.kind = ReplayEventKind::Time;
+            event.seconds = Number(2);
+            if (event.seconds < 0.0f) Refuse("a frame cannot last " + Quoted(tokens_[2].text));
         } else if (name == "back") {
             ExpectArguments(0, "back takes nothing after it");
             if (soFar.back) Refuse("back is given twice for frame " + FrameText(event));
@@ -116,6 +131,10 @@ class LineReader {
         const auto result = std::from_chars(text.data(), text.data() + text.size(), frame);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || frame < 0)
             Refuse("frame " + Quoted(text) + " is not a non-negative whole number");
+        if (frame > ReplayScript::kLastPlayableFrame) {
+            Refuse("frame " + Quoted(text) + " is beyond the last frame a replay may hold, " +
+                   std::to_string(ReplayScript::kLastPlayableFrame));
+        }
         return frame;
     }
 

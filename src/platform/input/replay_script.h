@@ -5,9 +5,10 @@
 //
 // Nothing is guessed: a line that does not read exactly is refused with a ReplayError naming
 // file and line. That covers unknown events, phases and actions, wrong argument counts,
-// numbers that do not parse fully or are not finite, negative or decreasing frames, and a
-// frame that says two different things: a second tilt, a second back, the same mouse action
-// twice, or mouse events at different positions (a frame has one mouse position).
+// numbers that do not parse fully or are not finite, negative frame times, negative,
+// decreasing or far-off frames (beyond kLastPlayableFrame), and a frame that says two
+// different things: a second tilt, time or back, the same mouse action twice, or mouse events
+// at different positions (a frame has one mouse position).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ namespace Halbrook {
 
 class ReplayScript {
   public:
+    // A day at 240 frames a second: a later frame is refused, as the session would play it
+    // for days before it came (and its frame count would no longer fit the game's counters).
+    static constexpr int64_t kLastPlayableFrame = int64_t{24} * 3600 * 240;
+
     // Throws ReplayError when the file cannot be read or a line is refused.
     static ReplayScript Load(const std::string& path);
     // `sourceName` names the text in errors, usually its file name.

@@ -3,11 +3,25 @@
 #include <algorithm>
 
 namespace Halbrook {
+namespace {
+
+// The last of the (frame, value) entries at or before `frame`; nullptr before the first.
+template <class T>
+const std::pair<int64_t, T>* InForce(const std::vector<std::pair<int64_t, T>>& entries,
+                                     int64_t frame) {
+    const auto after = std::upper_bound(
+        entries.begin(), entries.end(), frame,
+        [](int64_t wanted, const std::pair<int64_t, T>& entry) { return wanted < entry.first; });
+    return after == entries.begin() ? nullptr : &*std::prev(after);
+}
+
+}  // namespace
 
 ReplaySource::ReplaySource(ReplayScript script) : script_(std::move(script)) {
     for (const ReplayEvent& event : script_.Events()) {
         if (event.kind == ReplayEventKind::Tilt)
             tilts_.emplace_back(event.frame, event.acceleration);
+        if (event.kind == ReplayEventKind::Time) times_.emplace_back(event.frame, event.seconds);
     }
 }
 
@@ -39,12 +53,18 @@ void ReplaySource::Fill(int64_t frame, InputState& state) {
                 break;
             case ReplayEventKind::Tilt:
                 break;  // below: a tilt holds beyond its own frame
+            case ReplayEventKind::Time:
+                break;  // the loop asks for it (FrameSeconds)
         }
     }
-    const auto after = std::upper_bound(
-        tilts_.begin(), tilts_.end(), frame,
-        [](int64_t wanted, const std::pair<int64_t, Vec3>& tilt) { return wanted < tilt.first; });
-    state.acceleration = after == tilts_.begin() ? Vec3() : std::prev(after)->second;
+    const std::pair<int64_t, Vec3>* tilt = InForce(tilts_, frame);
+    state.acceleration = tilt == nullptr ? Vec3() : tilt->second;
+}
+
+std::optional<float> ReplaySource::FrameSeconds(int64_t frame) const {
+    const std::pair<int64_t, float>* time = InForce(times_, frame);
+    if (time == nullptr) return std::nullopt;
+    return time->second;
 }
 
 }  // namespace Halbrook

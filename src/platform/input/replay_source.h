@@ -1,11 +1,12 @@
 // Plays a replay script back as the session's input. Every event holds for its own frame
-// only, except tilt, which holds until the next tilt: before the first tilt the accelerometer
-// reads zero. The state written depends on the frame alone, never on which frames were filled
-// before, except the mouse position, which keeps the last position given (the pointer stays
-// where it was).
+// only, except tilt, which holds until the next tilt (before the first tilt the accelerometer
+// reads zero), and the frame time, which holds until the next time. The state written depends on
+// the frame alone, never on which frames were filled before, except the mouse position, which keeps
+// the last position given (the pointer stays where it was).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ class ReplaySource final : public IInputSource {
     // flags and position, clicks, the back button and the tilt in force.
     void Fill(int64_t frame, InputState& state) override;
 
+    // The time in force at `frame`: that of the last time event at or before it.
+    std::optional<float> FrameSeconds(int64_t frame) const override;
+
     // The frame of the script's last event; -1 for an empty script.
     int64_t LastFrame() const { return script_.LastFrame(); }
 
@@ -29,6 +33,8 @@ class ReplaySource final : public IInputSource {
     ReplayScript script_;
     // Each tilt's frame and vector, in frame order.
     std::vector<std::pair<int64_t, Vec3>> tilts_;
+    // Each frame time's frame and seconds, in frame order.
+    std::vector<std::pair<int64_t, float>> times_;
 };
 
 }  // namespace Halbrook

@@ -50,6 +50,13 @@ PRAGMA application_id = )sql" +
 const std::vector<std::pair<std::string, std::string>> kColumns = {
     {"key", "TEXT"}, {"kind", "TEXT"}, {"value", "INTEGER"}};
 
+// The first row that is not a setting the game writes, its fields quoted as SQL literals.
+constexpr const char* kStrayRowSql =
+    "SELECT quote(key), quote(kind), quote(value) FROM prefs WHERE NOT coalesce("
+    "typeof(key) = 'text' AND typeof(value) = 'integer' AND "
+    "(kind = 'int' AND value BETWEEN -2147483648 AND 2147483647 OR "
+    "kind = 'float' AND value BETWEEN 0 AND 4294967295), 0) LIMIT 1";
+
 using Rows = std::vector<std::vector<std::string>>;
 
 // Runs one statement and gathers every row as text. Returns SQLite's result code.
@@ -250,6 +257,16 @@ SqlitePrefs::OpenResult SqlitePrefs::CheckContents(std::string& reason) {
         found.emplace_back(column.at(1), column.at(2));
     if (found != kColumns) {
         reason = "the prefs table does not have the columns key, kind, value";
+        return OpenResult::Unreadable;
+    }
+    // A file made by hand or by another program may hold rows the game never writes (a NULL,
+    // a kind of its own, a value out of range): the store would read them as something else.
+    Rows stray;
+    if (const int rowsRc = Query(db_, kStrayRowSql, stray); rowsRc != SQLITE_OK)
+        return Failure(rowsRc, reason);
+    if (!stray.empty()) {
+        reason = "a row is not a setting: key " + stray[0].at(0) + ", kind " + stray[0].at(1) +
+                 ", value " + stray[0].at(2);
         return OpenResult::Unreadable;
     }
     return OpenResult::Ready;

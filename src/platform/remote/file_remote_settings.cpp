@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -21,15 +22,28 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 FileRemoteSettings::FileRemoteSettings(const std::string& path) {
+    auto refuseFile = [&](const std::string& why) {
+        Log::Error("Cannot read the remote settings file " + path + " (" + why +
+                   "); every remote setting keeps its default");
+    };
+    // A folder opens as a stream and fails only once read, which looks like an empty file.
+    std::error_code notFound;
+    if (std::filesystem::is_directory(path, notFound)) {
+        refuseFile("a folder stands where the file should be");
+        return;
+    }
     std::ifstream file(path);
     if (!file) {
-        Log::Error("Cannot read the remote settings file " + path + " (" + std::strerror(errno) +
-                   "); every remote setting keeps its default");
+        refuseFile(std::strerror(errno));
         return;
     }
     std::string line;
     for (int lineNumber = 1; std::getline(file, line); ++lineNumber)
         ParseLine(path, lineNumber, line);
+    if (file.bad()) {
+        values_.clear();
+        refuseFile("a read error");
+    }
 }
 
 void FileRemoteSettings::ParseLine(const std::string& path, int lineNumber,

@@ -33,14 +33,17 @@ void GameLoop::Run(int64_t frameLimit) {
         } else {
             frontEnd_.FillInput(frame, *engine_.ActiveScene(), input);
         }
-        if (input_.recorder) input_.recorder->Record(frame, input);
+        // A replay's frame lasts as long as it did when recorded, or the fixed length.
+        const float frameSeconds =
+            input_.replay ? input_.replay->FrameSeconds(frame).value_or(input_.replayFrameSeconds)
+                          : realSeconds;
+        if (input_.recorder) input_.recorder->Record(frame, input, frameSeconds);
 
         // The engine's frame; it draws through the front end before a requested scene load.
-        engine_.Frame(input_.replay ? input_.replayFrameSeconds : realSeconds);
+        engine_.Frame(frameSeconds);
 
         if (!frontEnd_.Present(engine_.GetTime().frameCount)) return;
-        frontEnd_.Pace(input_.replay ? std::optional<double>(input_.replayFrameSeconds)
-                                     : std::nullopt);
+        frontEnd_.Pace(input_.replay ? std::optional<double>(frameSeconds) : std::nullopt);
     }
 }
 

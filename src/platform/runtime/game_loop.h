@@ -1,7 +1,8 @@
 // The frame loop, the same for every front end: poll the front end, take this frame's input
 // (the device's, or a replay's in its place, recorded when asked), run the engine's frame
-// (which draws through the front end), present it, and pace. A replay's frames all last its
-// fixed length, whatever the front end's clock says, so a replay plays the same everywhere.
+// (which draws through the front end), present it, and pace. A replay's frames last the times
+// it recorded, or its fixed length where it has none, whatever the front end's clock says, so
+// a replay plays the same everywhere.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,11 @@ class ReplayRecorder;
 
 // The session's input besides the front end's device.
 struct LoopInput {
-    // Plays in place of the device's input; each of its frames lasts replayFrameSeconds.
+    // Plays in place of the device's input; each of its frames lasts the time it recorded,
+    // or replayFrameSeconds when it recorded none.
     IInputSource* replay = nullptr;
     float replayFrameSeconds = 1.0f / 60.0f;
-    // Writes every frame's input as the game got it, from the device or the replay.
+    // Writes every frame's input and time as the game got them, from the device or the replay.
     ReplayRecorder* recorder = nullptr;
 };
 

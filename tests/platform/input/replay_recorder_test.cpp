@@ -22,7 +22,9 @@ using Testing::SameInput;
 // the smallest denormal), huge ones, a negative zero. Lines within a frame are in the
 // recorder's order.
 constexpr const char* kSession =
+    "0 time 0.016666668\n"
     "0 touch began 540.3333 200.1\n"
+    "1 time 0.033333335\n"
     "1 tilt 0.1\n"
     "1 touch moved 540.6667 -0\n"
     "1 touch stationary 1e-45 1e-07\n"
@@ -34,11 +36,15 @@ constexpr const char* kSession =
     "5 click Play Button\n"
     "5 click Play Button\n"
     "5 back\n"
+    "9 time 1e-07\n"
     "9 tilt 0\n"
     "12 tilt -0.71428573 0.5 -9.81\n"
     "15 click NextButton\n"
     "15 text trainSpeedInp 1 250.5\n"
     "16 text emptyInp \n";
+
+// A frame's length when the script gives none.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 std::string Record(const ReplayScript& script, int64_t frames) {
     ReplaySource source(script);
@@ -47,7 +53,7 @@ std::string Record(const ReplayScript& script, int64_t frames) {
     InputState state;
     for (int64_t frame = 0; frame < frames; ++frame) {
         source.Fill(frame, state);
-        recorder.Record(frame, state);
+        recorder.Record(frame, state, source.FrameSeconds(frame).value_or(kFrameSeconds));
     }
     return out.str();
 }
@@ -66,29 +72,30 @@ TEST(ReplayRecorderTest, ARecordedReplayReplaysExactly) {
         first.Fill(frame, a);
         second.Fill(frame, b);
         EXPECT_TRUE(SameInput(a, b)) << "frame " << frame;
+        EXPECT_EQ(first.FrameSeconds(frame), second.FrameSeconds(frame)) << "frame " << frame;
     }
 }
 
 TEST(ReplayRecorderTest, WritesOnlyFramesWithSomethingToSay) {
     const std::string recorded = Record(ParseReplay("3 tilt 0.5\n4 tilt 0.5\n8 back\n"), 10);
-    EXPECT_EQ(recorded, "3 tilt 0.5\n8 back\n");
+    EXPECT_EQ(recorded, "0 time 0.016666668\n3 tilt 0.5\n8 back\n");
 }
 
 TEST(ReplayRecorderTest, AFileInAnyOrderRecordsToTheSameFrames) {
     const ReplayScript shuffled = ParseReplay(
         "4 back\n4 click Pause\n4 mouse up 1 1\n4 touch began 1 1\n4 tilt 2\n4 touch ended 3 3\n");
     EXPECT_EQ(Record(shuffled, 5),
-              "4 tilt 2\n4 touch began 1 1\n4 touch ended 3 3\n4 mouse up 1 1\n4 click Pause\n"
-              "4 back\n");
+              "0 time 0.016666668\n4 tilt 2\n4 touch began 1 1\n4 touch ended 3 3\n"
+              "4 mouse up 1 1\n4 click Pause\n4 back\n");
 }
 
 TEST(ReplayRecorderTest, FramesMustIncrease) {
     std::ostringstream out;
     ReplayRecorder recorder(out);
     InputState state;
-    recorder.Record(3, state);
-    EXPECT_THROW(recorder.Record(3, state), std::invalid_argument);
-    EXPECT_THROW(recorder.Record(2, state), std::invalid_argument);
+    recorder.Record(3, state, kFrameSeconds);
+    EXPECT_THROW(recorder.Record(3, state, kFrameSeconds), std::invalid_argument);
+    EXPECT_THROW(recorder.Record(2, state, kFrameSeconds), std::invalid_argument);
 }
 
 TEST(ReplayRecorderTest, AnEventTheFormatCannotCarryIsLeftOutWithAnError) {
@@ -100,12 +107,12 @@ TEST(ReplayRecorderTest, AnEventTheFormatCannotCarryIsLeftOutWithAnError) {
     state.clicks = {"Bad#Name", " Padded", "Good"};
     state.textEntries = {{"Two words", "1"}, {"hashInp", "1#2"}, {"goodInp", "2.5"}};
     state.touches.push_back({TouchPhase::Began, {std::numeric_limits<float>::quiet_NaN(), 0}});
-    recorder.Record(0, state);
+    recorder.Record(0, state, kFrameSeconds);
     Log::SetEcho(true);
-    EXPECT_EQ(out.str(), "0 click Good\n0 text goodInp 2.5\n");
+    EXPECT_EQ(out.str(), "0 time 0.016666668\n0 click Good\n0 text goodInp 2.5\n");
     EXPECT_EQ(Log::Errors().size(), 5u);
     // What was written still reads.
-    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 2u);
+    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 3u);
 }
 
 }  // namespace

@@ -16,53 +16,53 @@ ReplayScript Parse(const std::string& text) {
     return ReplayScript::Parse(in, "replay.txt");
 }
 
-ReplayEvent Touch(int64_t frame, TouchPhase phase, float x, float y) {
+ReplayEvent Started(int64_t frame, ReplayEventKind kind) {
     ReplayEvent event;
     event.frame = frame;
-    event.kind = ReplayEventKind::Touch;
+    event.kind = kind;
+    return event;
+}
+
+ReplayEvent Touch(int64_t frame, TouchPhase phase, float x, float y) {
+    ReplayEvent event = Started(frame, ReplayEventKind::Touch);
     event.touchPhase = phase;
     event.position = {x, y};
     return event;
 }
 
 ReplayEvent Mouse(int64_t frame, MouseAction action, float x, float y) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Mouse;
+    ReplayEvent event = Started(frame, ReplayEventKind::Mouse);
     event.mouseAction = action;
     event.position = {x, y};
     return event;
 }
 
 ReplayEvent Tilt(int64_t frame, Vec3 acceleration) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Tilt;
+    ReplayEvent event = Started(frame, ReplayEventKind::Tilt);
     event.acceleration = acceleration;
     return event;
 }
 
 ReplayEvent Text(int64_t frame, std::string name, std::string text) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Text;
+    ReplayEvent event = Started(frame, ReplayEventKind::Text);
     event.objectName = std::move(name);
     event.text = std::move(text);
     return event;
 }
 
 ReplayEvent Click(int64_t frame, std::string name) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Click;
+    ReplayEvent event = Started(frame, ReplayEventKind::Click);
     event.objectName = std::move(name);
     return event;
 }
 
 ReplayEvent Back(int64_t frame) {
-    ReplayEvent event;
-    event.frame = frame;
-    event.kind = ReplayEventKind::Back;
+    return Started(frame, ReplayEventKind::Back);
+}
+
+ReplayEvent Time(int64_t frame, float seconds) {
+    ReplayEvent event = Started(frame, ReplayEventKind::Time);
+    event.seconds = seconds;
     return event;
 }
 
@@ -70,6 +70,7 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
     const ReplayScript script = Parse(
         "# a swipe, a tilt, then the menu\n"
         "\n"
+        "0 time 0.0125\n"
         "0 tilt 0.25\n"
         "0 touch began 540 200\n"
         "0 touch stationary 100.5 1800   # a second finger\n"
@@ -85,8 +86,10 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         "14 text trainSpeedInp  1 250,5 \n"
         "14 text emptyInp\n"
         "14 text crlfInp 7\r\n"
+        "20 time 0\n"
         "20 mouse up 1 2\n");
     const std::vector<ReplayEvent> expected = {
+        Time(0, 0.0125f),
         Tilt(0, {0.25f, 0, 0}),
         Touch(0, TouchPhase::Began, 540, 200),
         Touch(0, TouchPhase::Stationary, 100.5f, 1800),
@@ -103,6 +106,7 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         Text(14, "trainSpeedInp", " 1 250,5 "),
         Text(14, "emptyInp", ""),
         Text(14, "crlfInp", "7"),
+        Time(20, 0),
         Mouse(20, MouseAction::Up, 1, 2),
     };
     EXPECT_EQ(script.Events(), expected);
@@ -169,7 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"0 click   # no name\n", "replay.txt:1: click needs an object name"},
         MalformedCase{"0 text  \n", "replay.txt:1: text needs a field name"},
         MalformedCase{"0 back now\n", "replay.txt:1: back takes nothing after it"},
-        MalformedCase{"0 back\n0 back\n", "replay.txt:2: back is given twice for frame 0"}));
+        MalformedCase{"0 back\n0 back\n", "replay.txt:2: back is given twice for frame 0"},
+        MalformedCase{"0 text nameInp a\rb\r\n",
+                      "replay.txt:1: the text for 'nameInp' holds a line break"},
+        MalformedCase{"0 time\n",
+                      "replay.txt:1: time takes the frame's length in seconds: time <seconds>"},
+        MalformedCase{"0 time -0.5\n", "replay.txt:1: a frame cannot last '-0.5'"},
+        MalformedCase{"0 time inf\n", "replay.txt:1: 'inf' is not a finite number"},
+        MalformedCase{"3 time 0.02\n3 time 0.02\n",
+                      "replay.txt:2: time is given twice for frame 3"},
+        MalformedCase{"20736001 back\n",
+                      "replay.txt:1: frame '20736001' is beyond the last frame a replay may hold, "
+                      "20736000"},
+        MalformedCase{"0 tilt " + std::string(100, '9') + "x\n",
+                      "replay.txt:1: '9999999999999999999999999999999999999999...' (101 "
+                      "characters) is not a number"}));
 
 TEST(ReplayScriptTest, AFileThatCannotBeOpenedIsReportedByName) {
     try {

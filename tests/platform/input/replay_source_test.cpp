@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -80,6 +82,19 @@ TEST(ReplaySourceTest, ATiltHoldsUntilTheNextTilt) {
     EXPECT_EQ(state.acceleration, Vec3(0.5f, 0, 0));
     source.Fill(1, state);
     EXPECT_EQ(state.acceleration, Vec3());
+}
+
+TEST(ReplaySourceTest, AFrameTimeHoldsUntilTheNextAndNoneIsGivenBeforeTheFirst) {
+    ReplaySource source(ParseReplay("2 time 0.02\n2 back\n5 time 0.1\n9 back\n"));
+    const std::vector<std::pair<int64_t, std::optional<float>>> expected = {
+        {0, std::nullopt}, {1, std::nullopt}, {2, 0.02f}, {4, 0.02f}, {5, 0.1f}, {1000, 0.1f},
+    };
+    for (const auto& [frame, seconds] : expected)
+        EXPECT_EQ(source.FrameSeconds(frame), seconds) << "frame " << frame;
+    InputState state;
+    source.Fill(5, state);
+    EXPECT_FALSE(state.backPressed);
+    EXPECT_FALSE(ReplaySource(ParseReplay("3 back\n")).FrameSeconds(3));
 }
 
 TEST(ReplaySourceTest, LeavesTheScreenSizeAlone) {

@@ -251,6 +251,18 @@ struct UnreadableCase {
     std::function<void(const std::string& path)> make;
 };
 
+// A store with the game's table and version but without its checks, holding one row.
+std::function<void(const std::string&)> StrayRow(std::string values) {
+    return [values](const std::string& path) {
+        RunSql(path,
+               "CREATE TABLE prefs (key TEXT, kind TEXT, value INTEGER);"
+               "PRAGMA application_id = 1212304208; PRAGMA user_version = 1;"
+               "INSERT INTO prefs VALUES ('Tutorial_State', 'int', 1);"
+               "INSERT INTO prefs VALUES (" +
+                   values + ");");
+    };
+}
+
 class SqlitePrefsUnreadableTest : public SqlitePrefsTest,
                                   public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -304,6 +316,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   "CREATE TABLE prefs (key TEXT PRIMARY KEY, value REAL);"
                                   "PRAGMA application_id = 1212304208; PRAGMA user_version = 1;");
                           }},
+                      // The game's columns without its checks, and a row it never writes.
+                      UnreadableCase{"NullKind", StrayRow("'IsSoundOn', NULL, 1")},
+                      UnreadableCase{"NullKey", StrayRow("NULL, 'int', 1")},
+                      UnreadableCase{"UnknownKind", StrayRow("'IsSoundOn', 'text', 1")},
+                      UnreadableCase{"TextValue", StrayRow("'IsSoundOn', 'int', 'on'")},
+                      UnreadableCase{"IntOutOfRange", StrayRow("'IsSoundOn', 'int', 4294967296")},
+                      UnreadableCase{"NegativeFloatBits", StrayRow("'HB_HIGHSCORE', 'float', -1")},
                       UnreadableCase{"DamagedPages",
                                      [](const std::string& path) {
                                          {

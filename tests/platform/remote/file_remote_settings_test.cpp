@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,16 @@ TEST_F(FileRemoteSettingsTest, AMalformedLineIsLoggedWithItsLineAndTheOthersStil
     }
 }
 
-TEST_F(FileRemoteSettingsTest, AMissingFileIsLoggedAndEveryKeyKeepsItsDefault) {
-    FileRemoteSettings settings(directory.File("absent.txt"));
-    ASSERT_EQ(Log::Errors().size(), 1u);
-    EXPECT_NE(Log::Errors()[0].find("absent.txt"), std::string::npos);
-    EXPECT_EQ(settings.GetString("crusherSpeed", "5"), "5");
+TEST_F(FileRemoteSettingsTest, AnUnreadableFileIsLoggedAndEveryKeyKeepsItsDefault) {
+    const std::string folder = directory.File("folder.txt");
+    std::filesystem::create_directory(folder);
+    for (const std::string& unreadable : {directory.File("absent.txt"), folder}) {
+        Log::Clear();
+        FileRemoteSettings settings(unreadable);
+        ASSERT_EQ(Log::Errors().size(), 1u) << unreadable;
+        EXPECT_NE(Log::Errors()[0].find(unreadable), std::string::npos) << Log::Errors()[0];
+        EXPECT_EQ(settings.GetString("crusherSpeed", "5"), "5");
+    }
 }
 
 }  // namespace

@@ -222,18 +222,30 @@ TEST_F(GameLoopTest, AReplayPlaysInThePlaceOfTheDeviceInFramesOfItsFixedLength) 
         << "a replay plays at its own rate";
 }
 
-TEST_F(GameLoopTest, ARecordingOfTheDeviceReplaysToTheSameRecording) {
-    frontEnd.device = [](int64_t frame, InputState& input) {
+TEST_F(GameLoopTest, ARecordingOfTheDeviceReplaysToTheSameRecordingFrameForFrame) {
+    // A live session's frames last unevenly; the replay plays each for as long, at another --dt.
+    const std::vector<float> frameSeconds = {0.05f, 0.0125f, 0.0125f, 0.1f};
+    frontEnd.device = [&](int64_t frame, InputState& input) {
         if (frame == 0) input.touches.push_back({TouchPhase::Began, {540.25f, 900.0f}});
         if (frame == 2) input.clicks.push_back("PlayButton");
         if (frame >= 1) input.acceleration = {0.5f, 0.0f, 0.0f};
+        // The loop asks for a frame's time before its input: set the next frame's.
+        const auto next = static_cast<std::size_t>(frame + 1);
+        if (next < frameSeconds.size()) frontEnd.seconds = frameSeconds[next];
     };
+    frontEnd.seconds = frameSeconds[0];
     std::ostringstream recorded;
     ReplayRecorder recorder(recorded);
     GameLoop loop(engine, frontEnd, LoopInput{nullptr, 1.0f / 60.0f, &recorder});
     loop.LoadFirstScene(1);
-    loop.Run(4);
-    EXPECT_EQ(recorded.str(), "0 touch began 540.25 900\n1 tilt 0.5\n2 click PlayButton\n");
+    std::vector<float> liveTimes;
+    for (int64_t frame = 1; frame <= 4; ++frame) {
+        loop.Run(frame);
+        liveTimes.push_back(engine.GetTime().unscaledTime);
+    }
+    EXPECT_EQ(recorded.str(),
+              "0 time 0.05\n0 touch began 540.25 900\n1 time 0.0125\n1 tilt 0.5\n"
+              "2 click PlayButton\n3 time 0.1\n");
 
     Engine replayed{EngineServices{}};
     replayed.RegisterScene(1, [](Scene&) {});
@@ -241,10 +253,17 @@ TEST_F(GameLoopTest, ARecordingOfTheDeviceReplaysToTheSameRecording) {
     ReplaySource replay = ReplayOf(recorded.str());
     std::ostringstream again;
     ReplayRecorder rerecorder(again);
-    GameLoop replaying(replayed, quiet, LoopInput{&replay, 1.0f / 60.0f, &rerecorder});
+    GameLoop replaying(replayed, quiet, LoopInput{&replay, 1.0f / 30.0f, &rerecorder});
     replaying.LoadFirstScene(1);
-    replaying.Run(4);
+    std::vector<float> replayedTimes;
+    for (int64_t frame = 1; frame <= 4; ++frame) {
+        replaying.Run(frame);
+        replayedTimes.push_back(replayed.GetTime().unscaledTime);
+    }
     EXPECT_EQ(again.str(), recorded.str());
+    EXPECT_EQ(replayedTimes, liveTimes);
+    ASSERT_EQ(quiet.paces.size(), 4u);
+    EXPECT_EQ(quiet.paces[3], std::optional<double>(0.1f)) << "paced as recorded";
 }
 
 }  // namespace

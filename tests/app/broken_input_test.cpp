@@ -1,0 +1,148 @@
+// Every file and value the game reads from outside, broken: at start-up or during play the run
+// ends with one line on stderr naming the file or value and what is wrong, and exit code 2;
+// never an abort, a hang or a silent success.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless_run_support.h"
+#include "platform/content/content_path.h"
+#include "platform/prefs/temp_directory.h"
+
+namespace Halbrook {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::HeadlessRun;
+using Testing::RunHeadless;
+
+// A copy of content/ that the runs started while it lives read instead of the real one.
+class ContentCopy {
+  public:
+    ContentCopy() {
+        fs::copy(ContentPath(""), Root(), fs::copy_options::recursive);
+        setenv("HALBROOK_CONTENT", Root().c_str(), 1);
+    }
+    ~ContentCopy() { unsetenv("HALBROOK_CONTENT"); }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    fs::path Root() const { return directory_.Path() / "content"; }
+
+  private:
+    Testing::TempDirectory directory_;
+};
+
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+void ReplaceFolder(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+}
+
+// Replaces the first `from` in the file by `to`.
+void Edit(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    Write(file, text.replace(at, from.size(), to));
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(const fs::path& content)> breakContent;  // nothing: content stays sound
+    std::string replay;
+    std::vector<std::string> arguments;
+    std::vector<std::string> named;  // what the one line must say
+};
+
+const std::vector<BrokenCase>& Cases() {
+    static const std::vector<BrokenCase> cases = {
+        {"ASceneLoadedDuringPlay",
+         [](const fs::path& content) { Write(content / "scenes/gameplay.yaml", "objects: 3\n"); },
+         "5 click PlayButton\n",
+         {"--frames", "30"},
+         {"gameplay.yaml", "'objects' must be a list"}},
+        {"AFolderForTheGameplayScene",
+         [](const fs::path& content) { ReplaceFolder(content / "scenes/gameplay.yaml"); },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"gameplay.yaml", "a folder stands where the file should be"}},
+        {"AFolderForAPiece",
+         [](const fs::path& content) { ReplaceFolder(content / "pieces/coin.yaml"); },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml", "a folder stands where the file should be"}},
+        {"AHugeObstaclePool",
+         [](const fs::path& content) {
+             Edit(content / "scenes/gameplay.yaml", "obstaclePoolSize: 12",
+                  "obstaclePoolSize: 2000000000");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"gameplay.yaml", "'obstaclePoolSize' is 2000000000"}},
+        {"AHugeBulletPool",
+         [](const fs::path& content) {
+             Edit(content / "pieces/cannon.yaml", "poolSize: 3", "poolSize: 2000000000");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"cannon.yaml", "'poolSize' is 2000000000"}},
+        {"AFarOffLastReplayFrame", {}, "1000000000000 back\n", {}, {":1:", "beyond the last"}},
+        {"ALastReplayFrameAtTheEndOfItsType",
+         {},
+         "9223372036854775807 back\n",
+         {},
+         {":1:", "beyond the last"}},
+        {"AHugeReplayLine",
+         {},
+         "0 tilt " + std::string(50'000'000, '7') + "x\n",
+         {},
+         {":1:", "(50000001 characters)"}},
+        {"AReportToAFullDisk",
+         {},
+         "",
+         {"--frames", "5", "--report", "/dev/full"},
+         {"cannot write the report to /dev/full"}},
+        {"ARecordingToAFullDisk",
+         {},
+         Testing::kOneFling,
+         {"--scene", "1", "--frames", "30", "--record", "/dev/full"},
+         {"cannot write the replay file /dev/full"}},
+    };
+    return cases;
+}
+
+class BrokenInputTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenInputTest, EndsTheRunWithOneLineNamingItAndExitCodeTwo) {
+    const BrokenCase& broken = GetParam();
+    std::optional<ContentCopy> content;
+    if (broken.breakContent) broken.breakContent(content.emplace().Root());
+    const HeadlessRun run = RunHeadless(broken.replay, broken.arguments);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    for (const std::string& part : broken.named)
+        EXPECT_NE(run.errors.find(part), std::string::npos) << run.errors.substr(0, 400);
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1)
+        << run.errors.substr(0, 400);
+    EXPECT_LT(run.errors.size(), 400u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BrokenInputTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace Halbrook
