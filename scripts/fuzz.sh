@@ -20,6 +20,8 @@ declare -A seeds=(
     [grid_matrix_fuzz]="$root/content/grids"
     [content_fuzz]="$root/content/scenes $root/content/pieces $root/content/templates"
     [remote_settings_fuzz]="$root/content/remote_settings.txt"
+    [sound_bank_fuzz]="$root/content/sound_bank.yaml"
+    [remote_document_fuzz]="$root/fuzz/seeds/remote_document"
     [prefs_rows_fuzz]="$root/fuzz/seeds/prefs_rows"
     [command_line_fuzz]="$root/fuzz/seeds/command_line"
 )
