@@ -25,6 +25,9 @@ std::optional<RemoteSettingsDocument> RemoteSettingsDocument::Parse(const std::s
     } catch (const nlohmann::json::parse_error& error) {
         problem = "the document is not JSON (byte " + std::to_string(error.byte) + ")";
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range&) {
+        problem = "the document holds a number too large to read";
+        return std::nullopt;
     }
     if (!json.is_object()) {
         problem = "the document is " + Described(json) + ", not an object";

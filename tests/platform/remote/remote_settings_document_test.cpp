@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{R"({"crusherSpeed": "3,4")", "is not JSON (byte"},
                       RefusedCase{"", "is not JSON"},
                       RefusedCase{"{\"a\": \"\xff\"}", "is not JSON"},
+                      RefusedCase{R"({"crusherSpeed": 1e400})", "a number too large to read"},
                       RefusedCase{R"(["3,4,5"])", "the document is an array, not an object"},
                       RefusedCase{R"("3,4,5")", "the document is a string, not an object"},
                       // One value of the wrong type refuses the others with it.
