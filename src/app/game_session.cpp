@@ -29,11 +29,15 @@ GameSession::GameSession(const Options& options, IAudio& audio)
 }
 
 int GameSession::Play(FrontEnd& frontEnd, const SessionInput& input, int64_t frameLimit) {
+    return Play(frontEnd, input.ForLoop(options_.dt), frameLimit);
+}
+
+int GameSession::Play(FrontEnd& frontEnd, LoopInput input, int64_t frameLimit) {
     if (!engine_.HasScene(options_.scene)) {
         std::cerr << "halbrook: there is no scene " << options_.scene << '\n';
         return 2;
     }
-    GameLoop loop(engine_, frontEnd, input.ForLoop(options_.dt));
+    GameLoop loop(engine_, frontEnd, input);
     try {
         loop.LoadFirstScene(options_.scene);
     } catch (const ContentError& error) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/stats_command.h"
 #include "app/command_line.h"
 #include "app/headless_game.h"
 #include "app/windowed_game.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.stats) return RunStats(options);
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

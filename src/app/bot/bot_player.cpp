@@ -1,0 +1,238 @@
+#include "app/bot/bot_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "flow/crusher.h"
+#include "flow/game_manager.h"
+#include "flow/injector.h"
+#include "flow/player_elements.h"
+#include "platform/input/input_state.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "player/const_move_data.h"
+#include "player/dynamic_move_data.h"
+#include "player/physics_controller.h"
+
+namespace Halbrook::App {
+namespace {
+
+// The skater's ball, and the room the bot leaves around it.
+constexpr float kClearance = 0.5f + 0.15f;
+// The skater's drag: velocity / (1 + drag * seconds) every step, about exp(-drag * t).
+constexpr float kDrag = 0.4f;
+// Steps of the look-ahead.
+constexpr float kLookStep = 0.1f;
+// Frames before the first swipe of a level, as a person would take to start.
+constexpr int64_t kStartDelay = 30;
+// A swipe begins one frame and ends the next: flings are at least this many frames apart.
+constexpr int64_t kSwipeFrames = 2;
+// The velocities the skilled player tries, across and along the course.
+constexpr std::array<float, 11> kAcross{-7.0f, -5.0f, -3.5f, -2.2f, -1.2f, 0.0f,
+                                        1.2f,  2.2f,  3.5f,  5.0f,  7.0f};
+constexpr std::array<float, 6> kAlong{1.0f, 3.0f, 5.0f, 6.5f, 8.0f, 10.0f};
+
+uint32_t SeedOf(const std::string& seed, float skill) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : seed) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash ^ static_cast<uint32_t>(std::lround(skill * 1000.0f));
+}
+
+// The world's horizontal step (x, z) that a drag across the screen by `pixels` makes.
+Vec2 WorldStep(const Camera& camera, Vec2 from, Vec2 pixels) {
+    const Vec3 a = camera.ScreenToWorldPoint({from.x, from.y, 0.0f});
+    const Vec3 b = camera.ScreenToWorldPoint({from.x + pixels.x, from.y + pixels.y, 0.0f});
+    return {b.x - a.x, b.z - a.z};
+}
+
+}  // namespace
+
+std::optional<BotPlayer::Style> BotPlayer::ParseStyle(const std::string& name) {
+    if (name == "bot") return Style::Skilled;
+    if (name == "idle") return Style::Idle;
+    if (name == "straight") return Style::Straight;
+    return std::nullopt;
+}
+
+BotPlayer::BotPlayer(Engine& engine, const CourseRecorder& course, Style style, float skill,
+                     const std::string& seed)
+    : engine_(engine),
+      hazards_(course),
+      style_(style),
+      skill_(std::clamp(skill, 0.0f, 1.0f)),
+      random_(SeedOf(seed, skill_)) {}
+
+void BotPlayer::Fill(int64_t frame, InputState& state) {
+    state.acceleration = {tilt_, 0.0f, 0.0f};
+    if (releaseAt_) {
+        state.touches.push_back({TouchPhase::Ended, *releaseAt_});
+        releaseAt_.reset();
+        return;
+    }
+    Scene* scene = engine_.ActiveScene();
+    auto* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
+    if (injector == nullptr || !injector->wiring->gameManager) return;
+    const Flow::GameState gameState = injector->wiring->gameManager->gameState;
+    PhysicsController& body = *injector->playerElements->physicsController;
+    const Vec3 position = body.playerTransform->GetTransform().Position();
+    const Vec3 velocity = body.playerRigidBody->Velocity();
+    const float stamina = injector->dMoveData->currentStamina;
+
+    if (gameState == Flow::GameState::Start) {
+        tilt_ = 0.0f;
+        if (frame - lastFling_ >= kStartDelay && frame >= kStartDelay) {
+            Swipe(*scene, *injector, {0.0f, 0.0f, 5.0f}, stamina, state);
+            lastFling_ = frame;
+        }
+        return;
+    }
+    if (gameState != Flow::GameState::Running) return;
+
+    switch (style_) {
+        case Style::Idle:
+            return;
+        case Style::Straight:
+            if (frame - lastFling_ >= kSwipeFrames &&
+                stamina > injector->constMoveData->staminaPerFling) {
+                Swipe(*scene, *injector, {0.0f, 0.0f, 100.0f}, stamina, state);
+                lastFling_ = frame;
+            }
+            return;
+        case Style::Skilled:
+            break;
+    }
+
+    // Looks less often the less skilled.
+    const int64_t lookEvery = 2 + std::lround((1.0f - skill_) * 16.0f);
+    if (frame - lastLook_ < lookEvery) return;
+    const float seconds = static_cast<float>(frame - lastLook_) * engine_.GetTime().deltaTime;
+    const float crusherZ = injector->crusher->GetGameObject().GetTransform().Position().z;
+    if (lastLook_ >= 0 && seconds > 0.0f) crusherSpeed_ = (crusherZ - lastCrusherZ_) / seconds;
+    lastCrusherZ_ = crusherZ;
+    hazards_.Look(*scene, position, 30.0f, lastLook_ >= 0 ? seconds : 0.0f);
+    lastLook_ = frame;
+
+    const Plan plan = Choose(*injector, position, velocity, stamina);
+    heading_ = plan.velocity;
+    if (plan.fling && frame - lastFling_ >= 3 * kSwipeFrames) {
+        Swipe(*scene, *injector, {plan.velocity.x - velocity.x, 0.0f, plan.velocity.z - velocity.z},
+              stamina, state);
+        lastFling_ = frame;
+        tilt_ = 0.0f;
+        return;
+    }
+    // Between flings the tilt turns the skater towards the heading chosen.
+    const float speed = std::hypot(velocity.x, velocity.z);
+    if (speed < 0.5f) {
+        tilt_ = 0.0f;
+        return;
+    }
+    const float error = std::atan2(heading_.x, heading_.z) - std::atan2(velocity.x, velocity.z);
+    tilt_ = std::clamp(error * 4.0f, -1.0f, 1.0f);
+    state.acceleration = {tilt_, 0.0f, 0.0f};
+}
+
+BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position, Vec3 velocity,
+                                  float stamina) {
+    const ConstMoveData& move = *injector.constMoveData;
+    const float crusherZ = injector.crusher->GetGameObject().GetTransform().Position().z;
+    Plan best{velocity, false};
+    float bestCost = Cost(position, velocity, crusherZ, crusherSpeed_);
+    for (const float along : kAlong) {
+        for (const float across : kAcross) {
+            const Vec3 target{across, 0.0f, along};
+            const float dx = (target.x - velocity.x) / move.flingForce;
+            const float dz = (target.z - velocity.z) / move.flingForce;
+            const float length = std::sqrt(dx * dx + dz * dz + 1.0f);
+            const float usable = stamina - move.staminaPerFling;
+            if (usable <= length * move.vectorStaminaCost * move.vectorComprassionFactor) continue;
+            const float spent = move.staminaPerFling + length * move.vectorStaminaCost;
+            // Stamina is dearer the less is left.
+            const float price = spent * 0.05f * (1.0f + 40.0f / std::max(stamina - spent, 1.0f));
+            const float cost = Cost(position, target, crusherZ, crusherSpeed_) + price;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {target, true};
+            }
+        }
+    }
+    return best;
+}
+
+float BotPlayer::Cost(Vec3 position, Vec3 velocity, float crusherZ, float crusherSpeed) const {
+    const float horizon = 0.6f + 1.4f * skill_;
+    const float preferred = std::max(crusherSpeed + 2.5f, 6.0f);
+    float cost = 0.0f;
+    float x = position.x;
+    float z = position.z;
+    for (float t = kLookStep; t <= horizon + 1e-4f; t += kLookStep) {
+        const float carried = (1.0f - std::exp(-kDrag * t)) / kDrag;
+        x = position.x + velocity.x * carried;
+        z = position.z + velocity.z * carried;
+        bool hit = hazards_.MovingHit(x, z, kClearance, t);
+        for (const float ox : {-0.45f, 0.45f}) {
+            for (const float oz : {-0.45f, 0.45f}) {
+                hit = hit || hazards_.CellAt(x + ox, z + oz) == HazardField::Cell::Blocked;
+            }
+        }
+        // Sooner is worse.
+        if (hit) return cost + 1000.0f + 1000.0f * (horizon - t) / horizon;
+        if (hazards_.CellAt(x, z) == HazardField::Cell::Passable) cost += 2.0f * kLookStep;
+        const float gap = z - (crusherZ + crusherSpeed * t) - 1.0f;
+        if (gap < 3.0f) cost += 60.0f * (3.0f - gap) * kLookStep;
+    }
+    const float endSpeed = velocity.z * std::exp(-kDrag * horizon);
+    cost += std::max(0.0f, preferred - endSpeed) * 1.5f;
+    cost += 0.08f * std::fabs(x - 5.0f);
+    return cost;
+}
+
+void BotPlayer::Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 change,
+                      float stamina, InputState& state) {
+    const Camera* camera = Camera::Main(scene);
+    if (camera == nullptr) return;
+    const ConstMoveData& move = *injector.constMoveData;
+    // The fling vector's horizontal part; its height is always one.
+    float dx = change.x / move.flingForce;
+    float dz = change.z / move.flingForce;
+    const float limit = (stamina - move.staminaPerFling) / move.vectorStaminaCost /
+                        move.vectorComprassionFactor;
+    const float reach = std::sqrt(std::max(limit * limit - 1.0f, 0.0f));
+    const float length = std::hypot(dx, dz);
+    if (length > reach && length > 0.0f) {
+        dx *= reach / length;
+        dz *= reach / length;
+    }
+    // A less skilled hand swipes off its aim, in direction and in length.
+    if (skill_ < 1.0f) {
+        std::normal_distribution<float> angle(0.0f, (1.0f - skill_) * 0.35f);
+        std::normal_distribution<float> stretch(1.0f, (1.0f - skill_) * 0.3f);
+        const float turn = angle(random_);
+        const float scale = std::max(stretch(random_), 0.1f);
+        const float c = std::cos(turn);
+        const float s = std::sin(turn);
+        const float x = (dx * c - dz * s) * scale;
+        dz = (dx * s + dz * c) * scale;
+        dx = x;
+    }
+    // Pixels per world metre of the screen's two axes, from two probes of the camera.
+    const Vec2 start{static_cast<float>(state.screenWidth) * 0.5f,
+                     static_cast<float>(state.screenHeight) * 0.3f};
+    const Vec2 right = WorldStep(*camera, start, {100.0f, 0.0f});
+    const Vec2 up = WorldStep(*camera, start, {0.0f, 100.0f});
+    const float determinant = right.x * up.y - up.x * right.y;
+    if (std::fabs(determinant) < 1e-6f) return;
+    const float across = (dx * up.y - up.x * dz) / determinant * 100.0f;
+    const float along = (right.x * dz - dx * right.y) / determinant * 100.0f;
+    state.touches.push_back({TouchPhase::Began, start});
+    releaseAt_ = Vec2{start.x + across, start.y + along};
+}
+
+}  // namespace Halbrook::App

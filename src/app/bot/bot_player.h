@@ -1,0 +1,85 @@
+// A player that plays the gameplay scene by itself, through the same input a replay gives:
+// swipes (a touch that begins and, the next frame, ends) and the device's tilt. Fed to the frame
+// loop in place of a replay, so that a recorder writes its run as an ordinary replay.
+//
+// It reads the course (the obstacle batches the mapper laid, and the obstacles that move), the
+// skater's position, speed and stamina and the crusher. Each look, it tries a fan of velocities
+// over the next second or two and flings towards the one that keeps it clear of obstacles and
+// ahead of the crusher for the least stamina; between flings it tilts towards that heading.
+//
+// The skill (0 to 1) sets how well it plays: at 1 it looks often and far ahead and aims
+// exactly; lower, it looks less often and less far, and its swipes miss their aim by a
+// random amount, drawn from its own generator seeded by the run's seed, so a seed and a skill
+// always play the same run.
+//
+// Two simple players come with it, for measuring the course against them: one that starts the
+// run with a small swipe and then does nothing, and one that only ever flings straight ahead,
+// as far and as often as its stamina allows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/bot/hazard_field.h"
+#include "platform/core/vec2.h"
+#include "platform/core/vec3.h"
+#include "platform/input/input_source.h"
+
+namespace Halbrook {
+class Engine;
+class Scene;
+}  // namespace Halbrook
+
+namespace Halbrook::Flow {
+class Injector;
+}
+
+namespace Halbrook::App {
+
+class CourseRecorder;
+
+class BotPlayer final : public IInputSource {
+  public:
+    enum class Style { Skilled, Idle, Straight };
+
+    // "bot", "idle" or "straight"; nothing for another name.
+    static std::optional<Style> ParseStyle(const std::string& name);
+
+    BotPlayer(Engine& engine, const CourseRecorder& course, Style style, float skill,
+              const std::string& seed);
+
+    void Fill(int64_t frame, InputState& state) override;
+
+  private:
+    struct Plan {
+        Vec3 velocity;  // the velocity aimed at (y unused)
+        bool fling = false;
+    };
+
+    // The skilled player's choice of a velocity, from what it sees now.
+    Plan Choose(const Flow::Injector& injector, Vec3 position, Vec3 velocity, float stamina);
+    // The cost of skating at `velocity` from `position` over the look-ahead.
+    float Cost(Vec3 position, Vec3 velocity, float crusherZ, float crusherSpeed) const;
+    // Begins a swipe that changes the skater's velocity by `change` (metres per second, the
+    // skater's horizontal plane), as far as the stamina allows; it ends the next frame.
+    void Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 change, float stamina,
+               InputState& state);
+
+    Engine& engine_;
+    HazardField hazards_;
+    Style style_;
+    float skill_;
+    std::mt19937 random_;
+
+    std::optional<Vec2> releaseAt_;  // a swipe begun last frame ends here
+    int64_t lastLook_ = -1000;
+    int64_t lastFling_ = -1000;
+    float lastCrusherZ_ = 0.0f;
+    float crusherSpeed_ = 0.0f;
+    Vec3 heading_{0.0f, 0.0f, 1.0f};
+    float tilt_ = 0.0f;
+};
+
+}  // namespace Halbrook::App
