@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <cstdio>
+#include <cstdlib>
 
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
@@ -24,6 +26,12 @@ namespace {
 
 // The skater's ball, and the room the bot leaves around it.
 constexpr float kClearance = 0.5f + 0.15f;
+// The same around the cells of a batch, which hold walls no wider than their cells.
+constexpr float kCellClearance = 0.45f;
+// The least change of velocity (metres per second) worth a swipe.
+constexpr float kSmallestChange = 1.5f;
+// How many rows ahead the bot charts the way on.
+constexpr int kChartRows = 40;
 // The skater's drag: velocity / (1 + drag * seconds) every step, about exp(-drag * t).
 constexpr float kDrag = 0.4f;
 // Steps of the look-ahead.
@@ -33,9 +41,10 @@ constexpr int64_t kStartDelay = 30;
 // A swipe begins one frame and ends the next: flings are at least this many frames apart.
 constexpr int64_t kSwipeFrames = 2;
 // The velocities the skilled player tries, across and along the course.
-constexpr std::array<float, 11> kAcross{-7.0f, -5.0f, -3.5f, -2.2f, -1.2f, 0.0f,
-                                        1.2f,  2.2f,  3.5f,  5.0f,  7.0f};
-constexpr std::array<float, 6> kAlong{1.0f, 3.0f, 5.0f, 6.5f, 8.0f, 10.0f};
+// The speeds it tries sideways, towards a column, and along the course.
+constexpr std::array<float, 3> kAcross{1.5f, 3.0f, 5.0f};
+constexpr std::array<float, 7> kAlong{0.0f, 1.5f, 3.0f, 5.0f, 6.5f, 8.0f, 10.0f};
+constexpr int kColumns = 10;
 
 uint32_t SeedOf(const std::string& seed, float skill) {
     uint32_t hash = 2166136261u;  // FNV-1a
@@ -117,9 +126,11 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     if (lastLook_ >= 0 && seconds > 0.0f) crusherSpeed_ = (crusherZ - lastCrusherZ_) / seconds;
     lastCrusherZ_ = crusherZ;
     hazards_.Look(*scene, position, 30.0f, lastLook_ >= 0 ? seconds : 0.0f);
+    hazards_.Chart(position.z - 1.0f, kChartRows);
     lastLook_ = frame;
 
     const Plan plan = Choose(*injector, position, velocity, stamina);
+    if (std::getenv("BOTDBG")) std::fprintf(stderr, "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f cz %.1f cs %.1f plan(%.1f %.1f %d)\n", (long)frame, position.x, position.z, velocity.x, velocity.z, stamina, crusherZ, crusherSpeed_, plan.velocity.x, plan.velocity.z, plan.fling);
     heading_ = plan.velocity;
     if (plan.fling && frame - lastFling_ >= 3 * kSwipeFrames) {
         Swipe(*scene, *injector, {plan.velocity.x - velocity.x, 0.0f, plan.velocity.z - velocity.z},
@@ -143,54 +154,82 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
                                   float stamina) {
     const ConstMoveData& move = *injector.constMoveData;
     const float crusherZ = injector.crusher->GetGameObject().GetTransform().Position().z;
+    // The stamina a fling by `change` costs, or nothing when it cannot be paid now.
+    const auto spend = [&](float changeX, float changeZ) -> std::optional<float> {
+        const float dx = changeX / move.flingForce;
+        const float dz = changeZ / move.flingForce;
+        const float length = std::sqrt(dx * dx + dz * dz + 1.0f);
+        const float usable = stamina - move.staminaPerFling;
+        if (usable <= length * move.vectorStaminaCost * move.vectorComprassionFactor) {
+            return std::nullopt;
+        }
+        return move.staminaPerFling + length * move.vectorStaminaCost;
+    };
+    // Stamina is dearer the less is left.
+    const auto price = [&](float spent) {
+        return spent * 0.12f * (1.0f + 30.0f / std::max(stamina - spent, 1.0f));
+    };
+
     Plan best{velocity, false};
-    float bestCost = Cost(position, velocity, crusherZ, crusherSpeed_);
+    float bestCost = Cost(position, velocity, std::nullopt, crusherZ);
+    const int column = std::clamp(static_cast<int>(position.x), 0, kColumns - 1);
     for (const float along : kAlong) {
-        for (const float across : kAcross) {
-            const Vec3 target{across, 0.0f, along};
-            const float dx = (target.x - velocity.x) / move.flingForce;
-            const float dz = (target.z - velocity.z) / move.flingForce;
-            const float length = std::sqrt(dx * dx + dz * dz + 1.0f);
-            const float usable = stamina - move.staminaPerFling;
-            if (usable <= length * move.vectorStaminaCost * move.vectorComprassionFactor) continue;
-            const float spent = move.staminaPerFling + length * move.vectorStaminaCost;
-            // Stamina is dearer the less is left.
-            const float price = spent * 0.05f * (1.0f + 40.0f / std::max(stamina - spent, 1.0f));
-            const float cost = Cost(position, target, crusherZ, crusherSpeed_) + price;
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = {target, true};
+        for (int target = 0; target < kColumns; ++target) {
+            for (const float across : kAcross) {
+                if (target == column && across != kAcross.front()) break;
+                const float side = target == column ? 0.0f : (target > column ? across : -across);
+                const Vec3 aim{side, 0.0f, along};
+                // A swipe for a nudge wastes its fixed cost.
+                if (std::hypot(aim.x - velocity.x, aim.z - velocity.z) < kSmallestChange) continue;
+                const std::optional<float> spent = spend(aim.x - velocity.x, aim.z - velocity.z);
+                if (!spent) continue;
+                // Going sideways takes a second fling to stop there.
+                const float stop = side != 0.0f ? move.staminaPerFling + side / move.flingForce
+                                                : 0.0f;
+                const float cost =
+                    Cost(position, aim, static_cast<float>(target) + 0.5f, crusherZ) +
+                    price(*spent + stop);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = {aim, true};
+                }
             }
         }
     }
     return best;
 }
 
-float BotPlayer::Cost(Vec3 position, Vec3 velocity, float crusherZ, float crusherSpeed) const {
-    const float horizon = 0.6f + 1.4f * skill_;
-    const float preferred = std::max(crusherSpeed + 2.5f, 6.0f);
+float BotPlayer::Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX,
+                      float crusherZ) const {
+    const float horizon = 0.6f + 1.9f * skill_;
+    const float preferred = std::max(crusherSpeed_ + 2.5f, 6.0f);
     float cost = 0.0f;
     float x = position.x;
     float z = position.z;
+    float vx = velocity.x;
+    float vz = velocity.z;
     for (float t = kLookStep; t <= horizon + 1e-4f; t += kLookStep) {
-        const float carried = (1.0f - std::exp(-kDrag * t)) / kDrag;
-        x = position.x + velocity.x * carried;
-        z = position.z + velocity.z * carried;
-        bool hit = hazards_.MovingHit(x, z, kClearance, t);
-        for (const float ox : {-0.45f, 0.45f}) {
-            for (const float oz : {-0.45f, 0.45f}) {
-                hit = hit || hazards_.CellAt(x + ox, z + oz) == HazardField::Cell::Blocked;
-            }
+        vz *= std::exp(-kDrag * kLookStep);
+        z += vz * kLookStep;
+        x += vx * kLookStep;
+        // Sideways until over the column aimed at, then straight on.
+        if (stopAtX && (vx > 0.0f ? x >= *stopAtX : x <= *stopAtX)) {
+            x = *stopAtX;
+            vx = 0.0f;
+        } else if (!stopAtX) {
+            vx *= std::exp(-kDrag * kLookStep);
         }
+        const bool hit = hazards_.MovingHit(x, z, kClearance, t) ||
+                         hazards_.BlockedHit(x, z, kCellClearance);
         // Sooner is worse.
         if (hit) return cost + 1000.0f + 1000.0f * (horizon - t) / horizon;
         if (hazards_.CellAt(x, z) == HazardField::Cell::Passable) cost += 2.0f * kLookStep;
-        const float gap = z - (crusherZ + crusherSpeed * t) - 1.0f;
+        const float gap = z - (crusherZ + crusherSpeed_ * t) - 1.0f;
         if (gap < 3.0f) cost += 60.0f * (3.0f - gap) * kLookStep;
     }
-    const float endSpeed = velocity.z * std::exp(-kDrag * horizon);
-    cost += std::max(0.0f, preferred - endSpeed) * 1.5f;
-    cost += 0.08f * std::fabs(x - 5.0f);
+    cost += std::max(0.0f, preferred - vz) * 1.5f;
+    // Forward is good, as long as the way on from where the look-ahead ends stays open.
+    cost += hazards_.WayOn(x, z) * 6.0f - (z - position.z) * 1.0f;
     return cost;
 }
 

@@ -60,8 +60,10 @@ class BotPlayer final : public IInputSource {
 
     // The skilled player's choice of a velocity, from what it sees now.
     Plan Choose(const Flow::Injector& injector, Vec3 position, Vec3 velocity, float stamina);
-    // The cost of skating at `velocity` from `position` over the look-ahead.
-    float Cost(Vec3 position, Vec3 velocity, float crusherZ, float crusherSpeed) const;
+    // The cost of skating from `position` at `velocity` over the look-ahead: sideways until
+    // over `stopAtX`, when given, then straight on (the second fling that stops there);
+    // without it, as the velocity carries.
+    float Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX, float crusherZ) const;
     // Begins a swipe that changes the skater's velocity by `change` (metres per second, the
     // skater's horizontal plane), as far as the stamina allows; it ends the next frame.
     void Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 change, float stamina,

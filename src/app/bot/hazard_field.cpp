@@ -1,6 +1,8 @@
 #include "app/bot/hazard_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/course_recorder.h"
 #include "obstacles/bullet_behaviour.h"
@@ -81,6 +83,56 @@ HazardField::Cell HazardField::CellAt(float x, float z) const {
         }
     }
     return Cell::Free;
+}
+
+void HazardField::Chart(float z, int reach) {
+    constexpr int kColumns = static_cast<int>(kCourseWidth);
+    // What a step through a passable cell costs, in sideways steps.
+    constexpr float kPassableCost = 0.3f;
+    chartRow_ = static_cast<int>(std::floor(z));
+    chart_.assign(static_cast<std::size_t>(reach * kColumns), 0.0f);
+    for (int row = reach - 1; row >= 0; --row) {
+        const float cellZ = static_cast<float>(chartRow_ + row) + 0.5f;
+        for (int column = 0; column < kColumns; ++column) {
+            const Cell cell = CellAt(static_cast<float>(column) + 0.5f, cellZ);
+            float cost = kNoWay;
+            if (cell != Cell::Blocked) {
+                if (row == reach - 1) {
+                    cost = 0.0f;
+                } else {
+                    for (int step = -1; step <= 1; ++step) {
+                        const int next = column + step;
+                        if (next < 0 || next >= kColumns) continue;
+                        cost = std::min(cost, chart_[static_cast<std::size_t>((row + 1) * kColumns +
+                                                                             next)] +
+                                                  static_cast<float>(std::abs(step)));
+                    }
+                }
+                if (cell == Cell::Passable) cost += kPassableCost;
+            }
+            chart_[static_cast<std::size_t>(row * kColumns + column)] = std::min(cost, kNoWay);
+        }
+    }
+}
+
+float HazardField::WayOn(float x, float z) const {
+    constexpr int kColumns = static_cast<int>(kCourseWidth);
+    const int row = static_cast<int>(std::floor(z)) - chartRow_;
+    if (x < 0.0f || x >= kCourseWidth || row < 0 ||
+        static_cast<std::size_t>(row * kColumns) >= chart_.size()) {
+        return kNoWay;
+    }
+    return chart_[static_cast<std::size_t>(row * kColumns + static_cast<int>(x))];
+}
+
+bool HazardField::BlockedHit(float x, float z, float radius) const {
+    // The ball's four corners: cells are a metre across, the ball under one.
+    for (const float ox : {-radius, radius}) {
+        for (const float oz : {-radius, radius}) {
+            if (CellAt(x + ox, z + oz) == Cell::Blocked) return true;
+        }
+    }
+    return false;
 }
 
 bool HazardField::MovingHit(float x, float z, float radius, float seconds) const {

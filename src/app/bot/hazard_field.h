@@ -31,6 +31,16 @@ class HazardField {
     // The batch cell under the point (x, z) of the course; outside the course's ten columns
     // everything is blocked, and where no batch lies everything is free.
     Cell CellAt(float x, float z) const;
+    // Charts the way on through the batch cells from the row of `z` to `reach` rows further:
+    // for every cell, the fewest sideways steps (of one column per row) it takes from there
+    // to get through, passable cells counting a little, blocked ones barring the way.
+    void Chart(float z, int reach);
+    // The charted cost of the way on from the cell under (x, z): kNoWay when there is none,
+    // or when the cell lies outside the chart.
+    float WayOn(float x, float z) const;
+    static constexpr float kNoWay = 1000.0f;
+    // Whether a ball of `radius` at (x, z) meets a blocked cell.
+    bool BlockedHit(float x, float z, float radius) const;
     // Whether a ball of `radius` at (x, z) meets a moving obstacle `seconds` from now.
     bool MovingHit(float x, float z, float radius, float seconds) const;
 
@@ -44,6 +54,8 @@ class HazardField {
 
     const CourseRecorder& course_;
     std::vector<Box> boxes_;
+    int chartRow_ = 0;             // the course row of the chart's first row
+    std::vector<float> chart_;     // row by row, ten columns each
     // Where each obstacle stood at the last look, to measure its velocity.
     std::unordered_map<const void*, Vec3> lastCentres_;
     std::unordered_map<const void*, Vec3> centres_;
