@@ -28,6 +28,9 @@ namespace {
 constexpr float kClearance = 0.5f + 0.15f;
 // The same around the cells of a batch, which hold walls no wider than their cells.
 constexpr float kCellClearance = 0.45f;
+// What running into something later in the look-ahead costs: the run slows, but there is
+// time to look again.
+constexpr float kHitCost = 40.0f;
 // The least change of velocity (metres per second) worth a swipe.
 constexpr float kSmallestChange = 1.5f;
 // How many rows ahead the bot charts the way on.
@@ -172,6 +175,7 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
 
     Plan best{velocity, false};
     float bestCost = Cost(position, velocity, std::nullopt, crusherZ);
+    if (std::getenv("BOTDBG2") && engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2"))) std::fprintf(stderr, "  keep cost %.1f\n", bestCost);
     const int column = std::clamp(static_cast<int>(position.x), 0, kColumns - 1);
     for (const float along : kAlong) {
         for (int target = 0; target < kColumns; ++target) {
@@ -189,6 +193,7 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
                 const float cost =
                     Cost(position, aim, static_cast<float>(target) + 0.5f, crusherZ) +
                     price(*spent + stop);
+                if (std::getenv("BOTDBG2") && engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2"))) std::fprintf(stderr, "  col %d aim %.1f %.1f cost %.1f\n", target, aim.x, aim.z, cost);
                 if (cost < bestCost) {
                     bestCost = cost;
                     best = {aim, true};
@@ -202,32 +207,41 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
 float BotPlayer::Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX,
                       float crusherZ) const {
     const float horizon = 0.6f + 1.9f * skill_;
-    const float preferred = std::max(crusherSpeed_ + 2.5f, 6.0f);
+    const float preferred = std::max(crusherSpeed_ + 3.0f, 8.0f);
     float cost = 0.0f;
     float x = position.x;
     float z = position.z;
     float vx = velocity.x;
     float vz = velocity.z;
+    // A hit this soon cannot be helped by looking again: the sooner, the worse.
+    const float reaction = 0.4f + 0.6f * skill_;
     for (float t = kLookStep; t <= horizon + 1e-4f; t += kLookStep) {
-        vz *= std::exp(-kDrag * kLookStep);
-        z += vz * kLookStep;
-        x += vx * kLookStep;
+        float nextVx = vx;
+        float nextX = x + vx * kLookStep;
         // Sideways until over the column aimed at, then straight on.
-        if (stopAtX && (vx > 0.0f ? x >= *stopAtX : x <= *stopAtX)) {
-            x = *stopAtX;
-            vx = 0.0f;
+        if (stopAtX && (vx > 0.0f ? nextX >= *stopAtX : nextX <= *stopAtX)) {
+            nextX = *stopAtX;
+            nextVx = 0.0f;
         } else if (!stopAtX) {
-            vx *= std::exp(-kDrag * kLookStep);
+            nextVx *= std::exp(-kDrag * kLookStep);
         }
-        const bool hit = hazards_.MovingHit(x, z, kClearance, t) ||
-                         hazards_.BlockedHit(x, z, kCellClearance);
-        // Sooner is worse.
-        if (hit) return cost + 1000.0f + 1000.0f * (horizon - t) / horizon;
+        const float nextVz = vz * std::exp(-kDrag * kLookStep);
+        const float nextZ = z + nextVz * kLookStep;
+        if (hazards_.MovingHit(nextX, nextZ, kClearance, t) ||
+            hazards_.BlockedHit(nextX, nextZ, kCellClearance)) {
+            cost += kHitCost + 1000.0f * std::max(0.0f, 1.0f - t / reaction);
+            vz = 0.0f;
+            break;
+        }
+        x = nextX;
+        z = nextZ;
+        vx = nextVx;
+        vz = nextVz;
         if (hazards_.CellAt(x, z) == HazardField::Cell::Passable) cost += 2.0f * kLookStep;
         const float gap = z - (crusherZ + crusherSpeed_ * t) - 1.0f;
         if (gap < 3.0f) cost += 60.0f * (3.0f - gap) * kLookStep;
     }
-    cost += std::max(0.0f, preferred - vz) * 1.5f;
+    cost += std::max(0.0f, preferred - vz) * 2.5f;
     // Forward is good, as long as the way on from where the look-ahead ends stays open.
     cost += hazards_.WayOn(x, z) * 6.0f - (z - position.z) * 1.0f;
     return cost;
