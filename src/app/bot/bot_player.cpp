@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
@@ -129,11 +129,16 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     if (lastLook_ >= 0 && seconds > 0.0f) crusherSpeed_ = (crusherZ - lastCrusherZ_) / seconds;
     lastCrusherZ_ = crusherZ;
     hazards_.Look(*scene, position, 30.0f, lastLook_ >= 0 ? seconds : 0.0f);
-    hazards_.Chart(position.z - 1.0f, kChartRows);
+    // The less skilled, the less far ahead it plans its way.
+    hazards_.Chart(position.z - 1.0f, 8 + std::lround(skill_ * (kChartRows - 8)));
     lastLook_ = frame;
 
     const Plan plan = Choose(*injector, position, velocity, stamina);
-    if (std::getenv("BOTDBG")) std::fprintf(stderr, "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f cz %.1f cs %.1f plan(%.1f %.1f %d)\n", (long)frame, position.x, position.z, velocity.x, velocity.z, stamina, crusherZ, crusherSpeed_, plan.velocity.x, plan.velocity.z, plan.fling);
+    if (std::getenv("BOTDBG"))
+        std::fprintf(stderr,
+                     "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f cz %.1f cs %.1f plan(%.1f %.1f %d)\n",
+                     (long)frame, position.x, position.z, velocity.x, velocity.z, stamina, crusherZ,
+                     crusherSpeed_, plan.velocity.x, plan.velocity.z, plan.fling);
     heading_ = plan.velocity;
     if (plan.fling && frame - lastFling_ >= 3 * kSwipeFrames) {
         Swipe(*scene, *injector, {plan.velocity.x - velocity.x, 0.0f, plan.velocity.z - velocity.z},
@@ -175,7 +180,8 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
 
     Plan best{velocity, false};
     float bestCost = Cost(position, velocity, std::nullopt, crusherZ);
-    if (std::getenv("BOTDBG2") && engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2"))) std::fprintf(stderr, "  keep cost %.1f\n", bestCost);
+    if (std::getenv("BOTDBG2") && engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2")))
+        std::fprintf(stderr, "  keep cost %.1f\n", bestCost);
     const int column = std::clamp(static_cast<int>(position.x), 0, kColumns - 1);
     for (const float along : kAlong) {
         for (int target = 0; target < kColumns; ++target) {
@@ -188,12 +194,15 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
                 const std::optional<float> spent = spend(aim.x - velocity.x, aim.z - velocity.z);
                 if (!spent) continue;
                 // Going sideways takes a second fling to stop there.
-                const float stop = side != 0.0f ? move.staminaPerFling + side / move.flingForce
-                                                : 0.0f;
+                const float stop =
+                    side != 0.0f ? move.staminaPerFling + side / move.flingForce : 0.0f;
                 const float cost =
                     Cost(position, aim, static_cast<float>(target) + 0.5f, crusherZ) +
                     price(*spent + stop);
-                if (std::getenv("BOTDBG2") && engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2"))) std::fprintf(stderr, "  col %d aim %.1f %.1f cost %.1f\n", target, aim.x, aim.z, cost);
+                if (std::getenv("BOTDBG2") &&
+                    engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2")))
+                    std::fprintf(stderr, "  col %d aim %.1f %.1f cost %.1f\n", target, aim.x, aim.z,
+                                 cost);
                 if (cost < bestCost) {
                     bestCost = cost;
                     best = {aim, true};
@@ -206,7 +215,7 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
 
 float BotPlayer::Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX,
                       float crusherZ) const {
-    const float horizon = 0.6f + 1.9f * skill_;
+    const float horizon = 1.3f;
     const float preferred = std::max(crusherSpeed_ + 3.0f, 8.0f);
     float cost = 0.0f;
     float x = position.x;
@@ -214,7 +223,7 @@ float BotPlayer::Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX
     float vx = velocity.x;
     float vz = velocity.z;
     // A hit this soon cannot be helped by looking again: the sooner, the worse.
-    const float reaction = 0.4f + 0.6f * skill_;
+    const float reaction = 0.4f;
     for (float t = kLookStep; t <= horizon + 1e-4f; t += kLookStep) {
         float nextVx = vx;
         float nextX = x + vx * kLookStep;
@@ -255,8 +264,8 @@ void BotPlayer::Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 c
     // The fling vector's horizontal part; its height is always one.
     float dx = change.x / move.flingForce;
     float dz = change.z / move.flingForce;
-    const float limit = (stamina - move.staminaPerFling) / move.vectorStaminaCost /
-                        move.vectorComprassionFactor;
+    const float limit =
+        (stamina - move.staminaPerFling) / move.vectorStaminaCost / move.vectorComprassionFactor;
     const float reach = std::sqrt(std::max(limit * limit - 1.0f, 0.0f));
     const float length = std::hypot(dx, dz);
     if (length > reach && length > 0.0f) {

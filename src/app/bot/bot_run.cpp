@@ -17,8 +17,7 @@ RunWatcher::Result Play(const Options& run, const std::string& seed, int64_t fra
 
 }  // namespace
 
-RunWatcher::Result PlayBotRun(const Options& options, const std::string& seed,
-                              int64_t frameLimit) {
+RunWatcher::Result PlayBotRun(const Options& options, const std::string& seed, int64_t frameLimit) {
     Options run = options;
     run.seed = seed;
     // A store of its own, so that no high score or tutorial of another run changes this one.
@@ -37,8 +36,8 @@ RunWatcher::Result Play(const Options& run, const std::string& seed, int64_t fra
     RecordingAudio audio;
     GameSession session(run, audio);
     CourseRecorder course(session.GetEngine());
-    BotPlayer bot(session.GetEngine(), course, *BotPlayer::ParseStyle(run.botPlayer),
-                  run.botSkill, seed);
+    BotPlayer bot(session.GetEngine(), course, *BotPlayer::ParseStyle(run.botPlayer), run.botSkill,
+                  seed);
     HeadlessFrontEnd headless(run.dt, {run.screenWidth, run.screenHeight});
     RunWatcher watcher(session.GetEngine(), headless);
     session.Play(watcher, LoopInput{&bot, run.dt, nullptr}, frameLimit);

@@ -13,7 +13,6 @@ namespace Halbrook::App {
 
 // `options` names the bot (--bot-player, --bot-skill), the scene and the frame time; `seed`
 // replaces its seed.
-RunWatcher::Result PlayBotRun(const Options& options, const std::string& seed,
-                              int64_t frameLimit);
+RunWatcher::Result PlayBotRun(const Options& options, const std::string& seed, int64_t frameLimit);
 
 }  // namespace Halbrook::App

@@ -142,8 +142,9 @@ std::string BotStats::Json() const {
     json.Key("zones");
     json.BeginArray();
     for (int zone = 0; zone <= static_cast<int>(kZoneBounds.size()); ++zone) {
-        json.Integer(std::count_if(runs_.begin(), runs_.end(),
-                                   [&](const Run& run) { return ZoneOf(run.result.score) == zone; }));
+        json.Integer(std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) {
+            return ZoneOf(run.result.score) == zone;
+        }));
     }
     json.EndArray();
     json.Key("runs");

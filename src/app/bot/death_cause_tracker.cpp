@@ -1,7 +1,7 @@
 #include "app/bot/death_cause_tracker.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "obstacles/bullet_behaviour.h"
@@ -27,7 +27,8 @@ constexpr float kKnockBack = 1.5f;
 // for one that only stands (a wall).
 const char* MoverOf(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
-        if (o->GetComponent<ProcGen::Elements::Obstacle::TrainBehaviour>() != nullptr) return "train";
+        if (o->GetComponent<ProcGen::Elements::Obstacle::TrainBehaviour>() != nullptr)
+            return "train";
         if (o->GetComponent<RoboticArmBehaviour>() != nullptr) return "arm";
         if (o->GetComponent<SandBehaviour>() != nullptr) return "sand";
     }

@@ -18,7 +18,9 @@ constexpr float kCourseWidth = 10.0f;
 // A jump further than this between two looks is a pooled copy put somewhere new, not motion.
 constexpr float kLongestStep = 2.0f;
 
-Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 }  // namespace
 
@@ -103,9 +105,9 @@ void HazardField::Chart(float z, int reach) {
                     for (int step = -1; step <= 1; ++step) {
                         const int next = column + step;
                         if (next < 0 || next >= kColumns) continue;
-                        cost = std::min(cost, chart_[static_cast<std::size_t>((row + 1) * kColumns +
-                                                                             next)] +
-                                                  static_cast<float>(std::abs(step)));
+                        cost = std::min(
+                            cost, chart_[static_cast<std::size_t>((row + 1) * kColumns + next)] +
+                                      static_cast<float>(std::abs(step)));
                     }
                 }
                 if (cell == Cell::Passable) cost += kPassableCost;

@@ -54,8 +54,8 @@ class HazardField {
 
     const CourseRecorder& course_;
     std::vector<Box> boxes_;
-    int chartRow_ = 0;             // the course row of the chart's first row
-    std::vector<float> chart_;     // row by row, ten columns each
+    int chartRow_ = 0;          // the course row of the chart's first row
+    std::vector<float> chart_;  // row by row, ten columns each
     // Where each obstacle stood at the last look, to measure its velocity.
     std::unordered_map<const void*, Vec3> lastCentres_;
     std::unordered_map<const void*, Vec3> centres_;

@@ -52,10 +52,9 @@ void RunWatcher::Watch() {
     result_.seconds = static_cast<double>(runningFrames_) * engine_.GetTime().deltaTime;
     result_.distance = std::max(result_.distance, static_cast<double>(position.z));
     result_.score = score.GetScore();
-    result_.coinScore = std::max(
-        0.0, score.GetExactScore() - result_.distance * score.scorePerMeterMultiplier);
-    result_.lowStaminaShare =
-        static_cast<double>(lowFrames_) / static_cast<double>(runningFrames_);
+    result_.coinScore =
+        std::max(0.0, score.GetExactScore() - result_.distance * score.scorePerMeterMultiplier);
+    result_.lowStaminaShare = static_cast<double>(lowFrames_) / static_cast<double>(runningFrames_);
 }
 
 }  // namespace Halbrook::App

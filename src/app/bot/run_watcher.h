@@ -23,9 +23,9 @@ class RunWatcher final : public FrontEnd {
         double seconds = 0.0;   // from the first movement to the catch (or the last frame)
         double distance = 0.0;  // the furthest the skater got along the course
         int score = 0;
-        double coinScore = 0.0;       // the part of the score the coins gave
+        double coinScore = 0.0;        // the part of the score the coins gave
         double lowStaminaShare = 0.0;  // the share of the run spent below a quarter of the bar
-        std::string cause;            // DeathCauseTracker's, when caught
+        std::string cause;             // DeathCauseTracker's, when caught
     };
 
     RunWatcher(Engine& engine, FrontEnd& inner) : engine_(engine), inner_(inner) {}

@@ -24,8 +24,8 @@ constexpr int64_t kRunFrames = 36000;
 std::string ToLine(int index, const RunWatcher::Result& r) {
     char text[256];
     std::snprintf(text, sizeof text, "%d %d %.17g %.17g %d %.17g %.17g %s\n", index,
-                  r.caught ? 1 : 0, r.seconds, r.distance, r.score, r.coinScore,
-                  r.lowStaminaShare, r.cause.empty() ? "-" : r.cause.c_str());
+                  r.caught ? 1 : 0, r.seconds, r.distance, r.score, r.coinScore, r.lowStaminaShare,
+                  r.cause.empty() ? "-" : r.cause.c_str());
     return text;
 }
 
@@ -52,8 +52,8 @@ void PlayShare(const Options& options, int first, int stride, std::FILE* out) {
 
 int RunStats(const Options& options) {
     const int jobs = std::clamp(
-        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()),
-        1, options.seeds);
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1,
+        options.seeds);
     // Each worker is a process of its own: the game keeps some state per process (the log's
     // listeners, the content loaded), and a crash takes one worker, not the others' runs.
     std::vector<std::pair<pid_t, std::FILE*>> workers;
