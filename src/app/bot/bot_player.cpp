@@ -20,6 +20,7 @@
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
 #include "player/physics_controller.h"
+#include "score/score_calculator.h"
 
 namespace Halbrook::App {
 namespace {
@@ -28,9 +29,8 @@ namespace {
 constexpr float kClearance = 0.5f + 0.15f;
 // The same around the cells of a batch, which hold walls no wider than their cells.
 constexpr float kCellClearance = 0.45f;
-// What running into something later in the look-ahead costs: the run slows, but there is
-// time to look again.
-constexpr float kHitCost = 40.0f;
+// Within this of a column's middle the skater is in the middle.
+constexpr float kCentred = 0.08f;
 // The least change of velocity (metres per second) worth a swipe.
 constexpr float kSmallestChange = 1.5f;
 // How many rows ahead the bot charts the way on.
@@ -44,10 +44,15 @@ constexpr int64_t kStartDelay = 30;
 // A swipe begins one frame and ends the next: flings are at least this many frames apart.
 constexpr int64_t kSwipeFrames = 2;
 // The velocities the skilled player tries, across and along the course.
-// The speeds it tries sideways, towards a column, and along the course.
-constexpr std::array<float, 3> kAcross{1.5f, 3.0f, 5.0f};
-constexpr std::array<float, 7> kAlong{0.0f, 1.5f, 3.0f, 5.0f, 6.5f, 8.0f, 10.0f};
 constexpr int kColumns = 10;
+// The speed it likes to skate at, the least it slows to, the fastest it goes sideways (metres
+// per second), and the seconds it looks ahead for what moves.
+constexpr float kCruise = 7.0f;
+constexpr float kSlowest = 1.0f;
+constexpr float kFastestAcross = 6.0f;
+constexpr float kLookAhead = 1.2f;
+// The change of velocity (metres per second) a fling must be able to give to be worth it.
+constexpr float kWorthwhileChange = 3.0f;
 
 uint32_t SeedOf(const std::string& seed, float skill) {
     uint32_t hash = 2166136261u;  // FNV-1a
@@ -125,9 +130,6 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     const int64_t lookEvery = 2 + std::lround((1.0f - skill_) * 16.0f);
     if (frame - lastLook_ < lookEvery) return;
     const float seconds = static_cast<float>(frame - lastLook_) * engine_.GetTime().deltaTime;
-    const float crusherZ = injector->crusher->GetGameObject().GetTransform().Position().z;
-    if (lastLook_ >= 0 && seconds > 0.0f) crusherSpeed_ = (crusherZ - lastCrusherZ_) / seconds;
-    lastCrusherZ_ = crusherZ;
     hazards_.Look(*scene, position, 30.0f, lastLook_ >= 0 ? seconds : 0.0f);
     // The less skilled, the less far ahead it plans its way.
     hazards_.Chart(position.z - 1.0f, 8 + std::lround(skill_ * (kChartRows - 8)));
@@ -136,9 +138,9 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     const Plan plan = Choose(*injector, position, velocity, stamina);
     if (std::getenv("BOTDBG"))
         std::fprintf(stderr,
-                     "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f cz %.1f cs %.1f plan(%.1f %.1f %d)\n",
-                     (long)frame, position.x, position.z, velocity.x, velocity.z, stamina, crusherZ,
-                     crusherSpeed_, plan.velocity.x, plan.velocity.z, plan.fling);
+                     "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f plan(%.1f %.1f %d)\n",
+                     (long)frame, position.x, position.z, velocity.x, velocity.z, stamina,
+                     plan.velocity.x, plan.velocity.z, plan.fling);
     heading_ = plan.velocity;
     if (plan.fling && frame - lastFling_ >= 3 * kSwipeFrames) {
         Swipe(*scene, *injector, {plan.velocity.x - velocity.x, 0.0f, plan.velocity.z - velocity.z},
@@ -162,98 +164,68 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
                                   float stamina) {
     const ConstMoveData& move = *injector.constMoveData;
     const float crusherZ = injector.crusher->GetGameObject().GetTransform().Position().z;
-    // The stamina a fling by `change` costs, or nothing when it cannot be paid now.
-    const auto spend = [&](float changeX, float changeZ) -> std::optional<float> {
-        const float dx = changeX / move.flingForce;
-        const float dz = changeZ / move.flingForce;
-        const float length = std::sqrt(dx * dx + dz * dz + 1.0f);
-        const float usable = stamina - move.staminaPerFling;
-        if (usable <= length * move.vectorStaminaCost * move.vectorComprassionFactor) {
-            return std::nullopt;
-        }
-        return move.staminaPerFling + length * move.vectorStaminaCost;
-    };
-    // Stamina is dearer the less is left.
-    const auto price = [&](float spent) {
-        return spent * 0.12f * (1.0f + 30.0f / std::max(stamina - spent, 1.0f));
-    };
-
-    Plan best{velocity, false};
-    float bestCost = Cost(position, velocity, std::nullopt, crusherZ);
-    if (std::getenv("BOTDBG2") && engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2")))
-        std::fprintf(stderr, "  keep cost %.1f\n", bestCost);
+    const Flow::Crusher& crusher = *injector.crusher;
+    const float crusherSpeed =
+        crusher.speedController.GetValue(static_cast<float>(injector.wiring->scoreCalculator->GetScore()));
+    const float cruise = std::max(crusherSpeed + 3.0f, kCruise);
+    // It aims at the charted way a little ahead: the further, the more skilled.
+    const float forward = std::max(velocity.z, 1.0f);
+    const int leadRows =
+        1 + static_cast<int>(std::ceil(std::max(forward, cruise * 0.5f) * (0.3f + 0.5f * skill_)));
     const int column = std::clamp(static_cast<int>(position.x), 0, kColumns - 1);
-    for (const float along : kAlong) {
-        for (int target = 0; target < kColumns; ++target) {
-            for (const float across : kAcross) {
-                if (target == column && across != kAcross.front()) break;
-                const float side = target == column ? 0.0f : (target > column ? across : -across);
-                const Vec3 aim{side, 0.0f, along};
-                // A swipe for a nudge wastes its fixed cost.
-                if (std::hypot(aim.x - velocity.x, aim.z - velocity.z) < kSmallestChange) continue;
-                const std::optional<float> spent = spend(aim.x - velocity.x, aim.z - velocity.z);
-                if (!spent) continue;
-                // Going sideways takes a second fling to stop there.
-                const float stop =
-                    side != 0.0f ? move.staminaPerFling + side / move.flingForce : 0.0f;
-                const float cost =
-                    Cost(position, aim, static_cast<float>(target) + 0.5f, crusherZ) +
-                    price(*spent + stop);
-                if (std::getenv("BOTDBG2") &&
-                    engine_.GetTime().frameCount == std::atol(std::getenv("BOTDBG2")))
-                    std::fprintf(stderr, "  col %d aim %.1f %.1f cost %.1f\n", target, aim.x, aim.z,
-                                 cost);
-                if (cost < bestCost) {
-                    bestCost = cost;
-                    best = {aim, true};
-                }
-            }
+    const HazardField::Waypoint waypoint = hazards_.WaypointAhead(position.z, column, leadRows);
+    const float targetX = static_cast<float>(waypoint.column) + 0.5f;
+    const float offset = targetX - position.x;
+    const float reachSeconds = static_cast<float>(waypoint.rows) / forward;
+    const float across = std::clamp(offset / std::max(reachSeconds, 0.25f), -kFastestAcross,
+                                    kFastestAcross);
+    // Slow enough to get across before the row of the gap.
+    float along = cruise;
+    if (std::fabs(offset) > kCentred) {
+        const float acrossSeconds = std::fabs(offset) / kFastestAcross;
+        along = std::min(along, std::max(kSlowest, (static_cast<float>(waypoint.rows) - 0.8f) /
+                                                       acrossSeconds));
+    }
+    // The crusher close behind: on, whatever it costs.
+    if (position.z - crusherZ < 5.0f) along = std::max(along, crusherSpeed + 2.5f);
+    // Of a few speeds along, the first that keeps clear of what moves.
+    Plan best{{across, 0.0f, along}, false};
+    for (const float choice : {along, along * 0.5f, kSlowest, std::min(along * 1.4f, 10.0f)}) {
+        const Vec3 aim{across, 0.0f, choice};
+        if (!MovingHitAhead(position, aim, targetX)) {
+            best.velocity = aim;
+            break;
         }
     }
+    const float change = std::hypot(best.velocity.x - velocity.x, best.velocity.z - velocity.z);
+    // A fling only when the stamina pays for a good part of the change: a fling that the
+    // stamina shortens to nothing still costs its fixed part.
+    const float part = std::min(change, kWorthwhileChange) / move.flingForce;
+    const float needed = std::sqrt(part * part + 1.0f) * move.vectorStaminaCost *
+                         move.vectorComprassionFactor;
+    // Standing, even a small change needs a fling: the tilt turns only a moving skater.
+    const bool standing = std::hypot(velocity.x, velocity.z) < kSlowest;
+    best.fling = (change > kSmallestChange || standing) && stamina - move.staminaPerFling > needed;
     return best;
 }
 
-float BotPlayer::Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX,
-                      float crusherZ) const {
-    const float horizon = 1.3f;
-    const float preferred = std::max(crusherSpeed_ + 3.0f, 8.0f);
-    float cost = 0.0f;
+bool BotPlayer::MovingHitAhead(Vec3 position, Vec3 velocity, float stopAtX) const {
     float x = position.x;
     float z = position.z;
     float vx = velocity.x;
     float vz = velocity.z;
-    // A hit this soon cannot be helped by looking again: the sooner, the worse.
-    const float reaction = 0.4f;
-    for (float t = kLookStep; t <= horizon + 1e-4f; t += kLookStep) {
-        float nextVx = vx;
-        float nextX = x + vx * kLookStep;
+    for (float t = kLookStep; t <= kLookAhead + 1e-4f; t += kLookStep) {
+        x += vx * kLookStep;
         // Sideways until over the column aimed at, then straight on.
-        if (stopAtX && (vx > 0.0f ? nextX >= *stopAtX : nextX <= *stopAtX)) {
-            nextX = *stopAtX;
-            nextVx = 0.0f;
-        } else if (!stopAtX) {
-            nextVx *= std::exp(-kDrag * kLookStep);
+        if (vx > 0.0f ? x >= stopAtX : x <= stopAtX) {
+            x = stopAtX;
+            vx = 0.0f;
         }
-        const float nextVz = vz * std::exp(-kDrag * kLookStep);
-        const float nextZ = z + nextVz * kLookStep;
-        if (hazards_.MovingHit(nextX, nextZ, kClearance, t) ||
-            hazards_.BlockedHit(nextX, nextZ, kCellClearance)) {
-            cost += kHitCost + 1000.0f * std::max(0.0f, 1.0f - t / reaction);
-            vz = 0.0f;
-            break;
-        }
-        x = nextX;
-        z = nextZ;
-        vx = nextVx;
-        vz = nextVz;
-        if (hazards_.CellAt(x, z) == HazardField::Cell::Passable) cost += 2.0f * kLookStep;
-        const float gap = z - (crusherZ + crusherSpeed_ * t) - 1.0f;
-        if (gap < 3.0f) cost += 60.0f * (3.0f - gap) * kLookStep;
+        vz *= std::exp(-kDrag * kLookStep);
+        z += vz * kLookStep;
+        if (hazards_.MovingHit(x, z, kClearance, t)) return true;
     }
-    cost += std::max(0.0f, preferred - vz) * 2.5f;
-    // Forward is good, as long as the way on from where the look-ahead ends stays open.
-    cost += hazards_.WayOn(x, z) * 6.0f - (z - position.z) * 1.0f;
-    return cost;
+    return false;
 }
 
 void BotPlayer::Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 change,

@@ -60,10 +60,9 @@ class BotPlayer final : public IInputSource {
 
     // The skilled player's choice of a velocity, from what it sees now.
     Plan Choose(const Flow::Injector& injector, Vec3 position, Vec3 velocity, float stamina);
-    // The cost of skating from `position` at `velocity` over the look-ahead: sideways until
-    // over `stopAtX`, when given, then straight on (the second fling that stops there);
-    // without it, as the velocity carries.
-    float Cost(Vec3 position, Vec3 velocity, std::optional<float> stopAtX, float crusherZ) const;
+    // Whether skating from `position` at `velocity`, sideways until over `stopAtX` and then
+    // straight on, meets a moving obstacle within the look-ahead.
+    bool MovingHitAhead(Vec3 position, Vec3 velocity, float stopAtX) const;
     // Begins a swipe that changes the skater's velocity by `change` (metres per second, the
     // skater's horizontal plane), as far as the stamina allows; it ends the next frame.
     void Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 change, float stamina,
@@ -78,8 +77,6 @@ class BotPlayer final : public IInputSource {
     std::optional<Vec2> releaseAt_;  // a swipe begun last frame ends here
     int64_t lastLook_ = -1000;
     int64_t lastFling_ = -1000;
-    float lastCrusherZ_ = 0.0f;
-    float crusherSpeed_ = 0.0f;
     Vec3 heading_{0.0f, 0.0f, 1.0f};
     float tilt_ = 0.0f;
 };

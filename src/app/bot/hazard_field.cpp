@@ -93,28 +93,55 @@ void HazardField::Chart(float z, int reach) {
     constexpr float kPassableCost = 0.3f;
     chartRow_ = static_cast<int>(std::floor(z));
     chart_.assign(static_cast<std::size_t>(reach * kColumns), 0.0f);
+    next_.assign(static_cast<std::size_t>(reach * kColumns), 0);
     for (int row = reach - 1; row >= 0; --row) {
         const float cellZ = static_cast<float>(chartRow_ + row) + 0.5f;
         for (int column = 0; column < kColumns; ++column) {
             const Cell cell = CellAt(static_cast<float>(column) + 0.5f, cellZ);
             float cost = kNoWay;
+            int way = column;
             if (cell != Cell::Blocked) {
                 if (row == reach - 1) {
                     cost = 0.0f;
                 } else {
-                    for (int step = -1; step <= 1; ++step) {
+                    // Straight on first, so that a tie keeps the column.
+                    for (const int step : {0, -1, 1}) {
                         const int next = column + step;
                         if (next < 0 || next >= kColumns) continue;
-                        cost = std::min(
-                            cost, chart_[static_cast<std::size_t>((row + 1) * kColumns + next)] +
-                                      static_cast<float>(std::abs(step)));
+                        const float through =
+                            chart_[static_cast<std::size_t>((row + 1) * kColumns + next)] +
+                            static_cast<float>(std::abs(step));
+                        if (through < cost) {
+                            cost = through;
+                            way = next;
+                        }
                     }
                 }
                 if (cell == Cell::Passable) cost += kPassableCost;
             }
             chart_[static_cast<std::size_t>(row * kColumns + column)] = std::min(cost, kNoWay);
+            next_[static_cast<std::size_t>(row * kColumns + column)] = way;
         }
     }
+}
+
+HazardField::Waypoint HazardField::WaypointAhead(float z, int column, int ahead) const {
+    constexpr int kColumns = static_cast<int>(kCourseWidth);
+    const int rows = static_cast<int>(chart_.size()) / kColumns;
+    const int first = static_cast<int>(std::floor(z)) - chartRow_;
+    int row = first;
+    column = std::clamp(column, 0, kColumns - 1);
+    while (row - first < ahead && row >= 0 && row < rows - 1) {
+        column = next_[static_cast<std::size_t>(row * kColumns + column)];
+        ++row;
+        bool walled = false;
+        for (int x = 0; x < kColumns && !walled; ++x) {
+            walled = CellAt(static_cast<float>(x) + 0.5f,
+                            static_cast<float>(chartRow_ + row) + 0.5f) == Cell::Blocked;
+        }
+        if (walled) break;
+    }
+    return {column, std::max(row - first, 1)};
 }
 
 float HazardField::WayOn(float x, float z) const {

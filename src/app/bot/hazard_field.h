@@ -39,6 +39,14 @@ class HazardField {
     // or when the cell lies outside the chart.
     float WayOn(float x, float z) const;
     static constexpr float kNoWay = 1000.0f;
+    // Where the charted way from `column` in the row under z leads: its column `ahead` rows
+    // on, or at the first row on the way that holds a blocked cell (the gap to make for), and
+    // the rows to there.
+    struct Waypoint {
+        int column;
+        int rows;
+    };
+    Waypoint WaypointAhead(float z, int column, int ahead) const;
     // Whether a ball of `radius` at (x, z) meets a blocked cell.
     bool BlockedHit(float x, float z, float radius) const;
     // Whether a ball of `radius` at (x, z) meets a moving obstacle `seconds` from now.
@@ -56,6 +64,7 @@ class HazardField {
     std::vector<Box> boxes_;
     int chartRow_ = 0;          // the course row of the chart's first row
     std::vector<float> chart_;  // row by row, ten columns each
+    std::vector<int> next_;     // for each cell, the column the way on takes in the next row
     // Where each obstacle stood at the last look, to measure its velocity.
     std::unordered_map<const void*, Vec3> lastCentres_;
     std::unordered_map<const void*, Vec3> centres_;
