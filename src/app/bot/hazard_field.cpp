@@ -104,8 +104,8 @@ void HazardField::Chart(float z, int reach) {
                 if (row == reach - 1) {
                     cost = 0.0f;
                 } else {
-                    // Straight on first, so that a tie keeps the column.
-                    for (const int step : {0, -1, 1}) {
+                    // Sideways first: a step the way needs anyway is best taken early.
+                    for (const int step : {-1, 1, 0}) {
                         const int next = column + step;
                         if (next < 0 || next >= kColumns) continue;
                         const float through =
