@@ -137,8 +137,7 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
 
     const Plan plan = Choose(*injector, position, velocity, stamina);
     if (std::getenv("BOTDBG"))
-        std::fprintf(stderr,
-                     "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f plan(%.1f %.1f %d)\n",
+        std::fprintf(stderr, "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f plan(%.1f %.1f %d)\n",
                      (long)frame, position.x, position.z, velocity.x, velocity.z, stamina,
                      plan.velocity.x, plan.velocity.z, plan.fling);
     heading_ = plan.velocity;
@@ -165,8 +164,8 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
     const ConstMoveData& move = *injector.constMoveData;
     const float crusherZ = injector.crusher->GetGameObject().GetTransform().Position().z;
     const Flow::Crusher& crusher = *injector.crusher;
-    const float crusherSpeed =
-        crusher.speedController.GetValue(static_cast<float>(injector.wiring->scoreCalculator->GetScore()));
+    const float crusherSpeed = crusher.speedController.GetValue(
+        static_cast<float>(injector.wiring->scoreCalculator->GetScore()));
     const float cruise = std::max(crusherSpeed + 3.0f, kCruise);
     // It aims at the charted way a little ahead: the further, the more skilled.
     const float forward = std::max(velocity.z, 1.0f);
@@ -177,14 +176,14 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
     const float targetX = static_cast<float>(waypoint.column) + 0.5f;
     const float offset = targetX - position.x;
     const float reachSeconds = static_cast<float>(waypoint.rows) / forward;
-    const float across = std::clamp(offset / std::max(reachSeconds, 0.25f), -kFastestAcross,
-                                    kFastestAcross);
+    const float across =
+        std::clamp(offset / std::max(reachSeconds, 0.25f), -kFastestAcross, kFastestAcross);
     // Slow enough to get across before the row of the gap.
     float along = cruise;
     if (std::fabs(offset) > kCentred) {
         const float acrossSeconds = std::fabs(offset) / kFastestAcross;
-        along = std::min(along, std::max(kSlowest, (static_cast<float>(waypoint.rows) - 0.8f) /
-                                                       acrossSeconds));
+        along = std::min(
+            along, std::max(kSlowest, (static_cast<float>(waypoint.rows) - 0.8f) / acrossSeconds));
     }
     // The crusher close behind: on, whatever it costs.
     if (position.z - crusherZ < 5.0f) along = std::max(along, crusherSpeed + 2.5f);
@@ -201,8 +200,8 @@ BotPlayer::Plan BotPlayer::Choose(const Flow::Injector& injector, Vec3 position,
     // A fling only when the stamina pays for a good part of the change: a fling that the
     // stamina shortens to nothing still costs its fixed part.
     const float part = std::min(change, kWorthwhileChange) / move.flingForce;
-    const float needed = std::sqrt(part * part + 1.0f) * move.vectorStaminaCost *
-                         move.vectorComprassionFactor;
+    const float needed =
+        std::sqrt(part * part + 1.0f) * move.vectorStaminaCost * move.vectorComprassionFactor;
     // Standing, even a small change needs a fling: the tilt turns only a moving skater.
     const bool standing = std::hypot(velocity.x, velocity.z) < kSlowest;
     best.fling = (change > kSmallestChange || standing) && stamina - move.staminaPerFling > needed;
