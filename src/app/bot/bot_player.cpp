@@ -51,6 +51,8 @@ constexpr float kCruise = 7.0f;
 constexpr float kSlowest = 1.0f;
 constexpr float kFastestAcross = 6.0f;
 constexpr float kLookAhead = 1.2f;
+// The straight-ahead player swipes three times a second, as quick as a hand goes.
+constexpr int64_t kStraightEvery = 20;
 // The change of velocity (metres per second) a fling must be able to give to be worth it.
 constexpr float kWorthwhileChange = 3.0f;
 
@@ -116,7 +118,7 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
         case Style::Idle:
             return;
         case Style::Straight:
-            if (frame - lastFling_ >= kSwipeFrames &&
+            if (frame - lastFling_ >= kStraightEvery &&
                 stamina > injector->constMoveData->staminaPerFling) {
                 Swipe(*scene, *injector, {0.0f, 0.0f, 100.0f}, stamina, state);
                 lastFling_ = frame;

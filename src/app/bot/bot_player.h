@@ -14,7 +14,7 @@
 //
 // Two simple players come with it, for measuring the course against them: one that starts the
 // run with a small swipe and then does nothing, and one that only ever flings straight ahead,
-// as far and as often as its stamina allows.
+// as far as its stamina allows, three times a second (as fast as a hand swipes).
 #pragma once
 
 #include <cstdint>
