@@ -17,9 +17,11 @@ namespace Halbrook::App {
 class DeathCauseTracker {
   public:
     // "blocked" (pinned against an obstacle), "explosion", "arm", "train", "sand", or
-    // "outrun" when nothing held the skater up: it was simply too slow.
-    static constexpr const char* kCauses[] = {"blocked", "explosion", "arm",
-                                              "train",   "sand",      "outrun"};
+    // "outrun" when nothing held the skater up: it was simply too slow. A run that ends with
+    // the skater fallen through the course (the watcher sees that) counts as "fell".
+    static constexpr const char* kFell = "fell";
+    static constexpr const char* kCauses[] = {"blocked", "explosion", "arm",   "train",
+                                              "sand",    "outrun",    kFell};
 
     // One frame of the run: the skater at `position` moving at `velocity`.
     void Observe(const Scene& scene, int64_t frame, Vec3 position, Vec3 velocity);

@@ -19,6 +19,8 @@ namespace {
 
 // Below this share of the bar the stamina is low.
 constexpr float kLowStamina = 0.25f;
+// Below this height (metres) the skater has fallen through the course.
+constexpr float kFloorGone = -5.0f;
 
 }  // namespace
 
@@ -44,6 +46,12 @@ void RunWatcher::Watch() {
     if (state != Flow::GameState::Running) return;
     PhysicsController& body = *injector->playerElements->physicsController;
     const Vec3 position = body.playerTransform->GetTransform().Position();
+    // Through the floor, the skater falls for ever and nothing catches it: the run is over.
+    if (position.y < kFloorGone) {
+        result_.caught = true;
+        result_.cause = DeathCauseTracker::kFell;
+        return;
+    }
     causes_.Observe(*scene, frame, position, body.playerRigidBody->Velocity());
     ++runningFrames_;
     if (injector->dMoveData->currentStamina < ConstMoveData::maxStamina * kLowStamina) {

@@ -1,7 +1,8 @@
 // Watches one run of the gameplay scene from the front end's side of the frame loop: how long
 // it lasts from the first movement, how far the skater gets, how low its stamina runs and why
 // it is caught. Wraps the front end that plays it and closes the session once the crusher has
-// caught the skater, so that the loop ends with the run.
+// caught the skater (or the skater has fallen through the course), so that the loop ends with
+// the run.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace Halbrook::App {
 class RunWatcher final : public FrontEnd {
   public:
     struct Result {
-        bool caught = false;
+        bool caught = false;  // or fallen through the course
         double seconds = 0.0;   // from the first movement to the catch (or the last frame)
         double distance = 0.0;  // the furthest the skater got along the course
         int score = 0;
