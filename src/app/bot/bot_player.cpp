@@ -47,7 +47,7 @@ constexpr int64_t kSwipeFrames = 2;
 constexpr int kColumns = 10;
 // The speed it likes to skate at, the least it slows to, the fastest it goes sideways (metres
 // per second), and the seconds it looks ahead for what moves.
-constexpr float kCruise = 7.0f;
+constexpr float kCruise = 6.0f;
 constexpr float kSlowest = 1.0f;
 constexpr float kFastestAcross = 6.0f;
 constexpr float kLookAhead = 1.2f;
