@@ -129,7 +129,7 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     }
 
     // Looks less often the less skilled.
-    const int64_t lookEvery = 2 + std::lround((1.0f - skill_) * 16.0f);
+    const int64_t lookEvery = 2 + std::lround((1.0f - skill_) * 40.0f);
     if (frame - lastLook_ < lookEvery) return;
     const float seconds = static_cast<float>(frame - lastLook_) * engine_.GetTime().deltaTime;
     hazards_.Look(*scene, position, 30.0f, lastLook_ >= 0 ? seconds : 0.0f);
@@ -247,8 +247,8 @@ void BotPlayer::Swipe(const Scene& scene, const Flow::Injector& injector, Vec3 c
     }
     // A less skilled hand swipes off its aim, in direction and in length.
     if (skill_ < 1.0f) {
-        std::normal_distribution<float> angle(0.0f, (1.0f - skill_) * 0.35f);
-        std::normal_distribution<float> stretch(1.0f, (1.0f - skill_) * 0.3f);
+        std::normal_distribution<float> angle(0.0f, (1.0f - skill_) * 0.8f);
+        std::normal_distribution<float> stretch(1.0f, (1.0f - skill_) * 0.6f);
         const float turn = angle(random_);
         const float scale = std::max(stretch(random_), 0.1f);
         const float c = std::cos(turn);
