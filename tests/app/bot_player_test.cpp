@@ -1,5 +1,5 @@
 // The bot plays the game through its real input: it threads a course built to need it (walls
-// across the whole course with a gap one column wide, the gap two columns to one side or the
+// across the whole course with a gap one column wide, the gap a column to one side or the
 // other from one wall to the next), and the run it
 // records is an ordinary replay that plays back to the same report.
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ class GapCourse {
     GapCourse() : dir_(fs::temp_directory_path() / ("halbrook-gaps-" + std::to_string(getpid()))) {
         fs::remove_all(dir_);
         fs::copy(HALBROOK_CONTENT_DIR, dir_, fs::copy_options::recursive);
-        for (const auto& [name, gap] : {std::pair{"gap_left", 4}, std::pair{"gap_right", 6}}) {
+        for (const auto& [name, gap] : {std::pair{"gap_left", 4}, std::pair{"gap_right", 5}}) {
             std::ofstream(dir_ / "grids" / (std::string(name) + ".grid")) << GapGrid(name, gap);
             std::ofstream(dir_ / "pieces" / (std::string(name) + ".yaml")) << GapPiece(name, gap);
         }

@@ -20,7 +20,7 @@ class DeathCauseTracker {
     // "outrun" when nothing held the skater up: it was simply too slow. A run that ends with
     // the skater fallen through the course (the watcher sees that) counts as "fell".
     static constexpr const char* kFell = "fell";
-    static constexpr const char* kCauses[] = {"blocked", "explosion", "arm",   "train",
+    static constexpr const char* kCauses[] = {"blocked", "explosion", "arm", "train",
                                               "sand",    "outrun",    kFell};
 
     // One frame of the run: the skater at `position` moving at `velocity`.

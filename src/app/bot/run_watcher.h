@@ -20,7 +20,7 @@ namespace Halbrook::App {
 class RunWatcher final : public FrontEnd {
   public:
     struct Result {
-        bool caught = false;  // or fallen through the course
+        bool caught = false;    // or fallen through the course
         double seconds = 0.0;   // from the first movement to the catch (or the last frame)
         double distance = 0.0;  // the furthest the skater got along the course
         int score = 0;
