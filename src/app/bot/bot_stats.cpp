@@ -48,6 +48,24 @@ std::vector<double> BotStats::Column(double RunWatcher::Result::*field) const {
     return values;
 }
 
+std::vector<double> BotStats::Scores() const {
+    std::vector<double> scores;
+    for (const Run& run : runs_)
+        scores.push_back(run.result.score);
+    return scores;
+}
+
+long BotStats::CaughtBy(std::string_view cause) const {
+    return std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) {
+        return run.result.caught && run.result.cause == cause;
+    });
+}
+
+long BotStats::EndedInZone(int zone) const {
+    return std::count_if(runs_.begin(), runs_.end(),
+                         [&](const Run& run) { return ZoneOf(run.result.score) == zone; });
+}
+
 double BotStats::CoinShare() const {
     double coins = 0.0;
     double score = 0.0;
@@ -59,45 +77,29 @@ double BotStats::CoinShare() const {
 }
 
 std::string BotStats::Table() const {
-    std::vector<double> scores;
-    for (const Run& run : runs_)
-        scores.push_back(run.result.score);
     std::string text = player_ + " (skill " + Format("%.2f", skill_) + "), " +
                        std::to_string(runs_.size()) + " runs\n";
     text += "               p10      p25      p50      p75      p90\n";
-    const auto row = [&](const char* name, const std::vector<double>& values) {
+    const auto row = [&](const char* name, const std::vector<double>& values, double scale) {
         text += name;
         for (const double share : kShares)
-            text += Format(" %8.1f", Quantile(values, share));
+            text += Format(" %8.1f", Quantile(values, share) * scale);
         text += "\n";
     };
-    row("seconds   ", Column(&RunWatcher::Result::seconds));
-    row("metres    ", Column(&RunWatcher::Result::distance));
-    row("score     ", scores);
-    row("low stam %", [&] {
-        std::vector<double> shares = Column(&RunWatcher::Result::lowStaminaShare);
-        for (double& share : shares)
-            share *= 100.0;
-        return shares;
-    }());
+    row("seconds   ", Column(&RunWatcher::Result::seconds), 1.0);
+    row("metres    ", Column(&RunWatcher::Result::distance), 1.0);
+    row("score     ", Scores(), 1.0);
+    row("low stam %", Column(&RunWatcher::Result::lowStaminaShare), 100.0);
     text += "coins' share of the score: " + Format("%.1f %%", CoinShare() * 100.0) + "\n";
     text += "caught by the crusher, after:";
-    for (const char* cause : DeathCauseTracker::kCauses) {
-        const auto count = std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) {
-            return run.result.caught && run.result.cause == cause;
-        });
-        text += std::string(" ") + cause + " " + std::to_string(count);
-    }
+    for (const char* cause : DeathCauseTracker::kCauses)
+        text += std::string(" ") + cause + " " + std::to_string(CaughtBy(cause));
     const auto alive = std::count_if(runs_.begin(), runs_.end(),
                                      [](const Run& run) { return !run.result.caught; });
     text += "; not caught " + std::to_string(alive) + "\n";
     text += "highest score zone reached:";
-    for (int zone = 0; zone <= static_cast<int>(kZoneBounds.size()); ++zone) {
-        const auto count = std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) {
-            return ZoneOf(run.result.score) == zone;
-        });
-        text += " " + std::to_string(zone) + ": " + std::to_string(count);
-    }
+    for (int zone = 0; zone <= static_cast<int>(kZoneBounds.size()); ++zone)
+        text += " " + std::to_string(zone) + ": " + std::to_string(EndedInZone(zone));
     return text + "\n";
 }
 
@@ -112,13 +114,10 @@ std::string BotStats::Json() const {
     json.Number(CoinShare());
     json.Key("quantiles");
     json.BeginObject();
-    std::vector<double> scores;
-    for (const Run& run : runs_)
-        scores.push_back(run.result.score);
     const std::pair<const char*, std::vector<double>> columns[] = {
         {"seconds", Column(&RunWatcher::Result::seconds)},
         {"distance", Column(&RunWatcher::Result::distance)},
-        {"score", scores},
+        {"score", Scores()},
     };
     for (const auto& [name, values] : columns) {
         json.Key(name);
@@ -134,22 +133,21 @@ std::string BotStats::Json() const {
     json.BeginObject();
     for (const char* cause : DeathCauseTracker::kCauses) {
         json.Key(cause);
-        json.Integer(std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) {
-            return run.result.caught && run.result.cause == cause;
-        }));
+        json.Integer(CaughtBy(cause));
     }
     json.EndObject();
     json.Key("zones");
     json.BeginArray();
-    for (int zone = 0; zone <= static_cast<int>(kZoneBounds.size()); ++zone) {
-        json.Integer(std::count_if(runs_.begin(), runs_.end(), [&](const Run& run) {
-            return ZoneOf(run.result.score) == zone;
-        }));
-    }
+    for (int zone = 0; zone <= static_cast<int>(kZoneBounds.size()); ++zone)
+        json.Integer(EndedInZone(zone));
     json.EndArray();
     json.Key("runs");
     json.BeginArray();
     for (const Run& run : runs_) {
+        const auto number = [&](const char* key, double value) {
+            json.Key(key);
+            json.Number(value);
+        };
         json.BeginObject();
         json.Key("seed");
         json.String(run.seed);
@@ -157,16 +155,12 @@ std::string BotStats::Json() const {
         json.Bool(run.result.caught);
         json.Key("cause");
         json.String(run.result.cause);
-        json.Key("seconds");
-        json.Number(run.result.seconds);
-        json.Key("distance");
-        json.Number(run.result.distance);
+        number("seconds", run.result.seconds);
+        number("distance", run.result.distance);
         json.Key("score");
         json.Integer(run.result.score);
-        json.Key("coinScore");
-        json.Number(run.result.coinScore);
-        json.Key("lowStaminaShare");
-        json.Number(run.result.lowStaminaShare);
+        number("coinScore", run.result.coinScore);
+        number("lowStaminaShare", run.result.lowStaminaShare);
         json.EndObject();
     }
     json.EndArray();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bot/run_watcher.h"
@@ -31,6 +32,10 @@ class BotStats {
 
   private:
     std::vector<double> Column(double RunWatcher::Result::*field) const;
+    std::vector<double> Scores() const;
+    // The runs the crusher ended with `cause`; the runs whose highest score zone is `zone`.
+    long CaughtBy(std::string_view cause) const;
+    long EndedInZone(int zone) const;
     double CoinShare() const;
 
     std::string player_;
