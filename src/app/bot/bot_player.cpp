@@ -1,11 +1,7 @@
 #include "app/bot/bot_player.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 
 #include "flow/crusher.h"
 #include "flow/game_manager.h"
@@ -35,8 +31,6 @@ constexpr float kCentred = 0.08f;
 constexpr float kSmallestChange = 1.5f;
 // How many rows ahead the bot charts the way on.
 constexpr int kChartRows = 40;
-// The skater's drag: velocity / (1 + drag * seconds) every step, about exp(-drag * t).
-constexpr float kDrag = 0.4f;
 // Steps of the look-ahead.
 constexpr float kLookStep = 0.1f;
 // Frames before the first swipe of a level, as a person would take to start.
@@ -103,6 +97,7 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     const Vec3 position = body.playerTransform->GetTransform().Position();
     const Vec3 velocity = body.playerRigidBody->Velocity();
     const float stamina = injector->dMoveData->currentStamina;
+    drag_ = body.playerRigidBody->drag;
 
     if (gameState == Flow::GameState::Start) {
         tilt_ = 0.0f;
@@ -138,10 +133,6 @@ void BotPlayer::Fill(int64_t frame, InputState& state) {
     lastLook_ = frame;
 
     const Plan plan = Choose(*injector, position, velocity, stamina);
-    if (std::getenv("BOTDBG"))
-        std::fprintf(stderr, "f%ld p(%.1f %.1f) v(%.1f %.1f) st %.0f plan(%.1f %.1f %d)\n",
-                     (long)frame, position.x, position.z, velocity.x, velocity.z, stamina,
-                     plan.velocity.x, plan.velocity.z, plan.fling);
     heading_ = plan.velocity;
     if (plan.fling && frame - lastFling_ >= 3 * kSwipeFrames) {
         Swipe(*scene, *injector, {plan.velocity.x - velocity.x, 0.0f, plan.velocity.z - velocity.z},
@@ -222,7 +213,8 @@ bool BotPlayer::MovingHitAhead(Vec3 position, Vec3 velocity, float stopAtX) cons
             x = stopAtX;
             vx = 0.0f;
         }
-        vz *= std::exp(-kDrag * kLookStep);
+        // The skater's drag: velocity / (1 + drag * seconds) each step, about exp(-drag * t).
+        vz *= std::exp(-drag_ * kLookStep);
         z += vz * kLookStep;
         if (hazards_.MovingHit(x, z, kClearance, t)) return true;
     }

@@ -3,9 +3,11 @@
 // loop in place of a replay, so that a recorder writes its run as an ordinary replay.
 //
 // It reads the course (the obstacle batches the mapper laid, and the obstacles that move), the
-// skater's position, speed and stamina and the crusher. Each look, it tries a fan of velocities
-// over the next second or two and flings towards the one that keeps it clear of obstacles and
-// ahead of the crusher for the least stamina; between flings it tilts towards that heading.
+// skater's position, speed and stamina and the crusher. Each look, it charts the way through the
+// blocked cells ahead, aims at the next gap on it (slowing when it must get far across first),
+// picks a speed along the course that keeps clear of the trains, arms and bullets it sees
+// coming, and flings for that velocity when the change is large and its stamina pays for a
+// good part of it; between flings it tilts towards that heading.
 //
 // The skill (0 to 1) sets how well it plays: at 1 it looks often and far ahead and aims
 // exactly; lower, it looks less often and less far, and its swipes miss their aim by a
@@ -78,6 +80,7 @@ class BotPlayer final : public IInputSource {
     int64_t lastLook_ = -1000;
     int64_t lastFling_ = -1000;
     Vec3 heading_{0.0f, 0.0f, 1.0f};
+    float drag_ = 0.0f;  // the skater's, as its body has it
     float tilt_ = 0.0f;
 };
 

@@ -144,16 +144,6 @@ HazardField::Waypoint HazardField::WaypointAhead(float z, int column, int ahead)
     return {column, std::max(row - first, 1)};
 }
 
-float HazardField::WayOn(float x, float z) const {
-    constexpr int kColumns = static_cast<int>(kCourseWidth);
-    const int row = static_cast<int>(std::floor(z)) - chartRow_;
-    if (x < 0.0f || x >= kCourseWidth || row < 0 ||
-        static_cast<std::size_t>(row * kColumns) >= chart_.size()) {
-        return kNoWay;
-    }
-    return chart_[static_cast<std::size_t>(row * kColumns + static_cast<int>(x))];
-}
-
 bool HazardField::BlockedHit(float x, float z, float radius) const {
     // The ball's four corners: cells are a metre across, the ball under one.
     for (const float ox : {-radius, radius}) {

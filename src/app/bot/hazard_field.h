@@ -35,9 +35,7 @@ class HazardField {
     // for every cell, the fewest sideways steps (of one column per row) it takes from there
     // to get through, passable cells counting a little, blocked ones barring the way.
     void Chart(float z, int reach);
-    // The charted cost of the way on from the cell under (x, z): kNoWay when there is none,
-    // or when the cell lies outside the chart.
-    float WayOn(float x, float z) const;
+    // What the chart holds for a cell with no way on.
     static constexpr float kNoWay = 1000.0f;
     // Where the charted way from `column` in the row under z leads: its column `ahead` rows
     // on, or at the first row on the way that holds a blocked cell (the gap to make for), and
