@@ -60,7 +60,8 @@ bool RouteSearch::FindsRoute(float seconds) const {
         next.clear();
         for (std::size_t index = 0; index < sweeps_.size(); ++index)
             spans[index] = sweeps_[index].span(static_cast<float>(step) * kStepSeconds);
-        const auto expand = [&](const Place& place) {
+        // By value: expanding a waiting cell may add to the waiting list it is read from.
+        const auto expand = [&](const Place place) {
             for (int forward = 0; forward <= 1; ++forward) {
                 for (int side = -1; side <= 1; ++side) {
                     const int row = place.row + forward;
