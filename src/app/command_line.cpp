@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/bot/bot_player.h"
+
 namespace Halbrook::App {
 namespace {
 
@@ -25,6 +27,9 @@ const char* UsageText() {
            "                [--prefs PATH] [--remote-settings URL|FILE] [--screenshot FILE.png]\n"
            "                [--audio FILE.wav]\n"
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
+           "                [--bot [--bot-skill 0..1] [--bot-player bot|idle|straight]]\n"
+           "       halbrook --stats [--seeds N] [--jobs N] [--bot-skill 0..1]\n"
+           "                [--bot-player bot|idle|straight] [--report FILE.json]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
            "--frames N saves frame N as a PNG and exits. --preview-course carries the player\n"
@@ -33,11 +38,15 @@ const char* UsageText() {
            "too, where --screenshot shows the course --frames N frames in). --remote-settings\n"
            "fetches the difficulty settings from URL (https, or http to this machine) or reads\n"
            "them from FILE instead of the address the game is set up with. --audio\n"
-           "(headless) renders the session's sound as a 16-bit stereo WAV file.\n";
+           "(headless) renders the session's sound as a 16-bit stereo WAV file. --bot plays the\n"
+           "gameplay scene headless until the crusher catches the skater (or --frames runs\n"
+           "out). --stats plays --seeds seeded runs with the bot (200 by default) on --jobs\n"
+           "processes and prints their figures as a table and as JSON (--report writes it).\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
     Options options;
+    bool sceneGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         auto value = [&]() -> const std::string& {
@@ -50,6 +59,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (option == "--scene") {
             options.scene = ParseNumber<int>(option, value());
+            sceneGiven = true;
             if (options.scene < 0) throw UsageError("--scene: a scene index is 0 or more");
         } else if (option == "--seed") {
             options.seed = value();
@@ -99,12 +109,35 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!(options.previewSpeed > 0.0f) || !std::isfinite(options.previewSpeed)) {
                 throw UsageError("--preview-speed: the speed is more than 0 metres per second");
             }
+        } else if (option == "--bot") {
+            options.bot = true;
+        } else if (option == "--bot-skill") {
+            options.botSkill = ParseNumber<float>(option, value());
+            if (!(options.botSkill >= 0.0f && options.botSkill <= 1.0f)) {
+                throw UsageError("--bot-skill: the skill is 0 to 1");
+            }
+        } else if (option == "--bot-player") {
+            options.botPlayer = value();
+            if (!BotPlayer::ParseStyle(options.botPlayer)) {
+                throw UsageError("--bot-player: '" + options.botPlayer +
+                                 "' is not bot, idle or straight");
+            }
+        } else if (option == "--stats") {
+            options.stats = true;
+        } else if (option == "--seeds") {
+            options.seeds = ParseNumber<int>(option, value());
+            if (options.seeds < 1) throw UsageError("--seeds: the count is 1 or more");
+        } else if (option == "--jobs") {
+            options.jobs = ParseNumber<int>(option, value());
+            if (options.jobs < 1) throw UsageError("--jobs: the count is 1 or more");
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
     }
     if (!options.audioPath.empty() && !options.headless)
         throw UsageError("--audio: a window plays its sound; --audio renders a headless one");
+    // A bot plays the gameplay scene unless told otherwise.
+    if ((options.bot || options.stats) && !sceneGiven) options.scene = 1;
     return options;
 }
 

@@ -29,6 +29,12 @@ struct Options {
     std::string audioPath;       // a headless session's sound is rendered there as a WAV
     std::optional<float> previewCourseMetres;  // a ghost flies the course to this z
     float previewSpeed = 17.0f;                // metres per second of that flight
+    bool bot = false;                          // a bot plays the gameplay scene (headless)
+    float botSkill = 1.0f;                     // how well it plays, 0 to 1
+    std::string botPlayer = "bot";             // "bot", or the simple players "idle" and "straight"
+    bool stats = false;  // plays --seeds runs with the bot and prints their figures
+    int seeds = 200;
+    int jobs = 0;  // processes playing them; 0: one per core
 };
 
 // Thrown for a bad command line; what() is the one-line message.

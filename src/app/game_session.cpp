@@ -66,11 +66,15 @@ GameSession::GameSession(const Options& options, IAudio& audio)
 }
 
 int GameSession::Play(FrontEnd& frontEnd, const SessionInput& input, int64_t frameLimit) {
+    return Play(frontEnd, input.ForLoop(options_.dt), frameLimit);
+}
+
+int GameSession::Play(FrontEnd& frontEnd, LoopInput input, int64_t frameLimit) {
     if (!engine_.HasScene(options_.scene)) {
         std::cerr << "halbrook: there is no scene " << options_.scene << '\n';
         return 2;
     }
-    GameLoop loop(engine_, frontEnd, input.ForLoop(options_.dt));
+    GameLoop loop(engine_, frontEnd, input);
     // Any scene load may meet unusable content, the first one or one asked for during play
     // (Play from the menu, Quit back to it): the session ends with the file and line.
     try {

@@ -17,6 +17,7 @@
 #include "platform/remote/remote_settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/front_end.h"
+#include "platform/runtime/game_loop.h"
 
 namespace Halbrook::App {
 
@@ -34,6 +35,8 @@ class GameSession {
     // 0, or 2 (having said why in one line on stderr) when there is no such scene or its
     // content, or that of a scene loaded later, is unusable.
     int Play(FrontEnd& frontEnd, const SessionInput& input, int64_t frameLimit);
+    // The same with the loop's input given: a bot in place of the replay.
+    int Play(FrontEnd& frontEnd, LoopInput input, int64_t frameLimit);
 
   private:
     const Options& options_;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/bot/bot_player.h"
+#include "app/bot/run_watcher.h"
 #include "app/course_preview.h"
 #include "app/game_session.h"
 #include "app/run_report.h"
@@ -21,6 +23,8 @@ namespace {
 
 // Frames played when neither --frames nor a replay says how many: ten seconds at 60 Hz.
 constexpr long kDefaultFrames = 600;
+// A bot's run ends when it is caught, or after ten minutes.
+constexpr long kBotFrames = 36000;
 
 }  // namespace
 
@@ -53,8 +57,17 @@ int RunHeadless(const Options& options, AudioMixer* mixer) {
     const ScreenSize screen{options.screenWidth, options.screenHeight};
     std::optional<HeadlessFrontEnd> headless;
     std::optional<CoursePreview> preview;
+    std::optional<BotPlayer> bot;
+    std::optional<RunWatcher> watcher;
+    LoopInput loopInput = input->ForLoop(options.dt);
     FrontEnd* frontEnd = nullptr;
-    if (options.previewCourseMetres) {
+    if (options.bot) {
+        // The bot plays in place of a replay until the run ends.
+        bot.emplace(session.GetEngine(), report.Course(), *BotPlayer::ParseStyle(options.botPlayer),
+                    options.botSkill, options.seed.value_or(""));
+        loopInput.replay = &*bot;
+        frontEnd = &watcher.emplace(session.GetEngine(), headless.emplace(options.dt, screen));
+    } else if (options.previewCourseMetres) {
         frontEnd = &preview.emplace(*options.previewCourseMetres, options.previewSpeed, options.dt,
                                     screen);
     } else {
@@ -62,8 +75,9 @@ int RunHeadless(const Options& options, AudioMixer* mixer) {
     }
     long frames = options.frames;
     if (frames < 0 && preview) frames = std::numeric_limits<long>::max();
+    if (frames < 0 && bot) frames = kBotFrames;
     if (frames < 0) frames = std::max<long>(kDefaultFrames, input->LastReplayFrame() + 1);
-    if (const int exitCode = session.Play(*frontEnd, *input, frames); exitCode != 0) {
+    if (const int exitCode = session.Play(*frontEnd, loopInput, frames); exitCode != 0) {
         return exitCode;
     }
     if (preview && !preview->HasRun()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/stats_command.h"
 #include "app/command_line.h"
 #include "app/headless_game.h"
 #include "app/sounding_headless_game.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.stats) return RunStats(options);
     if (!options.headless) return RunWindowed(options);
     return options.audioPath.empty() ? RunHeadless(options) : RunHeadlessWithSound(options);
 }

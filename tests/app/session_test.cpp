@@ -30,14 +30,14 @@ constexpr const char* kSession = R"(# menu, run, death, revive, run on, death, m
 24 touch moved 540 900
 26 touch moved 540 1140
 28 touch ended 540 1140
-560 click ReviveButton
-900 click RestartButton
-1120 touch began 540 500
-1122 touch moved 540 700
-1124 touch moved 540 900
-1126 touch moved 540 1140
-1128 touch ended 540 1140
-1800 click QuitButton
+760 click ReviveButton
+1100 click RestartButton
+1320 touch began 540 500
+1322 touch moved 540 700
+1324 touch moved 540 900
+1326 touch moved 540 1140
+1328 touch ended 540 1140
+2200 click QuitButton
 )";
 
 class SessionTest : public ::testing::Test {
@@ -85,27 +85,27 @@ class SessionTest : public ::testing::Test {
 };
 
 TEST_F(SessionTest, DeathReviveRunOnDeathAndBackToTheMenu) {
-    PlayUntil(550);
+    PlayUntil(720);
     ASSERT_EQ(Run().wiring->gameManager->gameState, Flow::GameState::Stopped) << "the first death";
     EXPECT_TRUE(Object("UI/Death/DeathScreen/ReviveButton").ActiveSelf())
         << "a first run ever offers a revive";
     const int firstScore = Run().wiring->scoreCalculator->GetScore();
     EXPECT_GT(firstScore, 0);
 
-    PlayUntil(1100);
+    PlayUntil(1300);
     EXPECT_EQ(Run().wiring->gameManager->gameState, Flow::GameState::Start) << "revived";
     EXPECT_EQ(Run().wiring->scoreCalculator->GetScore(), firstScore) << "a revive keeps the score";
     const Vec3 player = Run().playerElements->playerTransform->GetTransform().Position();
     const Vec3 crusher = Run().crusher->GetGameObject().GetTransform().Position();
     EXPECT_NEAR(player.z - crusher.z, Run().crusher->reviveDistanceOffset, 1e-3f);
 
-    PlayUntil(1700);
+    PlayUntil(1960);
     ASSERT_EQ(Run().wiring->gameManager->gameState, Flow::GameState::Stopped) << "the second death";
     EXPECT_FALSE(Object("UI/Death/DeathScreen/ReviveButton").ActiveSelf()) << "one revive per run";
     const int secondScore = Run().wiring->scoreCalculator->GetScore();
     EXPECT_GT(secondScore, firstScore) << "the run went on from its score";
 
-    PlayUntil(1820);
+    PlayUntil(2220);
     EXPECT_EQ(engine.ActiveScene()->Index(), Scenes::kMainMenuScene);
     EXPECT_EQ(Label("HighScoreNumber"), std::to_string(secondScore));
     EXPECT_EQ(Steps(),

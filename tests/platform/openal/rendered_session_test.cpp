@@ -68,7 +68,7 @@ TEST_F(RenderedSessionTest, TheDemoIsAsLongAsTheSessionNeverClipsAndHasNoGapInIt
 }
 
 TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTheMenuLoads) {
-    const std::string report = Render("death_revive_restart_quit.replay", 2900);
+    const std::string report = Render("death_revive_restart_quit.replay", 3100);
     const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
     const int death = FrameOf(report, "audio", "Play_Death");
     const int video = FrameOf(report, "ad", "rewarded-shown");
@@ -89,7 +89,7 @@ TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTh
     // over its first 2 ms); the menu's music follows.
     EXPECT_LT(heard.Rms(quit + 0.002, quit + kFrame), 0.0005f);
     EXPECT_GT(heard.Rms(quit + kFrame, quit + 1.0), 0.003f);
-    EXPECT_LT(heard.Peak(0.0, 2900 * kFrame), 0.99f);
+    EXPECT_LT(heard.Peak(0.0, 3100 * kFrame), 0.99f);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "app/bot/hazard_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/course_recorder.h"
+#include "obstacles/bullet_behaviour.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace Halbrook::App {
+namespace {
+
+// The course's columns span x 0 to this.
+constexpr float kCourseWidth = 10.0f;
+// A jump further than this between two looks is a pooled copy put somewhere new, not motion.
+constexpr float kLongestStep = 2.0f;
+
+Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+}  // namespace
+
+void HazardField::Look(const Scene& scene, Vec3 around, float reach, float seconds) {
+    boxes_.clear();
+    lastCentres_.swap(centres_);
+    centres_.clear();
+    for (BoxCollider* box : scene.ActiveAndEnabled<BoxCollider>()) {
+        if (box->isTrigger) continue;
+        const GameObject& object = box->GetGameObject();
+        if (!object.CompareTag("Obstacle")) continue;
+        const Transform& transform = object.GetTransform();
+        const Vec3 centre = transform.TransformPoint(box->center);
+        if (std::fabs(centre.z - around.z) > reach) continue;
+        const Vec3 scale = transform.LossyScale();
+        const Vec3 half{box->size.x * std::fabs(scale.x) * 0.5f,
+                        box->size.y * std::fabs(scale.y) * 0.5f,
+                        box->size.z * std::fabs(scale.z) * 0.5f};
+        // The box turned into the world: the extents of its three turned half axes.
+        const Vec3 extent = Abs(transform.Right()) * half.x + Abs(transform.Up()) * half.y +
+                            Abs(transform.Forward()) * half.z;
+        See(box, centre, extent, seconds);
+    }
+    for (BulletBehaviour* bullet : scene.ActiveAndEnabled<BulletBehaviour>()) {
+        const Vec3 centre = bullet->GetGameObject().GetTransform().Position();
+        if (std::fabs(centre.z - around.z) > reach) continue;
+        const float r = bullet->explosionRadius;
+        See(bullet, centre, {r, r, r}, seconds);
+    }
+}
+
+void HazardField::See(const void* key, Vec3 centre, Vec3 halfSize, float seconds) {
+    centres_[key] = centre;
+    Vec3 velocity;
+    if (const auto last = lastCentres_.find(key); last != lastCentres_.end() && seconds > 0.0f) {
+        const Vec3 step = centre - last->second;
+        if (step.Magnitude() < kLongestStep) velocity = step / seconds;
+    }
+    // Standing obstacles are the batch's blocked cells already.
+    if (velocity.SqrMagnitude() < 1e-6f) return;
+    boxes_.push_back({centre, halfSize, velocity});
+}
+
+HazardField::Cell HazardField::CellAt(float x, float z) const {
+    if (x < 0.0f || x >= kCourseWidth) return Cell::Blocked;
+    const std::vector<CourseRecorder::Batch>& batches = course_.Batches();
+    // Later batches lie further along: the latest one that starts at or before z holds it.
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        const int row = static_cast<int>(std::floor(z)) - batch->z;
+        if (row < 0) continue;
+        if (row >= static_cast<int>(batch->cells.size())) return Cell::Free;
+        const std::string& cells = batch->cells[static_cast<std::size_t>(row)];
+        const auto column = static_cast<std::size_t>(x);
+        if (column >= cells.size()) return Cell::Free;
+        switch (cells[column]) {
+            case 'B':
+                return Cell::Blocked;
+            case 'P':
+                return Cell::Passable;
+            default:
+                return Cell::Free;
+        }
+    }
+    return Cell::Free;
+}
+
+void HazardField::Chart(float z, int reach) {
+    constexpr int kColumns = static_cast<int>(kCourseWidth);
+    // What a step through a passable cell costs, in sideways steps.
+    constexpr float kPassableCost = 0.3f;
+    chartRow_ = static_cast<int>(std::floor(z));
+    chart_.assign(static_cast<std::size_t>(reach * kColumns), 0.0f);
+    next_.assign(static_cast<std::size_t>(reach * kColumns), 0);
+    for (int row = reach - 1; row >= 0; --row) {
+        const float cellZ = static_cast<float>(chartRow_ + row) + 0.5f;
+        for (int column = 0; column < kColumns; ++column) {
+            const Cell cell = CellAt(static_cast<float>(column) + 0.5f, cellZ);
+            float cost = kNoWay;
+            int way = column;
+            if (cell != Cell::Blocked) {
+                if (row == reach - 1) {
+                    cost = 0.0f;
+                } else {
+                    // Sideways first: a step the way needs anyway is best taken early.
+                    for (const int step : {-1, 1, 0}) {
+                        const int next = column + step;
+                        if (next < 0 || next >= kColumns) continue;
+                        const float through =
+                            chart_[static_cast<std::size_t>((row + 1) * kColumns + next)] +
+                            static_cast<float>(std::abs(step));
+                        if (through < cost) {
+                            cost = through;
+                            way = next;
+                        }
+                    }
+                }
+                if (cell == Cell::Passable) cost += kPassableCost;
+            }
+            chart_[static_cast<std::size_t>(row * kColumns + column)] = std::min(cost, kNoWay);
+            next_[static_cast<std::size_t>(row * kColumns + column)] = way;
+        }
+    }
+}
+
+HazardField::Waypoint HazardField::WaypointAhead(float z, int column, int ahead) const {
+    constexpr int kColumns = static_cast<int>(kCourseWidth);
+    const int rows = static_cast<int>(chart_.size()) / kColumns;
+    const int first = static_cast<int>(std::floor(z)) - chartRow_;
+    int row = first;
+    column = std::clamp(column, 0, kColumns - 1);
+    while (row - first < ahead && row >= 0 && row < rows - 1) {
+        column = next_[static_cast<std::size_t>(row * kColumns + column)];
+        ++row;
+        bool walled = false;
+        for (int x = 0; x < kColumns && !walled; ++x) {
+            walled = CellAt(static_cast<float>(x) + 0.5f,
+                            static_cast<float>(chartRow_ + row) + 0.5f) == Cell::Blocked;
+        }
+        if (walled) break;
+    }
+    return {column, std::max(row - first, 1)};
+}
+
+bool HazardField::BlockedHit(float x, float z, float radius) const {
+    // The ball's four corners: cells are a metre across, the ball under one.
+    for (const float ox : {-radius, radius}) {
+        for (const float oz : {-radius, radius}) {
+            if (CellAt(x + ox, z + oz) == Cell::Blocked) return true;
+        }
+    }
+    return false;
+}
+
+bool HazardField::MovingHit(float x, float z, float radius, float seconds) const {
+    for (const Box& box : boxes_) {
+        const Vec3 centre = box.centre + box.velocity * seconds;
+        if (std::fabs(x - centre.x) < box.halfSize.x + radius &&
+            std::fabs(z - centre.z) < box.halfSize.z + radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Halbrook::App
