@@ -18,11 +18,10 @@ int32_t SeedFromClock() {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options, IAudio& audio)
+GameSession::GameSession(const Options& options, IAudio& audio, IPrefs& prefs)
     : options_(options),
-      prefs_(options.prefsPath.empty() ? SqlitePrefs::DefaultPath() : options.prefsPath),
       remoteSettings_(ContentPath("remote_settings.txt").string()),
-      engine_(EngineServices{&audio, &prefs_, &remoteSettings_}),
+      engine_(EngineServices{&audio, &prefs, &remoteSettings_}),
       registry_(Scenes::MakeComponentRegistry()) {
     engine_.GetRandom().InitState(SeedFromClock());
     Scenes::RegisterScenes(engine_, registry_, Scenes::SceneOptions{options.seed});

@@ -1,5 +1,5 @@
-// The game's start-up, one for every front end: the preference store (--prefs), the remote
-// settings, the engine with the front end's audio, a seed from the clock (scenes given --seed
+// The game's start-up, one for every front end: the remote settings, the engine with the front
+// end's audio and the platform's preference store, a seed from the clock (scenes given --seed
 // use theirs), the game's components and scenes; then the first scene, loaded and played on
 // the front end by the frame loop.
 #pragma once
@@ -9,7 +9,7 @@
 #include "app/command_line.h"
 #include "app/session_input.h"
 #include "platform/content/component_registry.h"
-#include "platform/prefs/sqlite_prefs.h"
+#include "platform/prefs/prefs.h"
 #include "platform/remote/file_remote_settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/front_end.h"
@@ -18,7 +18,7 @@ namespace Halbrook::App {
 
 class GameSession {
   public:
-    GameSession(const Options& options, IAudio& audio);
+    GameSession(const Options& options, IAudio& audio, IPrefs& prefs);
 
     // To listen to the engine (a run report) before the first scene loads.
     Engine& GetEngine() { return engine_; }
@@ -31,7 +31,6 @@ class GameSession {
 
   private:
     const Options& options_;
-    SqlitePrefs prefs_;
     FileRemoteSettings remoteSettings_;
     Engine engine_;
     ComponentRegistry registry_;

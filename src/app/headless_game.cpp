@@ -22,7 +22,7 @@ constexpr long kDefaultFrames = 600;
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, IPrefs& prefs) {
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
     if (!input) return 2;
     std::ofstream reportFile;
@@ -36,7 +36,7 @@ int RunHeadless(const Options& options) {
     }
 
     RecordingAudio audio;
-    GameSession session(options, audio);
+    GameSession session(options, audio, prefs);
     RunReport report(session.GetEngine(), audio);
     const ScreenSize screen{options.screenWidth, options.screenHeight};
     std::optional<HeadlessFrontEnd> headless;

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "platform/prefs/prefs.h"
 
 namespace Halbrook::App {
 
 // Returns the process exit code: 0, or 2 when a file named on the command line is unusable.
-int RunHeadless(const Options& options);
+int RunHeadless(const Options& options, IPrefs& prefs);
 
 }  // namespace Halbrook::App

@@ -1,4 +1,5 @@
-// halbrook: the game's executable. Parses the command line, then plays.
+// halbrook: the game's executable. Parses the command line, opens the preference store
+// (--prefs), then plays.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/headless_game.h"
 #include "app/windowed_game.h"
+#include "platform/prefs/sqlite_prefs.h"
 
 int main(int argc, char** argv) {
     using namespace Halbrook::App;
@@ -20,5 +22,7 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    Halbrook::SqlitePrefs prefs(options.prefsPath.empty() ? Halbrook::SqlitePrefs::DefaultPath()
+                                                          : options.prefsPath);
+    return options.headless ? RunHeadless(options, prefs) : RunWindowed(options, prefs);
 }

@@ -1,0 +1,63 @@
+// halbrook.js: the game on a browser page. The page passes its query as the command line
+// (?seed=abc is --seed abc) and reaches the game through the functions below, which the link
+// exports (cmake/web.cmake).
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/web_game.h"
+#include "platform/content/content_error.h"
+#include "platform/desktop/display_error.h"
+
+namespace {
+
+Halbrook::App::WebGame* game = nullptr;
+// Kept for the page until it asks again.
+std::string answer;
+
+}  // namespace
+
+extern "C" {
+
+// How the game stands, as JSON (see WebGame::StateJson); "{}" before it has started.
+const char* halbrook_state() {
+    answer = game ? game->StateJson() : "{}";
+    return answer.c_str();
+}
+
+void halbrook_calibrate_tilt() {
+    if (game) game->CalibrateTilt();
+}
+
+const char* halbrook_replay_report(const char* seed, const char* replay, int frames) {
+    answer = Halbrook::App::WebGame::ReplayReport(seed, replay, frames);
+    return answer.c_str();
+}
+}
+
+int main(int argc, char** argv) {
+    using namespace Halbrook::App;
+    Options options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "halbrook: " << error.what() << '\n';
+        return 2;
+    }
+    std::unique_ptr<WebGame> session;
+    try {
+        session = std::make_unique<WebGame>(options);
+    } catch (const Halbrook::Desktop::DisplayError& error) {
+        std::cerr << "halbrook: " << error.what() << '\n';
+        return 2;
+    } catch (const Halbrook::ContentError& error) {
+        std::cerr << "halbrook: " << error.what() << '\n';
+        return 2;
+    }
+    game = session.get();
+    const int exitCode = session->Play();
+    game = nullptr;
+    return exitCode;
+}
