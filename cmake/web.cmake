@@ -11,11 +11,11 @@ endif()
 
 # Exceptions are caught (content loading throws), as in the libraries.
 set(WEB_FLAGS -fexceptions)
-add_compile_options(${WEB_FLAGS})
+add_compile_options(${WEB_FLAGS} -include ${CMAKE_CURRENT_SOURCE_DIR}/cmake/libcxx13_compat.h)
 
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
-    ".*/src/platform/(prefs/sqlite_prefs|prefs/prefs_writer|remote/http[^/]*)\\.cpp$")
+    ".*/src/platform/(prefs/(sqlite_prefs|prefs_writer|move_aside)|remote/http[^/]*)\\.cpp$")
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
     ".*/src/platform/desktop/(desktop_front_end|png_file|offscreen_target)\\.cpp$")
 set(GAME_DIRS shared flow player presentation procgen obstacles score menus ads scenes app)
@@ -49,10 +49,10 @@ target_link_options(halbrook PRIVATE ${WEB_FLAGS}
     # The frame loop waits for the browser's animation frames in place (see web_front_end.h).
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=131072
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_halbrook_state,_halbrook_calibrate_tilt,_halbrook_replay_report
-    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
-    --preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content
-    --preload-file ${WEB_FONT}@${WEB_FONT})
+    -sEXPORTED_FUNCTIONS=_main,_halbrook_state,_halbrook_calibrate_tilt
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
+    "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
+    "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/content)
 add_custom_command(TARGET halbrook POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html

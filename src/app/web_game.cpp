@@ -1,19 +1,12 @@
 #include "app/web_game.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
-#include <vector>
-
 #include "app/game_session.h"
-#include "app/headless_game.h"
 #include "app/json_writer.h"
 #include "app/session_input.h"
 #include "flow/game_manager.h"
 #include "flow/injector.h"
 #include "flow/player_elements.h"
 #include "platform/content/content_path.h"
-#include "platform/prefs/memory_prefs.h"
 #include "platform/runtime/game_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -78,26 +71,6 @@ std::string WebGame::StateJson() const {
     }
     json.EndObject();
     return json.Text();
-}
-
-std::string WebGame::ReplayReport(const std::string& seed, const std::string& replay, long frames) {
-    const char* replayPath = "/tmp/page.replay";
-    const char* reportPath = "/tmp/page-report.json";
-    std::ofstream(replayPath) << replay;
-    std::vector<std::string> arguments = {"--headless", "--scene",  "1",        "--seed",  seed,
-                                          "--replay",   replayPath, "--report", reportPath};
-    if (frames > 0) arguments.insert(arguments.end(), {"--frames", std::to_string(frames)});
-    Options options;
-    try {
-        options = ParseCommandLine(arguments);
-    } catch (const UsageError& error) {
-        return error.what();
-    }
-    MemoryPrefs prefs;
-    if (RunHeadless(options, prefs) != 0) return "the replay could not be played";
-    std::ostringstream report;
-    report << std::ifstream(reportPath).rdbuf();
-    return report.str();
 }
 
 }  // namespace Halbrook::App

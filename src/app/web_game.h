@@ -1,7 +1,6 @@
 // The game on a browser page: the web front end and its OpenAL sound, the preferences in the
 // page's local storage, then the game's start-up and frame loop on it, as in a window. The page
-// reads how the game stands (for its tests and its menu) and can have a replay played headless
-// beside the game, returning the run's report as the native --report writes it.
+// reads how the game stands, for its tests and its menu.
 #pragma once
 
 #include <memory>
@@ -29,12 +28,6 @@ class WebGame {
     // score, high score and the skater's position.
     std::string StateJson() const;
     void CalibrateTilt() { frontEnd_->CalibrateTilt(); }
-
-    // Plays `replay` (replay text) headless in the gameplay scene with `seed` for `frames`
-    // frames (when 0 or less: as many as headless plays by default) on a fresh preference store,
-    // and returns the report. On a bad replay, the error in one line.
-    static std::string ReplayReport(const std::string& seed, const std::string& replay,
-                                    long frames);
 
   private:
     const Options& options_;

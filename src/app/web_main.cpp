@@ -1,15 +1,18 @@
 // halbrook.js: the game on a browser page. The page passes its query as the command line
 // (?seed=abc is --seed abc) and reaches the game through the functions below, which the link
-// exports (cmake/web.cmake).
+// exports (cmake/web.cmake). With --headless (the page's ?replay=...) it plays a replay without
+// drawing, on a fresh preference store, and writes the report as the native game does.
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/headless_game.h"
 #include "app/web_game.h"
 #include "platform/content/content_error.h"
 #include "platform/desktop/display_error.h"
+#include "platform/prefs/memory_prefs.h"
 
 namespace {
 
@@ -30,11 +33,6 @@ const char* halbrook_state() {
 void halbrook_calibrate_tilt() {
     if (game) game->CalibrateTilt();
 }
-
-const char* halbrook_replay_report(const char* seed, const char* replay, int frames) {
-    answer = Halbrook::App::WebGame::ReplayReport(seed, replay, frames);
-    return answer.c_str();
-}
 }
 
 int main(int argc, char** argv) {
@@ -45,6 +43,10 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "halbrook: " << error.what() << '\n';
         return 2;
+    }
+    if (options.headless) {
+        Halbrook::MemoryPrefs prefs;
+        return RunHeadless(options, prefs);
     }
     std::unique_ptr<WebGame> session;
     try {

@@ -83,4 +83,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Field("randomSeed", randomSeed);
 }
 
+Injector::Wiring::Wiring() = default;
+Injector::Wiring::~Wiring() = default;
+
 }  // namespace Halbrook::Flow

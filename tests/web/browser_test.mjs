@@ -1,8 +1,8 @@
 // The browser build in Debian's headless Chromium, as a phone would show it: a portrait,
 // touch-screen viewport loads the served page; a tap on Play starts the gameplay scene, a
 // swipe made of real touch events starts the run, device-motion events curve the skater, the
-// high score survives a reload, and the page plays a replay headless, twice, to the same
-// report. Writes a screenshot of the run, the replay's report and the page's timings into the
+// high score survives a reload, and the page plays a replay headless (?replay=...), twice, to
+// the same report. Writes a screenshot of the run, the replay's report and the page's timings into the
 // output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER NATIVE_REPORT
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -129,6 +129,7 @@ try {
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
+    if (process.env.HALBROOK_WEB_TEST_ECHO) console.log(`page: ${message.text()}`);
     if (message.type() === "error") problems.push(`console: ${message.text()}`);
   });
 
@@ -171,10 +172,15 @@ try {
   step(`reloaded: the high score is ${state.highScore}`);
   assert.equal(state.highScore, highScore, "the high score is kept across a reload");
 
-  const reports = await page.evaluate(
-    (seed, replay, frames) => [window.halbrook.replayReport(seed, replay, frames),
-                               window.halbrook.replayReport(seed, replay, frames)],
-    replaySeed, demoReplay, replayFrames);
+  const reports = [];
+  for (let run = 0; run < 2; ++run) {
+    const query = new URLSearchParams({ seed: replaySeed, frames: replayFrames, replay: demoReplay });
+    await page.goto(`${base}?${query}`, { waitUntil: "load" });
+    await page.waitForFunction(() => window.halbrook && window.halbrook.report !== null, {
+      timeout: 120000,
+    });
+    reports.push(await page.evaluate(() => window.halbrook.report));
+  }
   assert.ok(reports[0].startsWith("{"), `the replay gave a report: ${reports[0].slice(0, 200)}`);
   assert.equal(reports[0], reports[1], "the same seed and replay give the same report twice");
   writeFileSync(path.join(outDir, "browser-replay-report.json"), reports[0]);

@@ -5,7 +5,7 @@
 namespace Halbrook {
 
 AdLoadWorker::AdLoadWorker(int32_t failureSeed) : failures_(failureSeed) {
-    thread_ = std::thread([this] { Run(); });
+    if (kThreaded) thread_ = std::thread([this] { Run(); });
 }
 
 AdLoadWorker::~AdLoadWorker() {
@@ -14,7 +14,7 @@ AdLoadWorker::~AdLoadWorker() {
         stopping_ = true;
     }
     jobsWaiting_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 AdLoadWorker::Ticket AdLoadWorker::Submit(std::string adUnitId, float failureRate) {
@@ -33,6 +33,8 @@ AdLoadWorker::Outcome AdLoadWorker::Await(Ticket ticket) {
     if (ticket == 0 || ticket >= nextTicket_) {
         throw std::logic_error("no advertisement fetch has the ticket " + std::to_string(ticket));
     }
+    while (!kThreaded && lastDone_ < ticket)
+        FetchNext(lock);
     jobDone_.wait(lock, [&] { return lastDone_ >= ticket; });
     auto found = outcomes_.find(ticket);
     if (found == outcomes_.end()) {
@@ -49,15 +51,19 @@ void AdLoadWorker::Run() {
     while (true) {
         jobsWaiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
-        const Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-        Outcome outcome = Fetch(job);
-        lock.lock();
-        outcomes_.emplace(job.ticket, std::move(outcome));
-        lastDone_ = job.ticket;
-        jobDone_.notify_all();
+        FetchNext(lock);
     }
+}
+
+void AdLoadWorker::FetchNext(std::unique_lock<std::mutex>& lock) {
+    const Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Outcome outcome = Fetch(job);
+    lock.lock();
+    outcomes_.emplace(job.ticket, std::move(outcome));
+    lastDone_ = job.ticket;
+    jobDone_.notify_all();
 }
 
 AdLoadWorker::Outcome AdLoadWorker::Fetch(const Job& job) {

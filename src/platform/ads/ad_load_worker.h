@@ -3,6 +3,9 @@
 // order of the draws is the order of the requests, so a seed gives the same failures every
 // run. The worker never calls the game: the main thread collects each outcome with Await, at
 // the game time the network chooses, and waits for the worker if it has not got there yet.
+// A browser page built without threads has no worker: there the fetches are made in request
+// order on the game's thread when their outcome is first awaited, which draws the same
+// failures in the same order, so a seed plays the same on the page.
 #pragma once
 
 #include <condition_variable>
@@ -45,7 +48,17 @@ class AdLoadWorker {
         float failureRate;
     };
 
+    // Whether fetches run on a thread of their own (everywhere but a browser without threads).
+    static constexpr bool kThreaded =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        false;
+#else
+        true;
+#endif
+
     void Run();
+    // Fetches the oldest job waiting, with `lock` on mutex_ held (it is let go meanwhile).
+    void FetchNext(std::unique_lock<std::mutex>& lock);
     Outcome Fetch(const Job& job);
 
     std::mutex mutex_;

@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <cmath>
+
 namespace Halbrook::Web {
 namespace {
 
@@ -18,9 +20,8 @@ DeviceMotion::~DeviceMotion() {
 }
 
 int DeviceMotion::OnMotion(int, const EmscriptenDeviceMotionEvent* event, void* self) {
-    if ((event->supportedFields &
-         EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY) == 0)
-        return EM_FALSE;
+    // Emscripten 3.1.6 never fills in supportedFields; a field the browser left out is NaN.
+    if (std::isnan(event->accelerationIncludingGravityX)) return EM_FALSE;
     // The event gives the push the device feels (up, at rest), in m/s^2, as a phone's sensor.
     static_cast<DeviceMotion*>(self)->gravity_ =
         Vec3{static_cast<float>(-event->accelerationIncludingGravityX / kStandardGravity),

@@ -1,6 +1,7 @@
 #include "platform/web/local_storage.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <memory>
@@ -15,7 +16,7 @@ EM_JS(char*, ReadItem, (const char* key), {
         text = window.localStorage.getItem(UTF8ToString(key));
     } catch (e) {
     }
-    if (text == = null) return 0;
+    if (text == null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
     stringToUTF8(text, copy, size);

@@ -1,6 +1,7 @@
 #include "platform/web/page_lifecycle.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>

@@ -45,7 +45,7 @@ Desktop::GameScreen ScreenOf(const Desktop::SdlWindow& window) {
 WebFrontEnd::WebFrontEnd(Desktop::SoundBank sounds)
     : window_(CanvasWindow()),
       screen_(ScreenOf(window_)),
-      view_(window_, screen_, ShaderDialect::GlslEs300),
+      view_(window_, screen_, Desktop::ShaderDialect::GlslEs300),
       speakers_(std::move(sounds)),
       deviceInput_(screen_) {
     deviceInput_.OpenDevices();
