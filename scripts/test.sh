@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, runs the cheap checks, builds, runs every test under the sanitizers,
-# then runs every test of the normal build (its ctest summary closes the output).
+# builds the browser page and tests it in headless Chromium, then runs every test of the normal
+# build (its ctest summary closes the output).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -11,5 +12,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 "$root/scripts/build.sh"
 "$root/scripts/sanitize.sh"
+# The browser build, driven in headless Chromium (its libraries are built once and kept).
+"$root/scripts/web_test.sh"
 build="${HALBROOK_BUILD_DIR:-$root/build}"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
