@@ -24,7 +24,7 @@ foreach(dir ${GAME_DIRS})
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS src/${dir}/*.cpp)
     list(APPEND WEB_GAME_SOURCES ${dir_sources})
 endforeach()
-list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX ".*/src/app/(main|windowed_game)\\.cpp$")
+list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX ".*/src/app/(main|web_main|windowed_game)\\.cpp$")
 
 add_library(halbrook_web_code STATIC ${WEB_ENGINE_SOURCES} ${WEB_GAME_SOURCES})
 target_include_directories(halbrook_web_code PUBLIC src)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 
 namespace Halbrook::App {
 namespace {
@@ -92,6 +93,23 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
+    }
+    return options;
+}
+
+std::optional<Options> OptionsOfMain(int argc, char** argv, int& exitCode) {
+    Options options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "halbrook: " << error.what() << '\n';
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        exitCode = 0;
+        return std::nullopt;
     }
     return options;
 }

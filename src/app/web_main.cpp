@@ -4,8 +4,8 @@
 // drawing, on a fresh preference store, and writes the report as the native game does.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/headless_game.h"
@@ -37,20 +37,16 @@ void halbrook_calibrate_tilt() {
 
 int main(int argc, char** argv) {
     using namespace Halbrook::App;
-    Options options;
-    try {
-        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
-        return 2;
-    }
-    if (options.headless) {
+    int exitCode = 0;
+    const std::optional<Options> options = OptionsOfMain(argc, argv, exitCode);
+    if (!options) return exitCode;
+    if (options->headless) {
         Halbrook::MemoryPrefs prefs;
-        return RunHeadless(options, prefs);
+        return RunHeadless(*options, prefs);
     }
     std::unique_ptr<WebGame> session;
     try {
-        session = std::make_unique<WebGame>(options);
+        session = std::make_unique<WebGame>(*options);
     } catch (const Halbrook::Desktop::DisplayError& error) {
         std::cerr << "halbrook: " << error.what() << '\n';
         return 2;
@@ -59,7 +55,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     game = session.get();
-    const int exitCode = session->Play();
+    exitCode = session->Play();
     game = nullptr;
     return exitCode;
 }

@@ -103,6 +103,18 @@ async function lean(page, sidewaysPush, ms) {
   );
 }
 
+// Hides or shows the page as the browser does when the player switches away or back.
+async function setHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => isHidden });
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => (isHidden ? "hidden" : "visible"),
+    });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
 // The fields where two reports differ, as "path: a | b".
 function differences(a, b, where = "") {
   if (typeof a !== "object" || a === null || typeof b !== "object" || b === null) {
@@ -160,6 +172,16 @@ try {
   assert.ok(Math.abs(curved) > 0.3, "the skater curves while the phone leans");
   await page.screenshot({ path: path.join(outDir, "browser-run.png") });
 
+  // A hidden page (another tab, the home screen) plays no frame until it is shown again.
+  await setHidden(page, true);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const hiddenFrames = (await gameState(page)).frames;
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  assert.equal((await gameState(page)).frames, hiddenFrames, "no frame runs while the page is hidden");
+  await setHidden(page, false);
+  state = await waitForState(page, (s) => s.frames > hiddenFrames + 5, "frames after the page is shown");
+  step(`hidden, the page stood still at frame ${hiddenFrames}; shown again, it plays on (${state.state})`);
+
   // Without more flings the crusher ends the run; its score is the high score from then on.
   state = await waitForState(page, (s) => s.state === "Stopped", "the crusher to end the run", 120000);
   const highScore = state.highScore;
@@ -193,6 +215,20 @@ try {
       ? "the native report is the same, byte for byte"
       : `the native report differs in ${diff.length} fields (browser-vs-native.txt), first: ${diff.slice(0, 3).join("; ")}`);
   }
+  await browser.close();
+
+  // A browser without WebGL 2 gets a plain message in place of the game.
+  browser = await puppeteer.launch({
+    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-webgl2"],
+  });
+  const plain = await browser.newPage();
+  await plain.goto(base, { waitUntil: "load" });
+  const notice = await plain.$eval("#notice", (element) => element.textContent);
+  assert.match(notice, /needs WebGL 2/, "the page says WebGL 2 is missing");
+  step(`without WebGL 2 the page says: "${notice.slice(0, 60)}..."`);
+
   writeFileSync(path.join(outDir, "browser-timings.json"),
                 JSON.stringify({ firstFrameMs, transferBytes: transfer }, null, 2) + "\n");
   assert.deepEqual(problems, [], "the page logged no errors");
