@@ -153,6 +153,7 @@ try {
   step(`downloaded ${(transfer / 1e6).toFixed(2)} MB (compressed, headers included)`);
   let state = await gameState(page);
   assert.equal(state.scene, 0, "the page starts on the main menu");
+  await page.screenshot({ path: path.join(outDir, "browser-menu.png") });
 
   await tapButton(page, "PlayButton");
   state = await waitForState(page, (s) => s.scene === 1 && s.state === "Start", "the gameplay scene");
@@ -188,7 +189,21 @@ try {
   step(`the run ended with score ${state.score}, high score ${highScore} (was ${highScoreBefore})`);
   assert.ok(highScore > 0, "the run scored");
 
+  // In the menu, the way the phone is held becomes level, and stays so after a reload.
   await openGame(page);
+  const leaning = lean(page, -3.0, 1500);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.tap("#calibrate");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const levelled = (await gameState(page)).tilt[0];
+  await leaning;
+  assert.ok(Math.abs(levelled) < 0.01, `the calibrated lean reads as level (${levelled})`);
+  await openGame(page);
+  await lean(page, 0.0, 300);
+  const upright = (await gameState(page)).tilt[0];
+  assert.ok(Math.abs(upright + 3.0 / 9.80665) < 0.01, `upright now leans the other way (${upright})`);
+  step(`calibrated in the menu: that lean reads ${levelled.toFixed(2)} g, upright ${upright.toFixed(2)} g after a reload`);
+
   await tapButton(page, "PlayButton");
   state = await waitForState(page, (s) => s.scene === 1, "the gameplay scene after the reload");
   step(`reloaded: the high score is ${state.highScore}`);
