@@ -53,7 +53,8 @@ target_link_options(halbrook PRIVATE ${WEB_FLAGS}
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
-set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/content)
+file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS content/*)
+set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${WEB_CONTENT_FILES})
 add_custom_command(TARGET halbrook POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html
             $<TARGET_FILE_DIR:halbrook>/index.html)

@@ -1,9 +1,11 @@
 // The browser build in Debian's headless Chromium, as a phone would show it: a portrait,
 // touch-screen viewport loads the served page; a tap on Play starts the gameplay scene, a
-// swipe made of real touch events starts the run, device-motion events curve the skater, the
-// high score survives a reload, and the page plays a replay headless (?replay=...), twice, to
-// the same report. Writes a screenshot of the run, the replay's report and the page's timings into the
-// output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER NATIVE_REPORT
+// swipe made of real touch events starts the run, device-motion events curve the skater, a
+// hidden page stands still, the level calibrated in the menu and the high score survive a
+// reload, the page plays a replay headless (?replay=...), twice, to the same report, and a
+// browser without WebGL 2 gets a plain message. Writes screenshots of the menu and the run,
+// the replay's report, its differences from the native report and the page's timings into
+// the output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER [NATIVE_REPORT]
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";

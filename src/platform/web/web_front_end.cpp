@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/ads/ad_load_worker.h"
 
 namespace Halbrook::Web {
 namespace {
@@ -17,6 +21,17 @@ constexpr int kHiddenWaitMilliseconds = 100;
 
 EM_ASYNC_JS(void, WaitForAnimationFrame, (),
             { await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
+
+// A task for the browser's timers: it runs on the page's thread once the frame hands over.
+void RunOnTimer(std::function<void()> task) {
+    emscripten_async_call(
+        [](void* heldTask) {
+            const std::unique_ptr<std::function<void()>> held(
+                static_cast<std::function<void()>*>(heldTask));
+            (*held)();
+        },
+        new std::function<void()>(std::move(task)), 0);
+}
 
 double SecondsNow() {
     return emscripten_get_now() / 1000.0;
@@ -49,8 +64,13 @@ WebFrontEnd::WebFrontEnd(Desktop::SoundBank sounds)
       speakers_(std::move(sounds)),
       deviceInput_(screen_) {
     deviceInput_.OpenDevices();
+    AdLoadWorker::SetPlatformDeferrer(&RunOnTimer);
     if (const std::optional<std::string> level = storage_.Read(kTiltLevelKey))
         level_.SetLevel(std::strtof(level->c_str(), nullptr));
+}
+
+WebFrontEnd::~WebFrontEnd() {
+    AdLoadWorker::SetPlatformDeferrer({});
 }
 
 void WebFrontEnd::CalibrateTilt() {

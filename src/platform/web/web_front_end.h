@@ -32,7 +32,11 @@ class WebFrontEnd final : public FrontEnd {
   public:
     // Opens the canvas's WebGL 2 context (throws Desktop::DisplayError without one) and the
     // sound playing `sounds`.
+    // Fetches of the test ad network run on the browser's timers while it lives.
     explicit WebFrontEnd(Desktop::SoundBank sounds);
+    ~WebFrontEnd() override;
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
     IAudio& Audio() { return speakers_; }
     // The device's lean right now becomes level, and stays so on later visits.
