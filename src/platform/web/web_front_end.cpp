@@ -4,7 +4,6 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -46,23 +45,14 @@ Desktop::WindowSettings CanvasWindow() {
     return window;
 }
 
-Desktop::GameScreen ScreenOf(const Desktop::SdlWindow& window) {
-    int width = 0;
-    int height = 0;
-    window.WindowSize(width, height);
-    Desktop::GameScreen screen;
-    screen.Resize(width, height);
-    return screen;
-}
-
 }  // namespace
 
 WebFrontEnd::WebFrontEnd(Desktop::SoundBank sounds)
     : window_(CanvasWindow()),
-      screen_(ScreenOf(window_)),
       view_(window_, screen_, Desktop::ShaderDialect::GlslEs300),
       speakers_(std::move(sounds)),
       deviceInput_(screen_) {
+    Screen();
     deviceInput_.OpenDevices();
     AdLoadWorker::SetPlatformDeferrer(&RunOnTimer);
     if (const std::optional<std::string> level = storage_.Read(kTiltLevelKey))
