@@ -27,7 +27,9 @@ WebGame::~WebGame() = default;
 int WebGame::Play() {
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options_);
     if (!input) return 2;
-    return session_->Play(*frontEnd_, *input, GameLoop::kNoFrameLimit);
+    const int exitCode = session_->Play(*frontEnd_, *input, GameLoop::kNoFrameLimit);
+    if (session_->GetEngine().QuitRequested()) frontEnd_->LeavePage();
+    return exitCode;
 }
 
 std::string WebGame::StateJson() const {

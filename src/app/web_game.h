@@ -20,7 +20,8 @@ class WebGame {
     explicit WebGame(const Options& options);
     ~WebGame();
 
-    // Plays until the game asks to quit; returns the exit code as RunWindowed does.
+    // Plays until the game asks to quit, then leaves the page; returns the exit code as
+    // RunWindowed does.
     int Play();
 
     // One JSON object: the scene on screen, the frames played, the tilt the game read last

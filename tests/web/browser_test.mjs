@@ -211,6 +211,18 @@ try {
   step(`reloaded: the high score is ${state.highScore}`);
   assert.equal(state.highScore, highScore, "the high score is kept across a reload");
 
+  // Back in the main menu leaves the game, and the page with it (a fresh tab, so that going
+  // back leads to its blank start).
+  const tab = await browser.newPage();
+  await tab.setViewport(phone);
+  await openGame(tab);
+  await tab.evaluate(() => history.back());
+  for (let waited = 0; tab.url() !== "about:blank" && waited < 30000; waited += 100)
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(tab.url(), "about:blank", "back in the main menu leaves the page");
+  await tab.close();
+  step("back in the main menu left the page");
+
   const reports = [];
   for (let run = 0; run < 2; ++run) {
     const query = new URLSearchParams({ seed: replaySeed, frames: replayFrames, replay: demoReplay });

@@ -25,6 +25,17 @@ EM_JS(void, CatchBack, (), {
 EM_JS(void, ReleaseBack, (),
       { window.removeEventListener("popstate", Module.halbrookOnPopState); });
 
+// Back past the entry of the page's own and the page itself.
+EM_JS(void, GoBackOut, (), {
+    window.removeEventListener("popstate", Module.halbrookOnPopState);
+    const notice = document.getElementById("notice");
+    if (notice) {
+        notice.textContent = "Thanks for playing Halbrook. Reload the page to play again.";
+        notice.hidden = false;
+    }
+    history.go(-2);
+});
+
 EM_JS(int, TakeBackPresses, (), {
     const presses = Module.halbrookBackPresses;
     Module.halbrookBackPresses = 0;
@@ -49,6 +60,10 @@ PageLifecycle::~PageLifecycle() {
 int PageLifecycle::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     static_cast<PageLifecycle*>(self)->hidden_ = event->hidden != 0;
     return EM_FALSE;
+}
+
+void PageLifecycle::Leave() {
+    GoBackOut();
 }
 
 bool PageLifecycle::TakeBack() {

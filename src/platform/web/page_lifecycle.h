@@ -21,6 +21,9 @@ class PageLifecycle {
     bool Hidden() const { return hidden_; }
     // Whether back was asked for since the last call.
     bool TakeBack();
+    // The game is over (back in the main menu leaves it): back stops being caught and the
+    // browser goes back to where the player came from, or, opened first, says so.
+    void Leave();
     // The canvas's size on the page in CSS pixels, at least 1 x 1.
     static void CanvasSize(int& width, int& height);
 

@@ -41,6 +41,8 @@ class WebFrontEnd final : public FrontEnd {
     IAudio& Audio() { return speakers_; }
     // The device's lean right now becomes level, and stays so on later visits.
     void CalibrateTilt();
+    // The game asked to quit: the page goes back to where the player came from.
+    void LeavePage() { page_.Leave(); }
     // The tilt the game got last frame (gravity in g).
     Vec3 LastTilt() const { return lastTilt_; }
 
