@@ -52,8 +52,9 @@ WebFrontEnd::WebFrontEnd(Desktop::SoundBank sounds)
       view_(window_, screen_, Desktop::ShaderDialect::GlslEs300),
       speakers_(std::move(sounds)),
       deviceInput_(screen_) {
+    // The tilt comes from the page's motion events: SDL's controllers and sensors are not built
+    // for the page, so SDL's devices are left closed.
     Screen();
-    deviceInput_.OpenDevices();
     AdLoadWorker::SetPlatformDeferrer(&RunOnTimer);
     if (const std::optional<std::string> level = storage_.Read(kTiltLevelKey))
         level_.SetLevel(std::strtof(level->c_str(), nullptr));
