@@ -55,6 +55,8 @@ target_link_options(halbrook PRIVATE ${WEB_FLAGS}
     "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
 file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${WEB_CONTENT_FILES})
-add_custom_command(TARGET halbrook POST_BUILD
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html
-            $<TARGET_FILE_DIR:halbrook>/index.html)
+            ${CMAKE_CURRENT_BINARY_DIR}/index.html
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html)
+add_custom_target(halbrook_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/index.html)
