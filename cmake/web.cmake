@@ -15,7 +15,17 @@ add_compile_options(${WEB_FLAGS} -include ${CMAKE_CURRENT_SOURCE_DIR}/cmake/libc
 
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
-    ".*/src/platform/(prefs/(sqlite_prefs|prefs_writer|move_aside)|remote/http[^/]*)\\.cpp$")
+    ".*/src/platform/prefs/(sqlite_prefs|prefs_writer|move_aside)\\.cpp$")
+# The HTTP client (cpp-httplib, sockets and threads) has no place on a page: the page plays with
+# the remote settings in its content.
+foreach(source ${WEB_ENGINE_SOURCES})
+    if(source MATCHES "/src/platform/remote/")
+        file(STRINGS ${source} http_includes REGEX "#include <httplib.h>")
+        if(http_includes)
+            list(REMOVE_ITEM WEB_ENGINE_SOURCES ${source})
+        endif()
+    endif()
+endforeach()
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
     ".*/src/platform/desktop/(desktop_front_end|png_file|offscreen_target)\\.cpp$")
 set(GAME_DIRS shared flow player presentation procgen obstacles score menus ads scenes app)
