@@ -37,7 +37,7 @@ fi
 
 # A private apt state that reads the machine's own archive as source packages.
 apt_dir="$deps/apt"
-mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$deps/src"
+mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
 # Debian's own entries only (deb822 or one-line), as source entries.
 if [ -f /etc/apt/sources.list.d/debian.sources ]; then
     sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
@@ -47,8 +47,8 @@ else
         >"$apt_dir/sources/debian.list"
 fi
 apt_options=(-o "Dir::Etc::SourceParts=$apt_dir/sources" -o Dir::Etc::SourceList=/dev/null
-    -o "Dir::State::Lists=$apt_dir/lists" -o Debug::NoDropPrivs=true
-    -o APT::Sandbox::User=root)
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+    -o Debug::NoDropPrivs=true -o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" update -qq
 rm -rf "$deps/src" && mkdir -p "$deps/src"
 (cd "$deps/src" && apt-get "${apt_options[@]}" source -qq $wanted >/dev/null)
