@@ -16,7 +16,9 @@ layer_of() {
         platform/physics | platform/render | platform/ui | platform/audio | platform/prefs) echo 3 ;;
         platform/ads | platform/content | platform/remote) echo 4 ;;
         platform/runtime | platform/openal) echo 5 ;;
-        platform/desktop | platform/web) echo 6 ;;
+        # The browser page draws with the desktop's renderer, widgets and sound, built for it.
+        platform/desktop) echo 6 ;;
+        platform/web) echo 7 ;;
         shared) echo 10 ;;
         player) echo 11 ;;
         score) echo 12 ;;

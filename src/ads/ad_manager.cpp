@@ -234,3 +234,6 @@ void AdManager::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("maxPlaySessionsWithoutAd", maxPlaySessionsWithoutAd);
     visitor.Ref("adService", adService);
 }
+
+AdManager::Runtime::Runtime() = default;
+AdManager::Runtime::~Runtime() = default;

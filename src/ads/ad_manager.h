@@ -98,6 +98,10 @@ class AdManager : public Halbrook::ComponentOf<AdManager> {
     void HoldSoundFor(Halbrook::AdEvent event);
 
     struct Runtime {
+        // Made and destroyed where what it owns is complete, so a copy of the component made
+        // anywhere needs no more than this header.
+        Runtime();
+        ~Runtime();
         int currentPlaySessionsWithoutAd = 0;
         std::unique_ptr<Halbrook::IInterstitialAd> interstitial;
         Halbrook::IRewardedVideoAd* rewardBasedVideo = nullptr;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 
 #include "app/bot/bot_player.h"
 
@@ -138,6 +139,23 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
         throw UsageError("--audio: a window plays its sound; --audio renders a headless one");
     // A bot plays the gameplay scene unless told otherwise.
     if ((options.bot || options.stats) && !sceneGiven) options.scene = 1;
+    return options;
+}
+
+std::optional<Options> OptionsOfMain(int argc, char** argv, int& exitCode) {
+    Options options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "halbrook: " << error.what() << '\n';
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        exitCode = 0;
+        return std::nullopt;
+    }
     return options;
 }
 

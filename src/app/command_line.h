@@ -44,6 +44,9 @@ class UsageError : public std::runtime_error {
 };
 
 Options ParseCommandLine(const std::vector<std::string>& arguments);
+// main()'s arguments as options. Without them, having said why on stderr (a bad command line:
+// exit code 2) or printed the usage (--help: 0), with the exit code in `exitCode`.
+std::optional<Options> OptionsOfMain(int argc, char** argv, int& exitCode);
 const char* UsageText();
 
 }  // namespace Halbrook::App

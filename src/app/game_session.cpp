@@ -7,8 +7,9 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
+#include "platform/core/log.h"
 #include "platform/remote/file_remote_settings.h"
-#include "platform/remote/httplib_transport.h"
+#include "platform/remote/http_transport.h"
 #include "platform/runtime/game_loop.h"
 #include "scenes/game_scenes.h"
 
@@ -39,10 +40,15 @@ std::unique_ptr<IRemoteSettings> OpenRemoteSettings(const Options& options, IPre
     const std::string source =
         options.remoteSettings.empty() ? ConfiguredRemoteAddress() : options.remoteSettings;
     if (source.find("://") != std::string::npos) {
-        auto remote = std::make_unique<HttpRemoteSettings>(source, prefs,
-                                                           std::make_unique<HttplibTransport>());
-        fetched = remote.get();
-        return remote;
+        if (std::unique_ptr<IHttpTransport> transport = MakePlatformHttpTransport()) {
+            auto remote = std::make_unique<HttpRemoteSettings>(source, prefs, std::move(transport));
+            fetched = remote.get();
+            return remote;
+        }
+        Log::Error(
+            "Remote settings: this build fetches nothing from an address; the game plays "
+            "on the settings it ships with");
+        return std::make_unique<FileRemoteSettings>(ContentPath("remote_settings.txt").string());
     }
     return std::make_unique<FileRemoteSettings>(
         source.empty() ? ContentPath("remote_settings.txt").string() : source);
@@ -50,11 +56,10 @@ std::unique_ptr<IRemoteSettings> OpenRemoteSettings(const Options& options, IPre
 
 }  // namespace
 
-GameSession::GameSession(const Options& options, IAudio& audio)
+GameSession::GameSession(const Options& options, IAudio& audio, IPrefs& prefs)
     : options_(options),
-      prefs_(options.prefsPath.empty() ? SqlitePrefs::DefaultPath() : options.prefsPath),
-      remoteSettings_(OpenRemoteSettings(options, prefs_, fetchedRemoteSettings_)),
-      engine_(EngineServices{&audio, &prefs_, remoteSettings_.get()}),
+      remoteSettings_(OpenRemoteSettings(options, prefs, fetchedRemoteSettings_)),
+      engine_(EngineServices{&audio, &prefs, remoteSettings_.get()}),
       registry_(Scenes::MakeComponentRegistry()) {
     // A fetched document answers from the frame it arrives in; the owners that asked before
     // it take it at their next start.

@@ -1,9 +1,9 @@
-// The game's start-up, one for every front end: the preference store (--prefs), the remote
-// settings (fetched from an address on a worker thread, or read from a file: --remote-settings,
-// else the address in content/remote_settings_url.txt, else content/remote_settings.txt), the
-// engine with the front end's audio, a seed from the clock (scenes given --seed use theirs), the
-// game's components and scenes; then the first scene, loaded and played on the front end by the
-// frame loop.
+// The game's start-up, one for every front end: the remote settings (fetched from an address
+// on a worker thread, or read from a file: --remote-settings, else the address in
+// content/remote_settings_url.txt, else content/remote_settings.txt), the engine with the
+// front end's audio and the platform's preference store, a seed from the clock (scenes given
+// --seed use theirs), the game's components and scenes; then the first scene, loaded and
+// played on the front end by the frame loop.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "app/command_line.h"
 #include "app/session_input.h"
 #include "platform/content/component_registry.h"
-#include "platform/prefs/sqlite_prefs.h"
+#include "platform/prefs/prefs.h"
 #include "platform/remote/http_remote_settings.h"
 #include "platform/remote/remote_settings.h"
 #include "platform/runtime/engine.h"
@@ -23,7 +23,7 @@ namespace Halbrook::App {
 
 class GameSession {
   public:
-    GameSession(const Options& options, IAudio& audio);
+    GameSession(const Options& options, IAudio& audio, IPrefs& prefs);
 
     // To listen to the engine (a run report) before the first scene loads.
     Engine& GetEngine() { return engine_; }
@@ -40,7 +40,6 @@ class GameSession {
 
   private:
     const Options& options_;
-    SqlitePrefs prefs_;
     HttpRemoteSettings* fetchedRemoteSettings_ = nullptr;
     std::unique_ptr<IRemoteSettings> remoteSettings_;
     Engine engine_;

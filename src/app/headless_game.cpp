@@ -28,7 +28,7 @@ constexpr long kBotFrames = 36000;
 
 }  // namespace
 
-int RunHeadless(const Options& options, AudioMixer* mixer) {
+int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
     if (!input) return 2;
     std::ofstream reportFile;
@@ -44,7 +44,7 @@ int RunHeadless(const Options& options, AudioMixer* mixer) {
     RecordingAudio audio;
     std::optional<AudioTee> heard;
     if (mixer != nullptr) heard.emplace(audio, *mixer);
-    GameSession session(options, heard ? static_cast<IAudio&>(*heard) : audio);
+    GameSession session(options, heard ? static_cast<IAudio&>(*heard) : audio, prefs);
     RunReport report(session.GetEngine(), audio);
     if (const HttpRemoteSettings* remote = session.FetchedRemoteSettings())
         report.ShowRemoteSources(*remote);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "platform/prefs/prefs.h"
 
 namespace Halbrook {
 class AudioMixer;
@@ -13,6 +14,6 @@ namespace Halbrook::App {
 
 // Returns the process exit code: 0, or 2 when a file named on the command line is unusable.
 // With a mixer the game's audio calls reach it too, and it follows every frame of --dt.
-int RunHeadless(const Options& options, AudioMixer* mixer = nullptr);
+int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer = nullptr);
 
 }  // namespace Halbrook::App

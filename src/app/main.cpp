@@ -1,28 +1,23 @@
-// halbrook: the game's executable. Parses the command line, then plays.
-#include <iostream>
-#include <string>
-#include <vector>
+// halbrook: the game's executable. Parses the command line, opens the preference store
+// (--prefs), then plays.
+#include <optional>
 
 #include "app/bot/stats_command.h"
 #include "app/command_line.h"
 #include "app/headless_game.h"
 #include "app/sounding_headless_game.h"
 #include "app/windowed_game.h"
+#include "platform/prefs/sqlite_prefs.h"
 
 int main(int argc, char** argv) {
     using namespace Halbrook::App;
-    Options options;
-    try {
-        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
-        return 2;
-    }
-    if (options.help) {
-        std::cout << UsageText();
-        return 0;
-    }
-    if (options.stats) return RunStats(options);
-    if (!options.headless) return RunWindowed(options);
-    return options.audioPath.empty() ? RunHeadless(options) : RunHeadlessWithSound(options);
+    int exitCode = 0;
+    const std::optional<Options> options = OptionsOfMain(argc, argv, exitCode);
+    if (!options) return exitCode;
+    if (options->stats) return RunStats(*options);
+    Halbrook::SqlitePrefs prefs(options->prefsPath.empty() ? Halbrook::SqlitePrefs::DefaultPath()
+                                                           : options->prefsPath);
+    if (!options->headless) return RunWindowed(*options, prefs);
+    return options->audioPath.empty() ? RunHeadless(*options, prefs)
+                                      : RunHeadlessWithSound(*options, prefs);
 }

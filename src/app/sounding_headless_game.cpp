@@ -10,7 +10,7 @@
 
 namespace Halbrook::App {
 
-int RunHeadlessWithSound(const Options& options) {
+int RunHeadlessWithSound(const Options& options, IPrefs& prefs) {
     std::optional<SoundBank> sounds = LoadGameSoundBank();
     if (!sounds) return 2;
     OpenAlAudio mixer(std::move(*sounds), OpenAlDevice::Output::Loopback);
@@ -18,7 +18,7 @@ int RunHeadlessWithSound(const Options& options) {
         std::cerr << "halbrook: --audio needs OpenAL Soft's loopback device, which is missing\n";
         return 2;
     }
-    if (const int exitCode = RunHeadless(options, &mixer); exitCode != 0) return exitCode;
+    if (const int exitCode = RunHeadless(options, prefs, &mixer); exitCode != 0) return exitCode;
     if (!WaveFile::Write(options.audioPath, mixer.Rendered(), 2, OpenAlAudio::kSampleRate)) {
         std::cerr << "halbrook: cannot write the sound file " << options.audioPath << '\n';
         return 2;

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "platform/prefs/prefs.h"
 
 namespace Halbrook::App {
 
 // Returns the process exit code: 0, or 2 when the sound bank, the loopback device or the
 // WAV file is unusable, besides what RunHeadless returns.
-int RunHeadlessWithSound(const Options& options);
+int RunHeadlessWithSound(const Options& options, IPrefs& prefs);
 
 }  // namespace Halbrook::App

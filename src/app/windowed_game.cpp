@@ -14,7 +14,7 @@
 
 namespace Halbrook::App {
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& options, IPrefs& prefs) {
     using namespace Halbrook::Desktop;
     DesktopSettings settings;
     settings.screenshotPath = options.screenshotPath;
@@ -48,7 +48,7 @@ int RunWindowed(const Options& options) {
     }
     FrontEnd& shown = preview ? static_cast<FrontEnd&>(*preview) : *frontEnd;
 
-    GameSession session(options, frontEnd->Audio());
+    GameSession session(options, frontEnd->Audio(), prefs);
     const int64_t frameLimit = options.frames >= 0 ? options.frames : GameLoop::kNoFrameLimit;
     if (const int exitCode = session.Play(shown, *input, frameLimit); exitCode != 0) {
         return exitCode;

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "platform/prefs/prefs.h"
 
 namespace Halbrook::App {
 
 // Returns the process exit code: 0, or 2 without a display or when a file named on the
 // command line is unusable.
-int RunWindowed(const Options& options);
+int RunWindowed(const Options& options, IPrefs& prefs);
 
 }  // namespace Halbrook::App

@@ -84,4 +84,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Field("randomSeed", randomSeed);
 }
 
+Injector::Wiring::Wiring() = default;
+Injector::Wiring::~Wiring() = default;
+
 }  // namespace Halbrook::Flow

@@ -66,6 +66,10 @@ class Injector : public ComponentOf<Injector> {
     // Filled by BindAll; they live as long as the scene. A copy carries the scene settings only:
     // the wiring belongs to the scene it was made in.
     struct Wiring {
+        // Made and destroyed where what it owns is complete, so a copy of the component made
+        // anywhere needs no more than this header.
+        Wiring();
+        ~Wiring();
         std::unique_ptr<Player::Events::MoveEvents> moveEvents;
         std::unique_ptr<ProcGen::ProcEvents> procEvents;
         std::unique_ptr<Score::ScoreCalculator> scoreCalculator;

@@ -128,3 +128,6 @@ void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance);
     visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer);
 }
+
+SpawnData::Loading::Loading() = default;
+SpawnData::Loading::~Loading() = default;

@@ -87,6 +87,10 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     void CheckLoaded() const;
 
     struct Loading {
+        // Made and destroyed where what it owns is complete, so a copy of the component made
+        // anywhere needs no more than this header.
+        Loading();
+        ~Loading();
         bool templatesLoaded = false;
         // Owns the matrices of the loaded templates and of every copy made from them.
         std::unique_ptr<Halbrook::ProcGen::Elements::GridMatrixLibrary> matrices;

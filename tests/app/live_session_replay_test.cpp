@@ -16,6 +16,7 @@
 #include "headless_run_support.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/input/replay_source.h"
+#include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/temp_directory.h"
 #include "platform/runtime/front_end.h"
 
@@ -65,7 +66,8 @@ TEST(LiveSessionReplayTest, ARecordedLiveSessionReplaysToTheSameReport) {
     std::string live;
     {
         RecordingAudio audio;
-        App::GameSession session(options, audio);
+        SqlitePrefs prefs(options.prefsPath);
+        App::GameSession session(options, audio, prefs);
         App::RunReport report(session.GetEngine(), audio);
         const std::unique_ptr<App::SessionInput> input = App::SessionInput::Open(options);
         ASSERT_TRUE(input);

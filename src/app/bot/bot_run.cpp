@@ -8,6 +8,7 @@
 #include "app/course_recorder.h"
 #include "app/game_session.h"
 #include "platform/audio/recording_audio.h"
+#include "platform/prefs/sqlite_prefs.h"
 #include "platform/runtime/headless_front_end.h"
 
 namespace Halbrook::App {
@@ -34,7 +35,8 @@ namespace {
 
 RunWatcher::Result Play(const Options& run, const std::string& seed, int64_t frameLimit) {
     RecordingAudio audio;
-    GameSession session(run, audio);
+    SqlitePrefs prefs(run.prefsPath);
+    GameSession session(run, audio, prefs);
     CourseRecorder course(session.GetEngine());
     BotPlayer bot(session.GetEngine(), course, *BotPlayer::ParseStyle(run.botPlayer), run.botSkill,
                   seed);

@@ -4,8 +4,26 @@
 
 namespace Halbrook {
 
-AdLoadWorker::AdLoadWorker(int32_t failureSeed) : failures_(failureSeed) {
-    thread_ = std::thread([this] { Run(); });
+namespace {
+
+AdLoadWorker::Deferrer& PlatformDeferrerSlot() {
+    static AdLoadWorker::Deferrer deferrer;
+    return deferrer;
+}
+
+}  // namespace
+
+void AdLoadWorker::SetPlatformDeferrer(Deferrer deferrer) {
+    PlatformDeferrerSlot() = std::move(deferrer);
+}
+
+AdLoadWorker::Deferrer AdLoadWorker::PlatformDeferrer() {
+    return PlatformDeferrerSlot();
+}
+
+AdLoadWorker::AdLoadWorker(int32_t failureSeed, Deferrer deferrer)
+    : failures_(failureSeed), deferrer_(std::move(deferrer)) {
+    if (!deferrer_ && kThreaded) thread_ = std::thread([this] { Run(); });
 }
 
 AdLoadWorker::~AdLoadWorker() {
@@ -14,7 +32,8 @@ AdLoadWorker::~AdLoadWorker() {
         stopping_ = true;
     }
     jobsWaiting_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+    *alive_ = false;
 }
 
 AdLoadWorker::Ticket AdLoadWorker::Submit(std::string adUnitId, float failureRate) {
@@ -25,6 +44,11 @@ AdLoadWorker::Ticket AdLoadWorker::Submit(std::string adUnitId, float failureRat
         jobs_.push_back({ticket, std::move(adUnitId), failureRate});
     }
     jobsWaiting_.notify_one();
+    if (deferrer_) {
+        deferrer_([alive = alive_, this] {
+            if (*alive) FetchDeferred();
+        });
+    }
     return ticket;
 }
 
@@ -33,6 +57,8 @@ AdLoadWorker::Outcome AdLoadWorker::Await(Ticket ticket) {
     if (ticket == 0 || ticket >= nextTicket_) {
         throw std::logic_error("no advertisement fetch has the ticket " + std::to_string(ticket));
     }
+    while (!thread_.joinable() && lastDone_ < ticket)
+        FetchNext(lock);
     jobDone_.wait(lock, [&] { return lastDone_ >= ticket; });
     auto found = outcomes_.find(ticket);
     if (found == outcomes_.end()) {
@@ -49,15 +75,24 @@ void AdLoadWorker::Run() {
     while (true) {
         jobsWaiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
-        const Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-        Outcome outcome = Fetch(job);
-        lock.lock();
-        outcomes_.emplace(job.ticket, std::move(outcome));
-        lastDone_ = job.ticket;
-        jobDone_.notify_all();
+        FetchNext(lock);
     }
+}
+
+void AdLoadWorker::FetchDeferred() {
+    std::unique_lock lock(mutex_);
+    if (!jobs_.empty()) FetchNext(lock);
+}
+
+void AdLoadWorker::FetchNext(std::unique_lock<std::mutex>& lock) {
+    const Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Outcome outcome = Fetch(job);
+    lock.lock();
+    outcomes_.emplace(job.ticket, std::move(outcome));
+    lastDone_ = job.ticket;
+    jobDone_.notify_all();
 }
 
 AdLoadWorker::Outcome AdLoadWorker::Fetch(const Job& job) {

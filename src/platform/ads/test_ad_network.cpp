@@ -267,4 +267,7 @@ void TestAdNetwork::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("closeButton", closeButton);
 }
 
+TestAdNetwork::Runtime::Runtime() = default;
+TestAdNetwork::Runtime::~Runtime() = default;
+
 }  // namespace Halbrook

@@ -132,6 +132,10 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     void Close(bool playedToEnd);
 
     struct Runtime {
+        // Made and destroyed where what it owns is complete, so a copy of the component made
+        // anywhere needs no more than this header.
+        Runtime();
+        ~Runtime();
         // What the advertisements hold on to: gone first when the network goes.
         std::shared_ptr<TestAdNetwork*> self;
         std::unique_ptr<AdLoadWorker> worker;

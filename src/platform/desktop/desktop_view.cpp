@@ -4,10 +4,10 @@
 
 namespace Halbrook::Desktop {
 
-DesktopView::DesktopView(const SdlWindow& window, const GameScreen& screen)
+DesktopView::DesktopView(const SdlWindow& window, const GameScreen& screen, ShaderDialect dialect)
     : screen_(screen),
-      renderer_(ShaderDialect::Glsl330Core),
-      imgui_(window.Handle(), window.GlContext()),
+      renderer_(dialect),
+      imgui_(window.Handle(), window.GlContext(), dialect),
       painter_(imgui_) {}
 
 ViewStats DesktopView::Draw(Scene& scene, unsigned framebuffer, int width, int height) {

@@ -27,8 +27,10 @@ struct ViewStats {
 
 class DesktopView {
   public:
-    // Needs the window's GL context current; throws std::runtime_error when GL or ImGui fail.
-    DesktopView(const SdlWindow& window, const GameScreen& screen);
+    // Needs the window's GL context current, whose shaders are written in `dialect`; throws
+    // std::runtime_error when GL or ImGui fail.
+    DesktopView(const SdlWindow& window, const GameScreen& screen,
+                ShaderDialect dialect = ShaderDialect::Glsl330Core);
 
     void HandleEvent(const SDL_Event& event) { imgui_.HandleEvent(event); }
     bool WantsKeyboard() const { return imgui_.WantsKeyboard(); }

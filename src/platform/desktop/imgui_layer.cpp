@@ -22,7 +22,7 @@ constexpr float kBakedSizes[] = {28.0f, 56.0f, 112.0f};
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
+ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialect) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -30,7 +30,8 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) ||
-        !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        !ImGui_ImplOpenGL3_Init(dialect == ShaderDialect::GlslEs300 ? "#version 300 es"
+                                                                    : "#version 330 core")) {
         ImGui::DestroyContext();
         throw std::runtime_error("Dear ImGui cannot start on this window");
     }

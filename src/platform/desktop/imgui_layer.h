@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/desktop/shader_sources.h"
+
 struct SDL_Window;
 struct ImFont;
 union SDL_Event;
@@ -13,8 +15,9 @@ namespace Halbrook::Desktop {
 
 class ImGuiLayer {
   public:
-    // Needs the window's GL context current; throws std::runtime_error when a backend fails.
-    ImGuiLayer(SDL_Window* window, void* glContext);
+    // Needs the window's GL context current, whose shaders are written in `dialect`; throws
+    // std::runtime_error when a backend fails.
+    ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialect);
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;

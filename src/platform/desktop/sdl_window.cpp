@@ -23,9 +23,11 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DisplayError("no display to open a window on (only SDL's " + driver + " driver)");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, settings.openGlEs
+                                                         ? SDL_GL_CONTEXT_PROFILE_ES
+                                                         : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.openGlEs ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -42,7 +44,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw DisplayError("the display has no OpenGL 3.3 core context (" + reason + ")");
+        throw DisplayError(std::string("the display has no ") +
+                           (settings.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                           " context (" + reason + ")");
     }
     SDL_GL_MakeCurrent(window_, context_);
     // Adaptive vsync where the driver has it, else plain vsync; a refusal only costs tearing.

@@ -1,5 +1,6 @@
-// The game's window on SDL2: an OpenGL 3.3 core context, double-buffered with vsync, resizable,
-// high-DPI aware, with a fullscreen toggle. Owns SDL's video subsystem for its lifetime.
+// The game's window on SDL2: an OpenGL 3.3 core context (or OpenGL ES 3.0, which is WebGL 2 on a
+// browser page), double-buffered with vsync, resizable, high-DPI aware, with a fullscreen toggle.
+// Owns SDL's video subsystem for its lifetime.
 #pragma once
 
 #include <string>
@@ -13,12 +14,13 @@ struct WindowSettings {
     int width = 540;  // window points; portrait 9:16
     int height = 960;
     bool vsync = true;
-    bool hidden = false;  // for drawing off screen only (screenshots)
+    bool hidden = false;    // for drawing off screen only (screenshots)
+    bool openGlEs = false;  // an OpenGL ES 3.0 context in place of OpenGL 3.3 core
 };
 
 class SdlWindow {
   public:
-    // Throws DisplayError when there is no display or no OpenGL 3.3 core context to be had.
+    // Throws DisplayError when there is no display or no context of the version asked for.
     explicit SdlWindow(const WindowSettings& settings);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/remote/remote_url.h"
@@ -38,5 +39,9 @@ class IHttpTransport {
     // Blocks until the exchange ends, the limits included; called on a worker thread.
     virtual HttpResponse Get(const HttpRequest& request) = 0;
 };
+
+// The platform's own transport: cpp-httplib on the desktop; none (nullptr) in a browser page,
+// which plays with the settings in its content.
+std::unique_ptr<IHttpTransport> MakePlatformHttpTransport();
 
 }  // namespace Halbrook

@@ -122,4 +122,8 @@ HttpResponse HttplibTransport::Get(const HttpRequest& request) {
     }
 }
 
+std::unique_ptr<IHttpTransport> MakePlatformHttpTransport() {
+    return std::make_unique<HttplibTransport>();
+}
+
 }  // namespace Halbrook

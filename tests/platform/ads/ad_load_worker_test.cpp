@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Halbrook {
@@ -54,6 +56,36 @@ TEST(AdLoadWorkerTest, AnOutcomeIsTakenOnceAndOnlyForATicketGiven) {
     EXPECT_THROW(worker.Await(ticket), std::logic_error);
     EXPECT_THROW(worker.Await(ticket + 1), std::logic_error);
     EXPECT_NE(worker.ThreadId(), std::this_thread::get_id());
+}
+
+// Where there are no threads (a browser page), the fetches are tasks handed to a deferrer.
+TEST(AdLoadWorkerTest, DeferredFetchesDrawAsTheThreadDoesAndOutliveNoWorker) {
+    const std::vector<std::string> units = {"a", "b", "", "c", "d", "e", "f", "g"};
+    const std::string threaded = Outcomes(21, 0.5f, units);
+    std::vector<std::function<void()>> tasks;
+    const AdLoadWorker::Deferrer deferrer = [&](std::function<void()> task) {
+        tasks.push_back(std::move(task));
+    };
+    {
+        AdLoadWorker worker(21, deferrer);
+        EXPECT_EQ(worker.ThreadId(), std::thread::id{});
+        std::vector<AdLoadWorker::Ticket> tickets;
+        for (const std::string& unit : units)
+            tickets.push_back(worker.Submit(unit, 0.5f));
+        ASSERT_EQ(tasks.size(), units.size());
+        // The first fetch is awaited before its task runs, so it is made then; the tasks still
+        // to run make the others, in order.
+        std::string deferred(1, worker.Await(tickets[0]).loaded ? 'L' : 'F');
+        for (std::size_t i = 0; i < 4; ++i)
+            tasks[i]();
+        for (std::size_t i = 1; i < tickets.size(); ++i)
+            deferred += worker.Await(tickets[i]).loaded ? 'L' : 'F';
+        EXPECT_EQ(deferred, threaded);
+        worker.Submit("late", 0.5f);
+    }
+    // The tasks left over find the worker gone and do nothing.
+    for (std::size_t i = 4; i < tasks.size(); ++i)
+        tasks[i]();
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/prefs/map_text_store.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/temp_directory.h"
+#include "platform/prefs/text_store_prefs.h"
 
 namespace Halbrook {
 namespace {
@@ -25,6 +27,12 @@ struct SqliteStore {
     std::unique_ptr<IPrefs> Make() {
         return std::make_unique<SqlitePrefs>(directory.File("prefs.db"));
     }
+};
+
+// The browser's store: local storage, here a map of texts.
+struct TextStore {
+    Testing::MapTextStore texts;
+    std::unique_ptr<IPrefs> Make() { return std::make_unique<TextStorePrefs>(texts); }
 };
 
 template <class Store>
@@ -41,7 +49,7 @@ class PrefsContractTest : public ::testing::Test {
     std::unique_ptr<IPrefs> prefs;
 };
 
-using Stores = ::testing::Types<MemoryStore, SqliteStore>;
+using Stores = ::testing::Types<MemoryStore, SqliteStore, TextStore>;
 TYPED_TEST_SUITE(PrefsContractTest, Stores);
 
 TYPED_TEST(PrefsContractTest, IntegersRoundTripAcrossTheirWholeRange) {

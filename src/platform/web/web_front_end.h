@@ -1,0 +1,75 @@
+// The game's front end on a browser page (Emscripten): the page's canvas as an SDL2 window with
+// a WebGL 2 context drawn by the desktop's view (its renderer and widgets in their OpenGL ES
+// 3.0 dialect), the finger from the page's touch events and the mouse through SDL (the first
+// touch is the finger), the tilt from the device's motion sensor levelled by a calibration the
+// player can redo (kept in the page's storage), Escape or the system's back as back, sound
+// through OpenAL on Web Audio (which the browser lets start on the first tap), and real frame
+// time paced by the browser's animation frames. While the page is hidden no frame runs and the
+// sound holds; game time resumes without a jump.
+//
+// The frame loop runs as it does on the desktop: waiting for the next animation frame hands
+// the browser its turn (Emscripten's Asyncify), so the loop needs no restructuring.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop/button_clicker.h"
+#include "platform/desktop/desktop_view.h"
+#include "platform/desktop/game_screen.h"
+#include "platform/desktop/openal_audio.h"
+#include "platform/desktop/pause_clock.h"
+#include "platform/desktop/sdl_input_source.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/input/neutral_tilt.h"
+#include "platform/runtime/front_end.h"
+#include "platform/web/device_motion.h"
+#include "platform/web/local_storage.h"
+#include "platform/web/page_lifecycle.h"
+
+namespace Halbrook::Web {
+
+class WebFrontEnd final : public FrontEnd {
+  public:
+    // Opens the canvas's WebGL 2 context (throws Desktop::DisplayError without one) and the
+    // sound playing `sounds`.
+    // Fetches of the test ad network run on the browser's timers while it lives.
+    explicit WebFrontEnd(Desktop::SoundBank sounds);
+    ~WebFrontEnd() override;
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
+
+    IAudio& Audio() { return speakers_; }
+    // The device's lean right now becomes level, and stays so on later visits.
+    void CalibrateTilt();
+    // The game asked to quit: the page goes back to where the player came from.
+    void LeavePage() { page_.Leave(); }
+    // The tilt the game got last frame (gravity in g).
+    Vec3 LastTilt() const { return lastTilt_; }
+
+    State Poll() override;
+    float FrameSeconds() override;
+    ScreenSize Screen() override;
+    void FillInput(int64_t frame, const Scene& scene, InputState& input) override;
+    void SceneLoaded(Scene& scene) override;
+    void Draw(Scene& scene) override;
+    bool Present(int64_t framesPlayed) override;
+    void Pace(std::optional<double> frameSeconds) override;
+
+  private:
+    PageLifecycle page_;
+    Desktop::SdlWindow window_;
+    Desktop::GameScreen screen_;
+    Desktop::DesktopView view_;
+    Desktop::OpenAlAudio speakers_;
+    Desktop::SdlInputSource deviceInput_;
+    Desktop::ButtonClicker clicker_;
+    Desktop::PauseClock clock_;
+    DeviceMotion motion_;
+    LocalStorage storage_;
+    NeutralTilt level_;
+    Vec3 lastTilt_;
+    bool soundPaused_ = false;
+    double frameStart_ = 0.0;
+};
+
+}  // namespace Halbrook::Web

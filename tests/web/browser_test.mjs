@@ -1,0 +1,268 @@
+// The browser build in Debian's headless Chromium, as a phone would show it: a portrait,
+// touch-screen viewport loads the served page; a tap on Play starts the gameplay scene, a
+// swipe made of real touch events starts the run, device-motion events curve the skater, a
+// hidden page stands still, the level calibrated in the menu and the high score survive a
+// reload, the page plays a replay headless (?replay=...), twice, to the same report, and a
+// browser without WebGL 2 gets a plain message. Writes screenshots of the menu and the run,
+// the replay's report, its differences from the native report and the page's timings into
+// the output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER [NATIVE_REPORT]
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const [buildDir, outDir, nativeReportPath] = process.argv.slice(2);
+const port = Number(process.env.HALBROOK_WEB_TEST_PORT || 8779);
+const base = `http://localhost:${port}/`;
+const phone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const demoReplay = readFileSync(path.join(root, "content/replays/demo.replay"), "utf8");
+const replaySeed = "browser-replay";
+const replayFrames = 1200;
+mkdirSync(outDir, { recursive: true });
+
+function step(text) {
+  console.log(`browser test: ${text}`);
+}
+
+async function waitForServer() {
+  for (let attempt = 0; attempt < 100; ++attempt) {
+    try {
+      if ((await fetch(base)).ok) return;
+    } catch {}
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`the page server did not answer on ${base}`);
+}
+
+const gameState = (page) => page.evaluate(() => window.halbrook.state());
+
+async function waitForState(page, predicate, what, timeout = 60000) {
+  const started = Date.now();
+  for (;;) {
+    const state = await gameState(page);
+    if (predicate(state)) return state;
+    if (Date.now() - started > timeout) {
+      throw new Error(`waited ${timeout} ms for ${what}; the game stands at ${JSON.stringify(state)}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+async function openGame(page) {
+  await page.goto(`${base}?seed=browser-test`, { waitUntil: "load" });
+  await page.waitForFunction(() => window.halbrook && window.halbrook.firstFrameMs !== null, {
+    timeout: 60000,
+  });
+  return page.evaluate(() => window.halbrook.firstFrameMs);
+}
+
+// Taps a button of the game where the page says it is.
+async function tapButton(page, name) {
+  const state = await waitForState(page, (s) => s.buttons && s.buttons[name], `button ${name}`);
+  const box = await (await page.$("#canvas")).boundingBox();
+  const [fx, fy] = state.buttons[name];
+  await page.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
+}
+
+// A swipe up the lower half of the screen, a move in each of several frames.
+async function swipeUp(page) {
+  const box = await (await page.$("#canvas")).boundingBox();
+  const x = box.x + box.width / 2;
+  await page.touchscreen.touchStart(x, box.y + box.height * 0.75);
+  for (let i = 1; i <= 5; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 40));
+    await page.touchscreen.touchMove(x, box.y + box.height * (0.75 - 0.07 * i));
+  }
+  await new Promise((resolve) => setTimeout(resolve, 40));
+  await page.touchscreen.touchEnd();
+}
+
+// Holds the phone leaning sideways for `ms`, by the motion events a phone's browser sends.
+async function lean(page, sidewaysPush, ms) {
+  await page.evaluate(
+    (push, duration) =>
+      new Promise((resolve) => {
+        const send = () =>
+          window.dispatchEvent(
+            new DeviceMotionEvent("devicemotion", {
+              accelerationIncludingGravity: { x: push, y: 7.0, z: 6.0 },
+              interval: 16,
+            }),
+          );
+        const timer = setInterval(send, 16);
+        send();
+        setTimeout(() => {
+          clearInterval(timer);
+          resolve();
+        }, duration);
+      }),
+    sidewaysPush,
+    ms,
+  );
+}
+
+// Hides or shows the page as the browser does when the player switches away or back.
+async function setHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => isHidden });
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => (isHidden ? "hidden" : "visible"),
+    });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+// The fields where two reports differ, as "path: a | b".
+function differences(a, b, where = "") {
+  if (typeof a !== "object" || a === null || typeof b !== "object" || b === null) {
+    return JSON.stringify(a) === JSON.stringify(b) ? [] : [`${where}: ${JSON.stringify(a)} | ${JSON.stringify(b)}`];
+  }
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  return [...keys].flatMap((key) => differences(a[key], b[key], `${where}/${key}`));
+}
+
+const server = spawn("python3", [path.join(root, "scripts/web_serve.py"), buildDir, String(port)], {
+  stdio: "ignore",
+});
+let browser;
+try {
+  await waitForServer();
+  browser = await puppeteer.launch({
+    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--autoplay-policy=no-user-gesture-required"],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (process.env.HALBROOK_WEB_TEST_ECHO) console.log(`page: ${message.text()}`);
+    if (message.type() === "error") problems.push(`console: ${message.text()}`);
+  });
+
+  const firstFrameMs = await openGame(page);
+  step(`first frame ${firstFrameMs.toFixed(0)} ms after the page started`);
+  const transfer = await page.evaluate(() =>
+    performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
+      .reduce((sum, entry) => sum + entry.transferSize, 0));
+  step(`downloaded ${(transfer / 1e6).toFixed(2)} MB (compressed, headers included)`);
+  let state = await gameState(page);
+  assert.equal(state.scene, 0, "the page starts on the main menu");
+  await page.screenshot({ path: path.join(outDir, "browser-menu.png") });
+
+  await tapButton(page, "PlayButton");
+  state = await waitForState(page, (s) => s.scene === 1 && s.state === "Start", "the gameplay scene");
+  step(`tapped Play: the gameplay scene waits in ${state.state}`);
+  const highScoreBefore = state.highScore;
+
+  await swipeUp(page);
+  state = await waitForState(page, (s) => s.state === "Running", "the run to start");
+  step(`swiped: the run is ${state.state}`);
+
+  const xBefore = state.player[0];
+  await lean(page, -6.0, 900);
+  state = await gameState(page);
+  const curved = state.player[0] - xBefore;
+  step(`leaning the phone read as tilt ${state.tilt[0].toFixed(2)} g; the skater moved ${curved.toFixed(2)} m sideways`);
+  assert.ok(Math.abs(state.tilt[0] - 6.0 / 9.80665) < 0.01, "the motion event is the tilt the game reads");
+  assert.ok(Math.abs(curved) > 0.3, "the skater curves while the phone leans");
+  await page.screenshot({ path: path.join(outDir, "browser-run.png") });
+
+  // A hidden page (another tab, the home screen) plays no frame until it is shown again.
+  await setHidden(page, true);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const hiddenFrames = (await gameState(page)).frames;
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  assert.equal((await gameState(page)).frames, hiddenFrames, "no frame runs while the page is hidden");
+  await setHidden(page, false);
+  state = await waitForState(page, (s) => s.frames > hiddenFrames + 5, "frames after the page is shown");
+  step(`hidden, the page stood still at frame ${hiddenFrames}; shown again, it plays on (${state.state})`);
+
+  // Without more flings the crusher ends the run; its score is the high score from then on.
+  state = await waitForState(page, (s) => s.state === "Stopped", "the crusher to end the run", 120000);
+  const highScore = state.highScore;
+  step(`the run ended with score ${state.score}, high score ${highScore} (was ${highScoreBefore})`);
+  assert.ok(highScore > 0, "the run scored");
+
+  // In the menu, the way the phone is held becomes level, and stays so after a reload.
+  await openGame(page);
+  const leaning = lean(page, -3.0, 1500);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.tap("#calibrate");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const levelled = (await gameState(page)).tilt[0];
+  await leaning;
+  assert.ok(Math.abs(levelled) < 0.01, `the calibrated lean reads as level (${levelled})`);
+  await openGame(page);
+  await lean(page, 0.0, 300);
+  const upright = (await gameState(page)).tilt[0];
+  assert.ok(Math.abs(upright + 3.0 / 9.80665) < 0.01, `upright now leans the other way (${upright})`);
+  step(`calibrated in the menu: that lean reads ${levelled.toFixed(2)} g, upright ${upright.toFixed(2)} g after a reload`);
+
+  await tapButton(page, "PlayButton");
+  state = await waitForState(page, (s) => s.scene === 1, "the gameplay scene after the reload");
+  step(`reloaded: the high score is ${state.highScore}`);
+  assert.equal(state.highScore, highScore, "the high score is kept across a reload");
+
+  // Back in the main menu leaves the game, and the page with it (a fresh tab, so that going
+  // back leads to its blank start).
+  const tab = await browser.newPage();
+  await tab.setViewport(phone);
+  await openGame(tab);
+  await tab.evaluate(() => history.back());
+  for (let waited = 0; tab.url() !== "about:blank" && waited < 30000; waited += 100)
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(tab.url(), "about:blank", "back in the main menu leaves the page");
+  await tab.close();
+  step("back in the main menu left the page");
+
+  const reports = [];
+  for (let run = 0; run < 2; ++run) {
+    const query = new URLSearchParams({ seed: replaySeed, frames: replayFrames, replay: demoReplay });
+    await page.goto(`${base}?${query}`, { waitUntil: "load" });
+    await page.waitForFunction(() => window.halbrook && window.halbrook.report !== null, {
+      timeout: 120000,
+    });
+    reports.push(await page.evaluate(() => window.halbrook.report));
+  }
+  assert.ok(reports[0].startsWith("{"), `the replay gave a report: ${reports[0].slice(0, 200)}`);
+  assert.equal(reports[0], reports[1], "the same seed and replay give the same report twice");
+  writeFileSync(path.join(outDir, "browser-replay-report.json"), reports[0]);
+  step(`the replay's report (${reports[0].length} bytes) is the same twice`);
+  if (nativeReportPath) {
+    const native = readFileSync(nativeReportPath, "utf8");
+    const diff = differences(JSON.parse(native), JSON.parse(reports[0]));
+    writeFileSync(path.join(outDir, "browser-vs-native.txt"), diff.join("\n") + "\n");
+    step(native === reports[0]
+      ? "the native report is the same, byte for byte"
+      : `the native report differs in ${diff.length} fields (browser-vs-native.txt), first: ${diff.slice(0, 3).join("; ")}`);
+  }
+  await browser.close();
+
+  // A browser without WebGL 2 gets a plain message in place of the game.
+  browser = await puppeteer.launch({
+    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-webgl2"],
+  });
+  const plain = await browser.newPage();
+  await plain.goto(base, { waitUntil: "load" });
+  const notice = await plain.$eval("#notice", (element) => element.textContent);
+  assert.match(notice, /needs WebGL 2/, "the page says WebGL 2 is missing");
+  step(`without WebGL 2 the page says: "${notice.slice(0, 60)}..."`);
+
+  writeFileSync(path.join(outDir, "browser-timings.json"),
+                JSON.stringify({ firstFrameMs, transferBytes: transfer }, null, 2) + "\n");
+  assert.deepEqual(problems, [], "the page logged no errors");
+  step("passed");
+} finally {
+  if (browser) await browser.close();
+  server.kill();
+}
