@@ -1,5 +1,6 @@
 // The C++20 pieces the game uses that the libc++ of Debian's Emscripten (LLVM 13's) lacks:
-// std::bit_cast, and std::to_chars / std::from_chars for floating-point numbers. The browser
+// std::bit_cast, and std::to_chars / std::from_chars for floating-point numbers (shortest, and
+// to_chars with a format and a precision, which printf gives exactly). The browser
 // build includes this first in every file (cmake/web.cmake); a newer libc++ has its own, and
 // this adds nothing there. to_chars writes the shortest text that reads back as the same
 // number, in fixed or scientific form, whichever is shorter (fixed on a tie), as the standard
@@ -67,6 +68,21 @@ to_chars_result WriteShortest(char* first, char* last, Real value) {
     return {first + length, errc{}};
 }
 
+inline to_chars_result WritePrecise(char* first, char* last, double value, chars_format format,
+                                    int precision) {
+    const char* form = format == chars_format::scientific ? "%.*e"
+                       : format == chars_format::fixed    ? "%.*f"
+                       : format == chars_format::hex      ? "%.*a"
+                                                          : "%.*g";
+    char text[400];
+    const int length = std::snprintf(text, sizeof text, form, precision, value);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof text ||
+        static_cast<size_t>(last - first) < static_cast<size_t>(length))
+        return {last, errc::value_too_large};
+    std::memcpy(first, text, static_cast<size_t>(length));
+    return {first + length, errc{}};
+}
+
 template <class Real>
 from_chars_result ReadNumber(const char* first, const char* last, Real& value) {
     // Unlike strtod: no leading blanks or plus sign, no hexadecimal.
@@ -93,6 +109,10 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
     return halbrook_compat::WriteShortest(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
+                                int precision) {
+    return halbrook_compat::WritePrecise(first, last, value, format, precision);
 }
 inline from_chars_result from_chars(const char* first, const char* last, float& value) {
     return halbrook_compat::ReadNumber(first, last, value);

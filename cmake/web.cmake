@@ -43,6 +43,11 @@ target_include_directories(halbrook_web_code SYSTEM PUBLIC
     ${HALBROOK_WEB_DEPS}/include/imgui ${HALBROOK_WEB_DEPS}/include/imgui/backends
     ${HALBROOK_WEB_DEPS}/include/SDL2)
 target_compile_definitions(halbrook_web_code PUBLIC HALBROOK_CONTENT_DIR="/content")
+# nlohmann-json is headers only, so the page reads remote settings documents (those kept in its
+# store) with Debian's own copy: a folder that holds it alone, so no other system header leaks in.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/header-only)
+file(CREATE_LINK /usr/include/nlohmann ${CMAKE_CURRENT_BINARY_DIR}/header-only/nlohmann SYMBOLIC)
+target_include_directories(halbrook_web_code SYSTEM PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/header-only)
 
 # The page loads halbrook.js, which fetches halbrook.wasm and the packed content
 # (halbrook.data): the game's content and the font its widgets draw with, at the paths the

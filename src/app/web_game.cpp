@@ -7,6 +7,7 @@
 #include "flow/injector.h"
 #include "flow/player_elements.h"
 #include "platform/content/content_path.h"
+#include "platform/content/sound_bank_loader.h"
 #include "platform/runtime/game_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -19,7 +20,7 @@ WebGame::WebGame(const Options& options)
     : options_(options),
       prefs_(storage_),
       frontEnd_(std::make_unique<Web::WebFrontEnd>(
-          Desktop::SoundBank::Load(ContentPath("sound_bank.yaml").string()))),
+          SoundBankLoader::Load(ContentPath("sound_bank.yaml").string()))),
       session_(std::make_unique<GameSession>(options, frontEnd_->Audio(), prefs_)) {}
 
 WebGame::~WebGame() = default;

@@ -23,8 +23,6 @@ namespace {
 
 // The skater's ball, and the room the bot leaves around it.
 constexpr float kClearance = 0.5f + 0.15f;
-// The same around the cells of a batch, which hold walls no wider than their cells.
-constexpr float kCellClearance = 0.45f;
 // Within this of a column's middle the skater is in the middle.
 constexpr float kCentred = 0.08f;
 // The least change of velocity (metres per second) worth a swipe.

@@ -47,10 +47,10 @@ Desktop::WindowSettings CanvasWindow() {
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd(Desktop::SoundBank sounds)
+WebFrontEnd::WebFrontEnd(SoundBank sounds)
     : window_(CanvasWindow()),
       view_(window_, screen_, Desktop::ShaderDialect::GlslEs300),
-      speakers_(std::move(sounds)),
+      speakers_(std::move(sounds), OpenAlDevice::Output::Speakers),
       deviceInput_(screen_) {
     // The tilt comes from the page's motion events: SDL's controllers and sensors are not built
     // for the page, so SDL's devices are left closed.
@@ -122,6 +122,7 @@ void WebFrontEnd::SceneLoaded(Scene&) {
 }
 
 void WebFrontEnd::Draw(Scene& scene) {
+    speakers_.Follow(scene, 0.0f);
     int width = 0;
     int height = 0;
     window_.DrawableSize(width, height);

@@ -16,11 +16,11 @@
 #include "platform/desktop/button_clicker.h"
 #include "platform/desktop/desktop_view.h"
 #include "platform/desktop/game_screen.h"
-#include "platform/desktop/openal_audio.h"
 #include "platform/desktop/pause_clock.h"
 #include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/input/neutral_tilt.h"
+#include "platform/openal/openal_audio.h"
 #include "platform/runtime/front_end.h"
 #include "platform/web/device_motion.h"
 #include "platform/web/local_storage.h"
@@ -33,7 +33,7 @@ class WebFrontEnd final : public FrontEnd {
     // Opens the canvas's WebGL 2 context (throws Desktop::DisplayError without one) and the
     // sound playing `sounds`.
     // Fetches of the test ad network run on the browser's timers while it lives.
-    explicit WebFrontEnd(Desktop::SoundBank sounds);
+    explicit WebFrontEnd(SoundBank sounds);
     ~WebFrontEnd() override;
     WebFrontEnd(const WebFrontEnd&) = delete;
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
@@ -60,7 +60,7 @@ class WebFrontEnd final : public FrontEnd {
     Desktop::SdlWindow window_;
     Desktop::GameScreen screen_;
     Desktop::DesktopView view_;
-    Desktop::OpenAlAudio speakers_;
+    OpenAlAudio speakers_;
     Desktop::SdlInputSource deviceInput_;
     Desktop::ButtonClicker clicker_;
     Desktop::PauseClock clock_;
