@@ -72,6 +72,10 @@ void DeathUI::OnRevivalPromptClick() {
     SetActive(revivalPrompt, "revivalPrompt", false);
 }
 
+bool DeathUI::AwaitsChoice() const {
+    return !isCountingDown && deathScreen != nullptr && deathScreen->ActiveInHierarchy();
+}
+
 void DeathUI::Awake() {
     BindButton(restartButton, "restartButton", &DeathUI::StartAgain);
     BindButton(quitButton, "quitButton", &DeathUI::Quit);
@@ -83,9 +87,7 @@ void DeathUI::Update() {
 }
 
 void DeathUI::OnDestroy() {
-    for (const auto& [button, handle] : bindings.handles)
-        button->RemoveListener(handle);
-    bindings.handles.clear();
+    bindings.RemoveAll();
 }
 
 void DeathUI::VisitFields(FieldVisitor& visitor) {
@@ -111,6 +113,8 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
 
 void DeathUI::StartCountDown() {
     SetActive(deathOptionsPanel, "deathOptionsPanel", false);
+    // The choice is made: the revive offer goes with the options.
+    SetActive(revivalPrompt, "revivalPrompt", false);
     SetActive(getReadyPanel, "getReadyPanel", true);
     isCountingDown = true;
     currentTime = countdownTime;
@@ -140,8 +144,7 @@ void DeathUI::BindButton(Button* button, const char* field, void (DeathUI::*acti
                    " is not set: that button of the death screen does nothing");
         return;
     }
-    bindings.handles.emplace_back(button,
-                                  button->AddListener([this, action] { (this->*action)(); }));
+    bindings.Add(*button, [this, action] { (this->*action)(); });
 }
 
 DeathController& DeathUI::Controller() const {

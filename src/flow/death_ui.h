@@ -5,15 +5,13 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/button_bindings.h"
 
 namespace Halbrook {
-class Button;
 class Text;
-}  // namespace Halbrook
+}
 
 namespace Halbrook::Score {
 class ScoreCalculator;
@@ -63,6 +61,9 @@ class DeathUI : public ComponentOf<DeathUI> {
     void StartAgain();
     void Quit();
     void OnRevivalPromptClick();
+    // The death screen is up with its options, not counting down to a level: only then may a
+    // granted reward turn the restart into a revive.
+    bool AwaitsChoice() const;
 
     void Awake() override;
     void Update() override;
@@ -71,14 +72,6 @@ class DeathUI : public ComponentOf<DeathUI> {
 
   private:
     friend class DeathController;
-
-    // The listeners belong to the live screen: a copy starts with none.
-    struct ButtonBindings {
-        std::vector<std::pair<Button*, int>> handles;
-        ButtonBindings() = default;
-        ButtonBindings(const ButtonBindings&) {}
-        ButtonBindings& operator=(const ButtonBindings&) = delete;
-    };
 
     void StartCountDown();
     void UpdateCountDown();

@@ -8,6 +8,7 @@
 #include "flow/game_manager.h"
 #include "flow/i_game_manager_user.h"
 #include "flow/input_injector.h"
+#include "flow/pause_ui.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
 #include "platform/audio/audio.h"
@@ -60,6 +61,7 @@ void Injector::BindAll() {
     GameObject& player = playerElements->physicsController->GetGameObject();
     crusher->Bind(*gameManager, player, *scoreCalculator);
     if (optionsController != nullptr) optionsController->SetGameManager(*gameManager);
+    if (pauseUI != nullptr) pauseUI->Bind(*gameManager);
     InputInjector{*constMoveData,  *dMoveData, *moveEvents,
                   *playerElements, *crusher,   RequiredReference(tutorial, kTypeName, "tutorial")};
     gameManager->StartLevel();
@@ -80,6 +82,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("adManager", adManager);
     visitor.Ref("tutorial", tutorial);
     visitor.Ref("optionsController", optionsController);
+    visitor.Ref("pauseUI", pauseUI);
     visitor.Field("randomSeed", randomSeed);
 }
 

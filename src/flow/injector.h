@@ -34,6 +34,7 @@ class DeathController;
 class DeathUI;
 class GameManager;
 class IGameManagerUser;
+class PauseUI;
 class ProcGenInjector;
 class Tutorial;
 
@@ -57,6 +58,8 @@ class Injector : public ComponentOf<Injector> {
     Tutorial* tutorial = nullptr;
     // The tuning overlay: given the game manager, which starts a fresh level after new values.
     IGameManagerUser* optionsController = nullptr;
+    // The pause panel and its buttons; a scene without one has no pause.
+    PauseUI* pauseUI = nullptr;
     // Empty: keep the generator's current seed (and note it here).
     std::string randomSeed;
 

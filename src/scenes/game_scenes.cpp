@@ -4,6 +4,7 @@
 #include "flow/crusher.h"
 #include "flow/death_ui.h"
 #include "flow/injector.h"
+#include "flow/pause_ui.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
 #include "flow/uisfx.h"
@@ -65,6 +66,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<OptionsController>();
     registry.Register<LightManager>();
     registry.Register<Flow::DeathUI>();
+    registry.Register<Flow::PauseUI>();
     registry.Register<AdManager>();
     registry.Register<TestAdNetwork>();
     registry.Register<SpawnData>();
