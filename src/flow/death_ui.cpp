@@ -9,6 +9,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "player/required_reference.h"
 #include "score/score_calculator.h"
@@ -42,6 +43,13 @@ void DeathUI::RaiseScreen() {
     SetText(scoreNumberText, "scoreNumberText", std::to_string(score.GetScore()));
     SetText(scoreText, "scoreText",
             score.HighScoreReached() ? highScoreReachedPrefix : regularScorePrefix);
+    // The best beside the heading, so that "High score: " over the run's score is not read as
+    // the high score itself; a run that beat it (with something to show) is celebrated.
+    if (bestScoreText != nullptr)
+        bestScoreText->text = bestScorePrefix + std::to_string(score.GetCurrentHighScore());
+    if (newBestCelebration != nullptr)
+        newBestCelebration->SetActive(score.HighScoreReached() && score.GetScore() > 0);
+    ShowCountdown(0.0f);
 }
 
 void DeathUI::LowerScreen() {
@@ -103,11 +111,15 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("restartButton", restartButton);
     visitor.Ref("quitButton", quitButton);
     visitor.Ref("reviveButton", reviveButton);
+    visitor.Ref("bestScoreText", bestScoreText);
+    visitor.Ref("newBestCelebration", newBestCelebration);
+    visitor.Ref("countdownBar", countdownBar);
     visitor.Field("restartText", restartText);
     visitor.Field("reviveText", reviveText);
     visitor.Field("regularScorePrefix", regularScorePrefix);
     visitor.Field("highScoreReachedPrefix", highScoreReachedPrefix);
     visitor.Field("getReadyText", getReadyText);
+    visitor.Field("bestScorePrefix", bestScorePrefix);
     visitor.Field("countdownTime", countdownTime);
 }
 
@@ -128,7 +140,12 @@ void DeathUI::UpdateCountDown() {
     const Time& time = GetTime();
     if (time.time == countdownStartedAt) return;
     currentTime -= time.deltaTime;
+    ShowCountdown(countdownTime > 0.0f ? 1.0f - currentTime / countdownTime : 1.0f);
     if (currentTime < 0.0f) TimerCountOut();
+}
+
+void DeathUI::ShowCountdown(float done) {
+    if (countdownBar != nullptr) countdownBar->SetValue(done);
 }
 
 void DeathUI::TimerCountOut() {

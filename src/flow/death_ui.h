@@ -10,8 +10,9 @@
 #include "platform/ui/button_bindings.h"
 
 namespace Halbrook {
+class Slider;
 class Text;
-}
+}  // namespace Halbrook
 
 namespace Halbrook::Score {
 class ScoreCalculator;
@@ -40,12 +41,18 @@ class DeathUI : public ComponentOf<DeathUI> {
     Button* restartButton = nullptr;
     Button* quitButton = nullptr;
     Button* reviveButton = nullptr;
+    // Optional: the best score beside the heading, the new best's celebration, and a bar that
+    // fills over the countdown.
+    Text* bestScoreText = nullptr;
+    GameObject* newBestCelebration = nullptr;
+    Slider* countdownBar = nullptr;
 
     std::string restartText = "Try Again";
     std::string reviveText = "Revive!";
     std::string regularScorePrefix = "High score: ";
     std::string highScoreReachedPrefix = "High Score Reached!";
     std::string getReadyText = "Go!";
+    std::string bestScorePrefix = "Best: ";
     // Seconds.
     float countdownTime = 3.0f;
 
@@ -76,6 +83,8 @@ class DeathUI : public ComponentOf<DeathUI> {
     void StartCountDown();
     void UpdateCountDown();
     void TimerCountOut();
+    // The countdown bar at `done` (0 at the press, 1 at its end).
+    void ShowCountdown(float done);
     void BindButton(Button* button, const char* field, void (DeathUI::*action)());
     DeathController& Controller() const;
     UISFX& Sounds() const;

@@ -7,6 +7,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
+#include "platform/ui/slider.h"
 #include "player/required_reference.h"
 
 namespace Halbrook::Flow {
@@ -40,6 +41,7 @@ void PauseUI::Resume() {
     SetActive(getReadyPanel, "getReadyPanel", true);
     gettingReady = true;
     getReadyTimer = getReadyTime;
+    if (getReadyBar != nullptr) getReadyBar->SetValue(0.0f);
 }
 
 void PauseUI::Quit() {
@@ -50,11 +52,6 @@ void PauseUI::Quit() {
     GetEngine().Audio().PostEvent(resumeEvent, &GetGameObject());
     paused = gettingReady = false;
     Manager().Quit();
-}
-
-float PauseUI::GetReadyLeft() const {
-    if (!gettingReady || getReadyTime <= 0.0f) return 0.0f;
-    return getReadyTimer > 0.0f ? getReadyTimer / getReadyTime : 0.0f;
 }
 
 void PauseUI::Awake() {
@@ -81,6 +78,8 @@ void PauseUI::Update() {
     if (gettingReady) {
         // Real time: the game's own stands still until the run goes on.
         getReadyTimer -= GetTime().unscaledDeltaTime;
+        if (getReadyBar != nullptr && getReadyTime > 0.0f)
+            getReadyBar->SetValue(1.0f - getReadyTimer / getReadyTime);
         if (getReadyTimer < 0.0f) EndGetReady();
     }
     ShowPauseButton();
@@ -97,6 +96,7 @@ void PauseUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("quitButton", quitButton);
     visitor.Ref("getReadyPanel", getReadyPanel);
     visitor.Ref("uiSFX", uiSFX);
+    visitor.Ref("getReadyBar", getReadyBar);
     visitor.Field("getReadyTime", getReadyTime);
     visitor.Field("pauseEvent", pauseEvent);
     visitor.Field("resumeEvent", resumeEvent);

@@ -11,6 +11,10 @@
 #include "platform/scene/component.h"
 #include "platform/ui/button_bindings.h"
 
+namespace Halbrook {
+class Slider;
+}
+
 namespace Halbrook::Flow {
 
 class GameManager;
@@ -27,6 +31,8 @@ class PauseUI : public ComponentOf<PauseUI> {
     Button* quitButton = nullptr;
     GameObject* getReadyPanel = nullptr;
     UISFX* uiSFX = nullptr;
+    // Optional: fills over the get-ready.
+    Slider* getReadyBar = nullptr;
     // Seconds of real time between the resume press and the run going on.
     float getReadyTime = 1.0f;
     std::string pauseEvent = "Pause_All";
@@ -39,8 +45,6 @@ class PauseUI : public ComponentOf<PauseUI> {
     void Resume();
     void Quit();
     bool IsPaused() const { return paused; }
-    // The resume press's get-ready: 1 at the press, 0 when the run goes on.
-    float GetReadyLeft() const;
 
     void Awake() override;
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "flow/crusher.h"
+#include "flow/crusher_warning.h"
 #include "flow/death_ui.h"
 #include "flow/injector.h"
 #include "flow/pause_ui.h"
@@ -34,6 +35,7 @@
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
 #include "presentation/cam_behaviour.h"
+#include "presentation/control_prompt.h"
 #include "presentation/particles.h"
 #include "presentation/sfx.h"
 #include "presentation/stamina_ui.h"
@@ -67,6 +69,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<LightManager>();
     registry.Register<Flow::DeathUI>();
     registry.Register<Flow::PauseUI>();
+    registry.Register<Flow::CrusherWarning>();
     registry.Register<AdManager>();
     registry.Register<TestAdNetwork>();
     registry.Register<SpawnData>();
@@ -83,6 +86,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::Particles>();
     registry.Register<Player::Presentation::SFX>();
     registry.Register<Player::Presentation::TouchDragUI>();
+    registry.Register<Player::Presentation::ControlPrompt>();
     registry.Register<ArrowUI>();
     registry.Register<StaminaUI>();
     registry.Register<TiltArrowUI>();

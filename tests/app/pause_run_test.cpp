@@ -65,6 +65,13 @@ TEST(PauseRunTest, BackDuringARunPausesItUntilResumedAfterAGetReady) {
               paused.VectorField("player", "position").z);
     EXPECT_GT(resumed.VectorField("crusher", "position").z,
               paused.VectorField("crusher", "position").z);
+    // The crusher's rumble stops with it at the pause and starts again with the run.
+    std::vector<std::string> crusherSounds;
+    for (const std::string& name : resumed.EventNames("audio")) {
+        if (name.find("Crusher_Rumble") != std::string::npos) crusherSounds.push_back(name);
+    }
+    EXPECT_EQ(crusherSounds, (std::vector<std::string>{"Play_Crusher_Rumble", "Stop_Crusher_Rumble",
+                                                       "Play_Crusher_Rumble"}));
 }
 
 TEST(PauseRunTest, BackBeforeTheFirstMovementResumesToAWaitingLevel) {
