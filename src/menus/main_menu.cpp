@@ -39,12 +39,24 @@ void MainMenu::ToggleSound() {
 void MainMenu::ResetTutorial() {
     PlayClick();
     Halbrook::Flow::Tutorial::ResetTutorial(GetEngine().Prefs());
+    RequiredReference(tutorialResetNote, kTypeName, "tutorialResetNote").SetActive(true);
+}
+
+void MainMenu::AskToResetHighScore() {
+    PlayClick();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(true);
 }
 
 void MainMenu::ResetHighScore() {
     PlayClick();
     Halbrook::Score::ScoreCalculator::ResetHighScore(GetEngine().Prefs());
     ShowHighScore();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(false);
+}
+
+void MainMenu::KeepHighScore() {
+    PlayClick();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(false);
 }
 
 void MainMenu::ChangeShadowState() {
@@ -74,7 +86,9 @@ void MainMenu::Awake() {
     bind(soundButton, "soundButton", &MainMenu::ToggleSound);
     bind(shadowButton, "shadowButton", &MainMenu::ChangeShadowState);
     bind(resetTutorialButton, "resetTutorialButton", &MainMenu::ResetTutorial);
-    bind(resetHighScoreButton, "resetHighScoreButton", &MainMenu::ResetHighScore);
+    bind(resetHighScoreButton, "resetHighScoreButton", &MainMenu::AskToResetHighScore);
+    bind(confirmResetButton, "confirmResetButton", &MainMenu::ResetHighScore);
+    bind(cancelResetButton, "cancelResetButton", &MainMenu::KeepHighScore);
 }
 
 void MainMenu::Start() {
@@ -83,6 +97,8 @@ void MainMenu::Start() {
     ChangeSound(GetSoundOn());
     GetShadowState();
     ShowHighScore();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(false);
+    RequiredReference(tutorialResetNote, kTypeName, "tutorialResetNote").SetActive(false);
 }
 
 void MainMenu::VisitFields(Halbrook::FieldVisitor& visitor) {
@@ -96,6 +112,10 @@ void MainMenu::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("shadowButton", shadowButton);
     visitor.Ref("resetTutorialButton", resetTutorialButton);
     visitor.Ref("resetHighScoreButton", resetHighScoreButton);
+    visitor.Ref("resetConfirmPanel", resetConfirmPanel);
+    visitor.Ref("confirmResetButton", confirmResetButton);
+    visitor.Ref("cancelResetButton", cancelResetButton);
+    visitor.Ref("tutorialResetNote", tutorialResetNote);
 }
 
 void MainMenu::GetShadowState() {

@@ -19,7 +19,10 @@ class Camera : public ComponentOf<Camera> {
 
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half the view height in metres
-    float fieldOfView = 60.0f;      // vertical, degrees
+    // Orthographic: metres the view keeps either side of its centre however narrow the screen
+    // (the height grows instead); 0 for none.
+    float minimumHalfWidth = 0.0f;
+    float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
 
@@ -30,6 +33,10 @@ class Camera : public ComponentOf<Camera> {
     // A world point on the screen (pixels; z = depth in front of the camera, negative behind
     // it). Under perspective a point at depth 0 has no screen position: it reads as the centre.
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
+
+    // Orthographic: half the view's height in metres on this frame's screen, orthographicSize
+    // or more on a screen too narrow for minimumHalfWidth.
+    float OrthographicHalfHeight() const;
 
     // World to view space: x right, y up, looking down -z (the view is mirrored in z, so the
     // renderer must flip its front-face winding).
