@@ -35,9 +35,13 @@
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
 #include "presentation/cam_behaviour.h"
+#include "presentation/camera_shake.h"
 #include "presentation/control_prompt.h"
+#include "presentation/hit_jolt.h"
+#include "presentation/label_punch.h"
 #include "presentation/particles.h"
 #include "presentation/sfx.h"
+#include "presentation/speed_lines.h"
 #include "presentation/stamina_ui.h"
 #include "presentation/tilt_arrow_ui.h"
 #include "presentation/touch_drag_ui.h"
@@ -87,6 +91,10 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::SFX>();
     registry.Register<Player::Presentation::TouchDragUI>();
     registry.Register<Player::Presentation::ControlPrompt>();
+    registry.Register<Player::Presentation::CameraShake>();
+    registry.Register<Player::Presentation::HitJolt>();
+    registry.Register<Player::Presentation::LabelPunch>();
+    registry.Register<Player::Presentation::SpeedLines>();
     registry.Register<ArrowUI>();
     registry.Register<StaminaUI>();
     registry.Register<TiltArrowUI>();

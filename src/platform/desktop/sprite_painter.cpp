@@ -134,6 +134,22 @@ void EdgeGlow(ImDrawList& list, const Box& box, unsigned color, double) {
     list.AddRectFilledMultiColor(box.min, box.max, clear, clear, color, color);
 }
 
+// Streaks rushing down the left and right edges of the rectangle: speed.
+void SpeedStreaks(ImDrawList& list, const Box& box, unsigned color, double seconds) {
+    const float width = box.max.x - box.min.x;
+    const float height = box.max.y - box.min.y;
+    for (int i = 0; i < 16; ++i) {
+        const float seed = static_cast<float>(i);
+        const float side = i % 2 == 0 ? 0.02f + std::fmod(seed * 0.031f, 0.12f)
+                                      : 0.98f - std::fmod(seed * 0.029f, 0.12f);
+        const float fall =
+            std::fmod(static_cast<float>(seconds) * 2.2f + seed * 0.37f, 1.3f) - 0.3f;
+        const ImVec2 top{box.min.x + side * width, box.min.y + fall * height};
+        const ImVec2 bottom{top.x, top.y + 0.22f * height};
+        list.AddLine(top, bottom, color, 0.004f * width + 1.0f);
+    }
+}
+
 using Painter = void (*)(ImDrawList&, const Box&, unsigned, double);
 
 struct Sprite {
@@ -141,7 +157,7 @@ struct Sprite {
     Painter paint;
 };
 
-const std::array<Sprite, 11> kSprites = {{
+const std::array<Sprite, 12> kSprites = {{
     {"circle", [](ImDrawList& list, const Box& box, unsigned color,
                   double) { list.AddCircleFilled(box.centre, box.half, color, 32); }},
     {"ring",
@@ -162,6 +178,7 @@ const std::array<Sprite, 11> kSprites = {{
     {"tutorial_tilt", PhoneTilt},
     {"confetti", Confetti},
     {"edge_glow", EdgeGlow},
+    {"speed_lines", SpeedStreaks},
 }};
 
 const Sprite* Find(std::string_view name) {

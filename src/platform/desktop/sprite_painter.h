@@ -9,6 +9,7 @@
 //   tutorial_tilt                 a phone tilting from side to side
 //   confetti                      falling paper over the whole rectangle (a new best)
 //   edge_glow                     the colour glowing up from the rectangle's bottom edge
+//   speed_lines                   streaks rushing down the rectangle's sides
 #pragma once
 
 #include <string_view>

@@ -73,7 +73,8 @@ float Camera::OrthographicHalfHeight() const {
 }
 
 Camera::Matrix4 Camera::ViewMatrix() const {
-    const ViewFrame f = FrameOf(*this);
+    ViewFrame f = FrameOf(*this);
+    f.position = f.position + viewOffset;
     const Vec3 back = -f.forward;
     return {f.right.x,
             f.up.x,
