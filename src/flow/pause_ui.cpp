@@ -31,6 +31,7 @@ void PauseUI::Pause() {
     SetActive(getReadyPanel, "getReadyPanel", false);
     SetActive(pausePanel, "pausePanel", true);
     ShowPauseButton();
+    ShowHidden(false);
     GetEngine().Audio().PostEvent(pauseEvent, &GetGameObject());
 }
 
@@ -51,6 +52,7 @@ void PauseUI::Quit() {
     GetEngine().GetTime().timeScale = 1.0f;
     GetEngine().Audio().PostEvent(resumeEvent, &GetGameObject());
     paused = gettingReady = false;
+    ShowHidden(true);
     Manager().Quit();
 }
 
@@ -97,6 +99,7 @@ void PauseUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("getReadyPanel", getReadyPanel);
     visitor.Ref("uiSFX", uiSFX);
     visitor.Ref("getReadyBar", getReadyBar);
+    visitor.RefList("hiddenWhilePaused", hiddenWhilePaused);
     visitor.Field("getReadyTime", getReadyTime);
     visitor.Field("pauseEvent", pauseEvent);
     visitor.Field("resumeEvent", resumeEvent);
@@ -111,6 +114,7 @@ void PauseUI::EndGetReady() {
     gettingReady = false;
     paused = false;
     SetActive(getReadyPanel, "getReadyPanel", false);
+    ShowHidden(true);
     GetEngine().GetTime().timeScale = timeScaleBeforePause;
     Manager().ResumeLevel(stateBeforePause);
     GetEngine().Audio().PostEvent(resumeEvent, &GetGameObject());
@@ -121,6 +125,12 @@ void PauseUI::ShowPauseButton() {
     const bool shown = !paused && gameManager != nullptr && RunIsOn();
     GameObject& object = pauseButton->GetGameObject();
     if (object.ActiveSelf() != shown) object.SetActive(shown);
+}
+
+void PauseUI::ShowHidden(bool shown) {
+    for (GameObject* object : hiddenWhilePaused) {
+        if (object != nullptr) object->SetActive(shown);
+    }
 }
 
 void PauseUI::BindButton(Button* button, const char* field, void (PauseUI::*action)()) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "flow/game_state.h"
 #include "platform/scene/component.h"
@@ -33,6 +34,8 @@ class PauseUI : public ComponentOf<PauseUI> {
     UISFX* uiSFX = nullptr;
     // Optional: fills over the get-ready.
     Slider* getReadyBar = nullptr;
+    // Put away while the game is paused (the tuning overlay's button), back when it goes on.
+    std::vector<GameObject*> hiddenWhilePaused;
     // Seconds of real time between the resume press and the run going on.
     float getReadyTime = 1.0f;
     std::string pauseEvent = "Pause_All";
@@ -56,6 +59,7 @@ class PauseUI : public ComponentOf<PauseUI> {
     bool RunIsOn() const;
     void EndGetReady();
     void ShowPauseButton();
+    void ShowHidden(bool shown);
     void BindButton(Button* button, const char* field, void (PauseUI::*action)());
     GameManager& Manager() const;
 
