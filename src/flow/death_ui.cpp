@@ -4,7 +4,6 @@
 
 #include "flow/death_controller.h"
 #include "flow/uisfx.h"
-#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
@@ -156,12 +155,10 @@ void DeathUI::TimerCountOut() {
 }
 
 void DeathUI::BindButton(Button* button, const char* field, void (DeathUI::*action)()) {
-    if (button == nullptr) {
-        Log::Error(GetGameObject().Name() + ": DeathUI." + field +
-                   " is not set: that button of the death screen does nothing");
-        return;
-    }
-    bindings.Add(*button, [this, action] { (this->*action)(); });
+    bindings.AddOrReport(button,
+                         GetGameObject().Name() + ": DeathUI." + field +
+                             " is not set: that button of the death screen does nothing",
+                         [this, action] { (this->*action)(); });
 }
 
 DeathController& DeathUI::Controller() const {

@@ -3,7 +3,6 @@
 #include "flow/game_manager.h"
 #include "flow/uisfx.h"
 #include "platform/audio/audio.h"
-#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
@@ -134,12 +133,10 @@ void PauseUI::ShowHidden(bool shown) {
 }
 
 void PauseUI::BindButton(Button* button, const char* field, void (PauseUI::*action)()) {
-    if (button == nullptr) {
-        Log::Error(GetGameObject().Name() + ": PauseUI." + field +
-                   " is not set: that button of the pause does nothing");
-        return;
-    }
-    bindings.Add(*button, [this, action] { (this->*action)(); });
+    bindings.AddOrReport(button,
+                         GetGameObject().Name() + ": PauseUI." + field +
+                             " is not set: that button of the pause does nothing",
+                         [this, action] { (this->*action)(); });
 }
 
 GameManager& PauseUI::Manager() const {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 
 namespace Halbrook {
@@ -19,6 +21,15 @@ class ButtonBindings {
 
     void Add(Button& button, std::function<void()> listener) {
         handles_.emplace_back(&button, button.AddListener(std::move(listener)));
+    }
+    // As Add; a button that is not set is named in the error log with `unsetMessage` instead.
+    void AddOrReport(Button* button, const std::string& unsetMessage,
+                     std::function<void()> listener) {
+        if (button == nullptr) {
+            Log::Error(unsetMessage);
+            return;
+        }
+        Add(*button, std::move(listener));
     }
     void RemoveAll() {
         for (const auto& [button, handle] : handles_)
