@@ -24,6 +24,7 @@
 #include "procgen/proc_gen_injector.h"
 #include "procgen/spawn_data.h"
 #include "score/score_calculator.h"
+#include "score/score_popup.h"
 #include "score/score_ui.h"
 
 namespace Halbrook::Flow {
@@ -41,6 +42,7 @@ void Injector::BindAll() {
     procEvents = std::make_unique<ProcGen::ProcEvents>(*moveEvents);
     scoreCalculator = std::make_unique<Score::ScoreCalculator>(*moveEvents, engine.Prefs());
     scoreCalculator->Subscribe(*scoreUI);
+    if (scorePopup != nullptr) scoreCalculator->Subscribe(*scorePopup);
     procGenInjector = std::make_unique<ProcGenInjector>(
         RequiredReference(spawnData, kTypeName, "spawnData"), *procEvents, *scoreCalculator);
     procGenInjector->BindAll();
@@ -76,6 +78,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("dMoveData", dMoveData);
     visitor.Ref("spawnData", spawnData);
     visitor.Ref("scoreUI", scoreUI);
+    visitor.Ref("scorePopup", scorePopup);
     visitor.Ref("deathUI", deathUI);
     visitor.Ref("playerElements", playerElements);
     visitor.Ref("crusher", crusher);

@@ -20,6 +20,7 @@ class MoveEvents;
 }
 namespace Halbrook::Score {
 class ScoreCalculator;
+class ScorePopup;
 class ScoreUI;
 }  // namespace Halbrook::Score
 
@@ -51,6 +52,8 @@ class Injector : public ComponentOf<Injector> {
     DynamicMoveData* dMoveData = nullptr;
     SpawnData* spawnData = nullptr;
     Score::ScoreUI* scoreUI = nullptr;
+    // Optional: the "+45" of a coin.
+    Score::ScorePopup* scorePopup = nullptr;
     DeathUI* deathUI = nullptr;
     PlayerElements* playerElements = nullptr;
     Crusher* crusher = nullptr;

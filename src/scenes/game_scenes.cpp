@@ -47,6 +47,7 @@
 #include "presentation/touch_drag_ui.h"
 #include "procgen/elements/element_components.h"
 #include "procgen/spawn_data.h"
+#include "score/score_popup.h"
 #include "score/score_ui.h"
 
 namespace Halbrook::Scenes {
@@ -57,6 +58,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::Injector>();
     registry.Register<Flow::Crusher>();
     registry.Register<Score::ScoreUI>();
+    registry.Register<Score::ScorePopup>();
     registry.Register<ConstMoveData>();
     registry.Register<DynamicMoveData>();
     registry.Register<PlayerElements>();
