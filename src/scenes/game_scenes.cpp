@@ -37,6 +37,7 @@
 #include "presentation/cam_behaviour.h"
 #include "presentation/camera_shake.h"
 #include "presentation/control_prompt.h"
+#include "presentation/fling_trail.h"
 #include "presentation/hit_jolt.h"
 #include "presentation/label_punch.h"
 #include "presentation/particles.h"
@@ -97,6 +98,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::HitJolt>();
     registry.Register<Player::Presentation::LabelPunch>();
     registry.Register<Player::Presentation::SpeedLines>();
+    registry.Register<Player::Presentation::FlingTrail>();
     registry.Register<ArrowUI>();
     registry.Register<StaminaUI>();
     registry.Register<TiltArrowUI>();

@@ -1,17 +1,20 @@
-// The run's feel in a scene of its own: the camera's jolt, the score label's punch and the
-// speed streaks.
+// The run's feel in a scene of its own: the camera's jolt, the score label's punch, the fling's
+// trail and the speed streaks.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/audio/recording_audio.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
 #include "presentation/camera_shake.h"
+#include "presentation/fling_trail.h"
 #include "presentation/label_punch.h"
 #include "presentation/speed_lines.h"
 
@@ -81,6 +84,30 @@ TEST_F(FeedbackTest, TheLabelPunchesWhenItsTextChangesAndSettlesBack) {
     for (int i = 0; i < 5; ++i)
         Frame();
     EXPECT_EQ(label.fontSize, 72);
+}
+
+TEST_F(FeedbackTest, AFastBodyLeavesATrailOfItsLastPlacesThatGoesWhenItSlows) {
+    GameObject& skater = scene().CreateObject("Player");
+    auto& body = *skater.AddComponent<RigidBody>();
+    body.useGravity = false;
+    GameObject& trailObject = scene().CreateObject("FlingTrail");
+    auto& line = *trailObject.AddComponent<LineRenderer>();
+    auto& trail = *trailObject.AddComponent<FlingTrail>();
+    trail.body = &body;
+    trail.line = &line;
+    trail.pointCount = 4;
+    trail.minimumSpeed = 7.0f;
+
+    body.SetVelocity({0.0f, 0.0f, 10.0f});
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    ASSERT_EQ(line.points.size(), 4u);
+    EXPECT_LT(line.points.front().z, line.points.back().z) << "oldest place first";
+    EXPECT_EQ(line.points.back(), skater.GetTransform().Position());
+
+    body.SetVelocity({0.0f, 0.0f, 2.0f});
+    Frame();
+    EXPECT_TRUE(line.points.empty());
 }
 
 struct StreakCase {
