@@ -32,6 +32,10 @@ void Crusher::SetShouldMove(bool shouldMove) {
     this->shouldMove = shouldMove;
 }
 
+float Crusher::DistanceToPlayer() const {
+    return PlayerObject().GetTransform().Position().z - GetGameObject().GetTransform().Position().z;
+}
+
 void Crusher::Start() {
     speedController.CheckForRemoteUpdates(GetEngine().RemoteSettings());
 }

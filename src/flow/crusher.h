@@ -37,6 +37,9 @@ class Crusher : public ComponentOf<Crusher> {
     void ResetPosition();
     void ResetPositionForRevive();
     void SetShouldMove(bool shouldMove);
+    // Metres along the course from the crusher to the player (negative once the player is
+    // behind it).
+    float DistanceToPlayer() const;
 
     void Start() override;
     void Update() override;

@@ -63,6 +63,9 @@ void DeathController::StartAgain() {
 }
 
 void DeathController::RevivalApproved() {
+    // A reward that arrives once the restart is under way (or after it) is for a death that
+    // is over: it must not turn this or a later restart into a revive.
+    if (!deathUI.AwaitsChoice()) return;
     playerRevivedThisRun = true;
     playerShouldRevive = true;
     deathUI.ChangeRestartText(true);

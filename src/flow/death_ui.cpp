@@ -4,11 +4,11 @@
 
 #include "flow/death_controller.h"
 #include "flow/uisfx.h"
-#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "player/required_reference.h"
 #include "score/score_calculator.h"
@@ -42,6 +42,13 @@ void DeathUI::RaiseScreen() {
     SetText(scoreNumberText, "scoreNumberText", std::to_string(score.GetScore()));
     SetText(scoreText, "scoreText",
             score.HighScoreReached() ? highScoreReachedPrefix : regularScorePrefix);
+    // The best beside the heading, so that "High score: " over the run's score is not read as
+    // the high score itself; a run that beat it (with something to show) is celebrated.
+    if (bestScoreText != nullptr)
+        bestScoreText->text = bestScorePrefix + std::to_string(score.GetCurrentHighScore());
+    if (newBestCelebration != nullptr)
+        newBestCelebration->SetActive(score.HighScoreReached() && score.GetScore() > 0);
+    ShowCountdown(0.0f);
 }
 
 void DeathUI::LowerScreen() {
@@ -72,6 +79,10 @@ void DeathUI::OnRevivalPromptClick() {
     SetActive(revivalPrompt, "revivalPrompt", false);
 }
 
+bool DeathUI::AwaitsChoice() const {
+    return !isCountingDown && deathScreen != nullptr && deathScreen->ActiveInHierarchy();
+}
+
 void DeathUI::Awake() {
     BindButton(restartButton, "restartButton", &DeathUI::StartAgain);
     BindButton(quitButton, "quitButton", &DeathUI::Quit);
@@ -83,9 +94,7 @@ void DeathUI::Update() {
 }
 
 void DeathUI::OnDestroy() {
-    for (const auto& [button, handle] : bindings.handles)
-        button->RemoveListener(handle);
-    bindings.handles.clear();
+    bindings.RemoveAll();
 }
 
 void DeathUI::VisitFields(FieldVisitor& visitor) {
@@ -101,16 +110,22 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("restartButton", restartButton);
     visitor.Ref("quitButton", quitButton);
     visitor.Ref("reviveButton", reviveButton);
+    visitor.Ref("bestScoreText", bestScoreText);
+    visitor.Ref("newBestCelebration", newBestCelebration);
+    visitor.Ref("countdownBar", countdownBar);
     visitor.Field("restartText", restartText);
     visitor.Field("reviveText", reviveText);
     visitor.Field("regularScorePrefix", regularScorePrefix);
     visitor.Field("highScoreReachedPrefix", highScoreReachedPrefix);
     visitor.Field("getReadyText", getReadyText);
+    visitor.Field("bestScorePrefix", bestScorePrefix);
     visitor.Field("countdownTime", countdownTime);
 }
 
 void DeathUI::StartCountDown() {
     SetActive(deathOptionsPanel, "deathOptionsPanel", false);
+    // The choice is made: the revive offer goes with the options.
+    SetActive(revivalPrompt, "revivalPrompt", false);
     SetActive(getReadyPanel, "getReadyPanel", true);
     isCountingDown = true;
     currentTime = countdownTime;
@@ -124,7 +139,12 @@ void DeathUI::UpdateCountDown() {
     const Time& time = GetTime();
     if (time.time == countdownStartedAt) return;
     currentTime -= time.deltaTime;
+    ShowCountdown(countdownTime > 0.0f ? 1.0f - currentTime / countdownTime : 1.0f);
     if (currentTime < 0.0f) TimerCountOut();
+}
+
+void DeathUI::ShowCountdown(float done) {
+    if (countdownBar != nullptr) countdownBar->SetValue(done);
 }
 
 void DeathUI::TimerCountOut() {
@@ -135,13 +155,10 @@ void DeathUI::TimerCountOut() {
 }
 
 void DeathUI::BindButton(Button* button, const char* field, void (DeathUI::*action)()) {
-    if (button == nullptr) {
-        Log::Error(GetGameObject().Name() + ": DeathUI." + field +
-                   " is not set: that button of the death screen does nothing");
-        return;
-    }
-    bindings.handles.emplace_back(button,
-                                  button->AddListener([this, action] { (this->*action)(); }));
+    bindings.AddOrReport(button,
+                         GetGameObject().Name() + ": DeathUI." + field +
+                             " is not set: that button of the death screen does nothing",
+                         [this, action] { (this->*action)(); });
 }
 
 DeathController& DeathUI::Controller() const {

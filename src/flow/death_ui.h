@@ -5,13 +5,12 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/button_bindings.h"
 
 namespace Halbrook {
-class Button;
+class Slider;
 class Text;
 }  // namespace Halbrook
 
@@ -42,12 +41,18 @@ class DeathUI : public ComponentOf<DeathUI> {
     Button* restartButton = nullptr;
     Button* quitButton = nullptr;
     Button* reviveButton = nullptr;
+    // Optional: the best score beside the heading, the new best's celebration, and a bar that
+    // fills over the countdown.
+    Text* bestScoreText = nullptr;
+    GameObject* newBestCelebration = nullptr;
+    Slider* countdownBar = nullptr;
 
     std::string restartText = "Try Again";
     std::string reviveText = "Revive!";
     std::string regularScorePrefix = "High score: ";
     std::string highScoreReachedPrefix = "High Score Reached!";
     std::string getReadyText = "Go!";
+    std::string bestScorePrefix = "Best: ";
     // Seconds.
     float countdownTime = 3.0f;
 
@@ -63,6 +68,9 @@ class DeathUI : public ComponentOf<DeathUI> {
     void StartAgain();
     void Quit();
     void OnRevivalPromptClick();
+    // The death screen is up with its options, not counting down to a level: only then may a
+    // granted reward turn the restart into a revive.
+    bool AwaitsChoice() const;
 
     void Awake() override;
     void Update() override;
@@ -72,17 +80,11 @@ class DeathUI : public ComponentOf<DeathUI> {
   private:
     friend class DeathController;
 
-    // The listeners belong to the live screen: a copy starts with none.
-    struct ButtonBindings {
-        std::vector<std::pair<Button*, int>> handles;
-        ButtonBindings() = default;
-        ButtonBindings(const ButtonBindings&) {}
-        ButtonBindings& operator=(const ButtonBindings&) = delete;
-    };
-
     void StartCountDown();
     void UpdateCountDown();
     void TimerCountOut();
+    // The countdown bar at `done` (0 at the press, 1 at its end).
+    void ShowCountdown(float done);
     void BindButton(Button* button, const char* field, void (DeathUI::*action)());
     DeathController& Controller() const;
     UISFX& Sounds() const;

@@ -75,6 +75,12 @@ void GameManager::PauseLevel() {
     ChangeState(GameState::Paused);
 }
 
+void GameManager::ResumeLevel(GameState stateBeforePause) {
+    SetInputDetection(true);
+    if (stateBeforePause == GameState::Running) crusher.SetShouldMove(true);
+    ChangeState(stateBeforePause);
+}
+
 void GameManager::OptionsReset() {
     pgInjector.ResetObstacleBinds();
     procEvents.ResetAll();

@@ -54,6 +54,9 @@ class GameManager : public Player::Events::IMoveListener {
     void RestartLevel();
     void StartRunning();
     void PauseLevel();
+    // Ends a pause: input back on and the state the run had before it (a running run's crusher
+    // chases again; a level still waiting for its first movement keeps waiting).
+    void ResumeLevel(GameState stateBeforePause);
     // Rebuilds the level after new tuning values.
     void OptionsReset();
     void EndRun();

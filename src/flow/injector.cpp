@@ -8,6 +8,7 @@
 #include "flow/game_manager.h"
 #include "flow/i_game_manager_user.h"
 #include "flow/input_injector.h"
+#include "flow/pause_ui.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
 #include "platform/audio/audio.h"
@@ -23,6 +24,7 @@
 #include "procgen/proc_gen_injector.h"
 #include "procgen/spawn_data.h"
 #include "score/score_calculator.h"
+#include "score/score_popup.h"
 #include "score/score_ui.h"
 
 namespace Halbrook::Flow {
@@ -41,6 +43,7 @@ void Injector::BindAll() {
     procEvents = std::make_unique<ProcGen::ProcEvents>(*moveEvents);
     scoreCalculator = std::make_unique<Score::ScoreCalculator>(*moveEvents, engine.Prefs());
     scoreCalculator->Subscribe(*scoreUI);
+    if (scorePopup != nullptr) scoreCalculator->Subscribe(*scorePopup);
     procGenInjector = std::make_unique<ProcGenInjector>(
         RequiredReference(spawnData, kTypeName, "spawnData"), *procEvents, *scoreCalculator);
     procGenInjector->BindAll();
@@ -61,6 +64,7 @@ void Injector::BindAll() {
     GameObject& player = playerElements->physicsController->GetGameObject();
     crusher->Bind(*gameManager, player, *scoreCalculator);
     if (optionsController != nullptr) optionsController->SetGameManager(*gameManager);
+    if (pauseUI != nullptr) pauseUI->Bind(*gameManager);
     InputInjector{*constMoveData,  *dMoveData, *moveEvents,
                   *playerElements, *crusher,   RequiredReference(tutorial, kTypeName, "tutorial")};
     gameManager->StartLevel();
@@ -75,12 +79,14 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("dMoveData", dMoveData);
     visitor.Ref("spawnData", spawnData);
     visitor.Ref("scoreUI", scoreUI);
+    visitor.Ref("scorePopup", scorePopup);
     visitor.Ref("deathUI", deathUI);
     visitor.Ref("playerElements", playerElements);
     visitor.Ref("crusher", crusher);
     visitor.Ref("adManager", adManager);
     visitor.Ref("tutorial", tutorial);
     visitor.Ref("optionsController", optionsController);
+    visitor.Ref("pauseUI", pauseUI);
     visitor.Field("randomSeed", randomSeed);
 }
 

@@ -20,6 +20,7 @@ class MoveEvents;
 }
 namespace Halbrook::Score {
 class ScoreCalculator;
+class ScorePopup;
 class ScoreUI;
 }  // namespace Halbrook::Score
 
@@ -34,6 +35,7 @@ class DeathController;
 class DeathUI;
 class GameManager;
 class IGameManagerUser;
+class PauseUI;
 class ProcGenInjector;
 class Tutorial;
 
@@ -53,6 +55,8 @@ class Injector : public ComponentOf<Injector> {
     DynamicMoveData* dMoveData = nullptr;
     SpawnData* spawnData = nullptr;
     Score::ScoreUI* scoreUI = nullptr;
+    // Optional: the "+45" of a coin.
+    Score::ScorePopup* scorePopup = nullptr;
     DeathUI* deathUI = nullptr;
     PlayerElements* playerElements = nullptr;
     Crusher* crusher = nullptr;
@@ -60,6 +64,8 @@ class Injector : public ComponentOf<Injector> {
     Tutorial* tutorial = nullptr;
     // The tuning overlay: given the game manager, which starts a fresh level after new values.
     IGameManagerUser* optionsController = nullptr;
+    // The pause panel and its buttons; a scene without one has no pause.
+    PauseUI* pauseUI = nullptr;
     // Empty: keep the generator's current seed (and note it here).
     std::string randomSeed;
 

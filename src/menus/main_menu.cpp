@@ -43,12 +43,24 @@ void MainMenu::ToggleSound() {
 void MainMenu::ResetTutorial() {
     PlayClick();
     Halbrook::Flow::Tutorial::ResetTutorial(GetEngine().Prefs());
+    RequiredReference(tutorialResetNote, kTypeName, "tutorialResetNote").SetActive(true);
+}
+
+void MainMenu::AskToResetHighScore() {
+    PlayClick();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(true);
 }
 
 void MainMenu::ResetHighScore() {
     PlayClick();
     Halbrook::Score::ScoreCalculator::ResetHighScore(GetEngine().Prefs());
     ShowHighScore();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(false);
+}
+
+void MainMenu::KeepHighScore() {
+    PlayClick();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(false);
 }
 
 void MainMenu::ChangeShadowState() {
@@ -78,7 +90,9 @@ void MainMenu::Awake() {
     bind(soundButton, "soundButton", &MainMenu::ToggleSound);
     bind(shadowButton, "shadowButton", &MainMenu::ChangeShadowState);
     bind(resetTutorialButton, "resetTutorialButton", &MainMenu::ResetTutorial);
-    bind(resetHighScoreButton, "resetHighScoreButton", &MainMenu::ResetHighScore);
+    bind(resetHighScoreButton, "resetHighScoreButton", &MainMenu::AskToResetHighScore);
+    bind(confirmResetButton, "confirmResetButton", &MainMenu::ResetHighScore);
+    bind(cancelResetButton, "cancelResetButton", &MainMenu::KeepHighScore);
 }
 
 void MainMenu::Start() {
@@ -88,6 +102,8 @@ void MainMenu::Start() {
     PostOnCamera(playMenuMusic);
     GetShadowState();
     ShowHighScore();
+    RequiredReference(resetConfirmPanel, kTypeName, "resetConfirmPanel").SetActive(false);
+    RequiredReference(tutorialResetNote, kTypeName, "tutorialResetNote").SetActive(false);
 }
 
 void MainMenu::VisitFields(Halbrook::FieldVisitor& visitor) {
@@ -101,6 +117,10 @@ void MainMenu::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("shadowButton", shadowButton);
     visitor.Ref("resetTutorialButton", resetTutorialButton);
     visitor.Ref("resetHighScoreButton", resetHighScoreButton);
+    visitor.Ref("resetConfirmPanel", resetConfirmPanel);
+    visitor.Ref("confirmResetButton", confirmResetButton);
+    visitor.Ref("cancelResetButton", cancelResetButton);
+    visitor.Ref("tutorialResetNote", tutorialResetNote);
 }
 
 void MainMenu::GetShadowState() {

@@ -38,11 +38,21 @@ class MainMenu : public Halbrook::ComponentOf<MainMenu> {
     Halbrook::Button* shadowButton = nullptr;
     Halbrook::Button* resetTutorialButton = nullptr;
     Halbrook::Button* resetHighScoreButton = nullptr;
+    // Erasing the high score asks first, on this panel with its two buttons.
+    Halbrook::GameObject* resetConfirmPanel = nullptr;
+    Halbrook::Button* confirmResetButton = nullptr;
+    Halbrook::Button* cancelResetButton = nullptr;
+    // Shown once the tutorial has been reset.
+    Halbrook::GameObject* tutorialResetNote = nullptr;
 
     void StartGame();
     void ToggleSound();
     void ResetTutorial();
+    // The reset high score button: raises the question.
+    void AskToResetHighScore();
+    // The answer yes: erases the high score.
     void ResetHighScore();
+    void KeepHighScore();
     void ChangeShadowState();
     // Only a stored 1 counts as on; no stored setting is on.
     bool GetSoundOn() const;

@@ -30,6 +30,11 @@ void TiltArrowUI::OnCurveChanged(const CurveData& curveData) {
     }
 }
 
+void TiltArrowUI::OnEnable() {
+    // Made in code, a component is enabled before its arrows are set; Start hides them then.
+    if (leftArrow != nullptr && rightArrow != nullptr) SetInvisible();
+}
+
 void TiltArrowUI::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("leftArrow", leftArrow);
     visitor.Ref("rightArrow", rightArrow);

@@ -27,6 +27,9 @@ class TiltArrowUI : public Halbrook::ComponentOf<TiltArrowUI>,
     void OnCurveChanged(const CurveData& curveData) override;
 
     void Start() override { SetInvisible(); }
+    // Hidden whenever the indicators come back for a new level: a tilt held through a death
+    // and let go on the death screen sends no curve event to fade its arrow.
+    void OnEnable() override;
     void VisitFields(Halbrook::FieldVisitor& visitor) override;
 
   private:

@@ -24,7 +24,10 @@ void TouchDragUI::ToggleImages(bool showing) {
 
 void TouchDragUI::OnFlingStarted(const FlingData& flingData) {
     ToggleImages(true);
-    TouchStart().SetScreenPosition(ScreenPoint(flingData.unmodifiedTouchStartingPosition));
+    const Vec2 start = ScreenPoint(flingData.unmodifiedTouchStartingPosition);
+    TouchStart().SetScreenPosition(start);
+    // Until the first hold moves it, the end marker sits on the start, not where it was left.
+    TouchEnd().SetScreenPosition(start);
 }
 
 void TouchDragUI::OnFlingRunning(const FlingData& flingData) {

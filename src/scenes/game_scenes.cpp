@@ -2,8 +2,10 @@
 
 #include "ads/ad_manager.h"
 #include "flow/crusher.h"
+#include "flow/crusher_warning.h"
 #include "flow/death_ui.h"
 #include "flow/injector.h"
+#include "flow/pause_ui.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
 #include "flow/uisfx.h"
@@ -33,13 +35,20 @@
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
 #include "presentation/cam_behaviour.h"
+#include "presentation/camera_shake.h"
+#include "presentation/control_prompt.h"
+#include "presentation/fling_trail.h"
+#include "presentation/hit_jolt.h"
+#include "presentation/label_punch.h"
 #include "presentation/particles.h"
 #include "presentation/sfx.h"
+#include "presentation/speed_lines.h"
 #include "presentation/stamina_ui.h"
 #include "presentation/tilt_arrow_ui.h"
 #include "presentation/touch_drag_ui.h"
 #include "procgen/elements/element_components.h"
 #include "procgen/spawn_data.h"
+#include "score/score_popup.h"
 #include "score/score_ui.h"
 
 namespace Halbrook::Scenes {
@@ -50,6 +59,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::Injector>();
     registry.Register<Flow::Crusher>();
     registry.Register<Score::ScoreUI>();
+    registry.Register<Score::ScorePopup>();
     registry.Register<ConstMoveData>();
     registry.Register<DynamicMoveData>();
     registry.Register<PlayerElements>();
@@ -65,6 +75,8 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<OptionsController>();
     registry.Register<LightManager>();
     registry.Register<Flow::DeathUI>();
+    registry.Register<Flow::PauseUI>();
+    registry.Register<Flow::CrusherWarning>();
     registry.Register<AdManager>();
     registry.Register<TestAdNetwork>();
     registry.Register<SpawnData>();
@@ -81,6 +93,12 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::Particles>();
     registry.Register<Player::Presentation::SFX>();
     registry.Register<Player::Presentation::TouchDragUI>();
+    registry.Register<Player::Presentation::ControlPrompt>();
+    registry.Register<Player::Presentation::CameraShake>();
+    registry.Register<Player::Presentation::HitJolt>();
+    registry.Register<Player::Presentation::LabelPunch>();
+    registry.Register<Player::Presentation::SpeedLines>();
+    registry.Register<Player::Presentation::FlingTrail>();
     registry.Register<ArrowUI>();
     registry.Register<StaminaUI>();
     registry.Register<TiltArrowUI>();

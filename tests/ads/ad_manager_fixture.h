@@ -98,7 +98,10 @@ inline constexpr const char* kDeathObjects = R"(
         restartButton: Death/Restart
         quitButton: Death/Quit
         reviveButton: Death/Revive
+        deathScreen: Death/Screen
     children:
+      # Up: a reward is for the death on the screen.
+      - name: Screen
       - name: Restart
         components:
           - type: Button

@@ -88,4 +88,16 @@ std::vector<std::string> HeadlessRun::EventNames(const std::string& kind) const 
     return names;
 }
 
+std::vector<int64_t> HeadlessRun::EventFrames(const std::string& kind,
+                                              const std::string& name) const {
+    std::vector<int64_t> frames;
+    const std::regex pattern("\"frame\": ([0-9]+), \"kind\": \"" + kind + "\", \"name\": \"" +
+                             name + "\"");
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        frames.push_back(std::stoll((*it)[1]));
+    }
+    return frames;
+}
+
 }  // namespace Halbrook::Testing

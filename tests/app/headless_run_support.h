@@ -1,6 +1,7 @@
 // Runs the real `halbrook --headless` binary on a replay and reads back its report.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct HeadlessRun {
     Vec3 VectorField(const std::string& objectKey, const std::string& vectorKey) const;
     // Names of the events of one kind, in order.
     std::vector<std::string> EventNames(const std::string& kind) const;
+    // The frames of the events of one kind and name, in order.
+    std::vector<int64_t> EventFrames(const std::string& kind, const std::string& name) const;
 };
 
 // `replay` is the text of a replay file; `arguments` are extra options.

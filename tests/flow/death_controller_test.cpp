@@ -141,6 +141,32 @@ TEST_F(DeathControllerTest, RestartWithTheOfferStillUpIsAPlainRestart) {
     EXPECT_FALSE(ads.network->IsShowing());
 }
 
+TEST_F(DeathControllerTest, ARewardDuringTheCountdownOfARestartGrantsNoRevive) {
+    RunTo(60.0f);
+    Die();
+    ASSERT_TRUE(ReviveOffered());
+    Click("RestartButton");
+    // The offer goes with the options: a press during the countdown shows no video.
+    EXPECT_FALSE(ReviveOffered());
+    EXPECT_FALSE(death.revivePrompt->ActiveInHierarchy());
+    // Nor does a reward that reaches the controller then turn anything into a revive.
+    deathController->RevivalApproved();
+    EXPECT_EQ(death.restartLabel->text, "Try Again");
+    ASSERT_GT(FramesUntilScreenGoes(40), 0);
+    EXPECT_EQ(scoreCalculator->GetScore(), 0);
+    EXPECT_EQ(CrusherPosition(), kCrusherStart);
+
+    // The next death's "Try Again" is a plain restart as well, and the offer can come again.
+    RunTo(70.0f);
+    Die();
+    EXPECT_TRUE(ReviveOffered());
+    EXPECT_EQ(death.restartLabel->text, "Try Again");
+    Click("RestartButton");
+    ASSERT_GT(FramesUntilScreenGoes(40), 0);
+    EXPECT_EQ(scoreCalculator->GetScore(), 0);
+    EXPECT_EQ(playerObject->GetTransform().Position(), kPlayerStart);
+}
+
 struct PostedEvent {
     std::string name;
     const GameObject* source;

@@ -81,6 +81,51 @@ TEST_F(DeathUITest, ANewDeathShowsTheOptionsAgainWithThePlainLabel) {
     EXPECT_EQ(death.number->text, "60");
 }
 
+struct BestCase {
+    const char* name;
+    float runTo;
+    bool celebrated;
+    const char* best;
+};
+
+// A stored best of 100.
+class DeathUIBestTest : public DeathUITest, public ::testing::WithParamInterface<BestCase> {
+  protected:
+    void SetUp() override {
+        storedHighScore = 100.0f;
+        DeathUITest::SetUp();
+    }
+};
+
+TEST_P(DeathUIBestTest, ShowsTheBestBesideTheHeadingAndCelebratesANewOne) {
+    RunTo(GetParam().runTo);
+    Die();
+    EXPECT_EQ(death.celebration->ActiveSelf(), GetParam().celebrated);
+    EXPECT_EQ(death.best->text, GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DeathUIBestTest,
+                         ::testing::Values(BestCase{"Beaten", 120.0f, true, "Best: 120"},
+                                           BestCase{"Equalled", 100.0f, true, "Best: 100"},
+                                           BestCase{"Short", 50.0f, false, "Best: 100"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeathUITest, NothingToCelebrateAtAScoreOfNothing) {
+    Die();
+    EXPECT_EQ(death.heading->text, "High Score Reached!");
+    EXPECT_FALSE(death.celebration->ActiveSelf());
+}
+
+TEST_F(DeathUITest, TheCountdownBarFillsWhileTheLabelKeepsItsText) {
+    Die();
+    Click("RestartButton");
+    EXPECT_FLOAT_EQ(death.countdownBar->Value(), 0.0f);
+    for (int i = 0; i < 6; ++i)
+        engine.Frame(0.25f);
+    EXPECT_FLOAT_EQ(death.countdownBar->Value(), 0.5f);
+    EXPECT_EQ(death.countdown->text, "Go!");
+}
+
 class DeathUIWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace Halbrook::Flow::Testing {
@@ -27,6 +28,9 @@ struct DeathScreenParts {
     Text* number = nullptr;
     Text* restartLabel = nullptr;
     Text* countdown = nullptr;
+    Text* best = nullptr;
+    GameObject* celebration = nullptr;
+    Slider* countdownBar = nullptr;
 };
 
 // The screen's object wakes only once every reference is set, as the scene loader does it.
@@ -46,6 +50,10 @@ inline DeathScreenParts BuildDeathScreen(Scene& scene) {
     parts.revivePrompt = &scene.CreateObject("ReviveButton", parts.screen);
     parts.getReady = &scene.CreateObject("GetReady", parts.screen);
     parts.countdown = scene.CreateObject("Countdown", parts.getReady).AddComponent<Text>();
+    parts.countdownBar = scene.CreateObject("CountdownBar", parts.getReady).AddComponent<Slider>();
+    parts.best = scene.CreateObject("BestScore", parts.screen).AddComponent<Text>();
+    parts.celebration = &scene.CreateObject("NewBest", parts.screen);
+    parts.celebration->SetActive(false);
     // The buttons come first, so that in each frame a click is handled before the screen's
     // own update: the countdown must not count the frame of the press either way.
     auto* restartButton = restart.AddComponent<Button>();
@@ -65,6 +73,9 @@ inline DeathScreenParts BuildDeathScreen(Scene& scene) {
     ui.restartButton = restartButton;
     ui.quitButton = quitButton;
     ui.reviveButton = reviveButton;
+    ui.bestScoreText = parts.best;
+    ui.newBestCelebration = parts.celebration;
+    ui.countdownBar = parts.countdownBar;
     parts.deathUI = &ui;
     root.SetActive(true);
     return parts;

@@ -187,22 +187,36 @@ TEST_F(MainMenuTest, TheSoundButtonTogglesClickFirst) {
     EXPECT_TRUE(SoundIconsShowOn());
 }
 
-TEST_F(MainMenuTest, ResettingTheHighScoreShowsZeroAtOnce) {
+TEST_F(MainMenuTest, ResettingTheHighScoreAsksFirstThenShowsZeroAtOnce) {
     // Stored exactly as a run leaves it; shown as the nearest whole number, halves to even.
     prefs.SetFloat(Score::ScoreCalculator::highScoreKey, 1234.5f);
     StartMenu();
     EXPECT_EQ(Label("UI/HighScoreNumber"), "1234");
+    EXPECT_FALSE(Find("UI/ResetConfirm").ActiveSelf());
     Click("ResetHighScoreButton");
+    EXPECT_TRUE(Find("UI/ResetConfirm").ActiveSelf());
+    EXPECT_EQ(Label("UI/HighScoreNumber"), "1234") << "nothing is erased before the answer";
+    EXPECT_EQ(Score::ScoreCalculator::GetHighScore(prefs), 1234);
+
+    // "Keep it" keeps it; asked again, "Erase" erases it.
+    Click("CancelResetButton");
+    EXPECT_FALSE(Find("UI/ResetConfirm").ActiveSelf());
+    EXPECT_EQ(Score::ScoreCalculator::GetHighScore(prefs), 1234);
+    Click("ResetHighScoreButton");
+    Click("ConfirmResetButton");
+    EXPECT_FALSE(Find("UI/ResetConfirm").ActiveSelf());
     EXPECT_EQ(Label("UI/HighScoreNumber"), "0");
     EXPECT_EQ(Score::ScoreCalculator::GetHighScore(prefs), 0);
     EXPECT_EQ(audio.PostedEventNames(), Names{"Play_UI_Click"});
 }
 
-TEST_F(MainMenuTest, ResettingTheTutorialStoresTheMovementStage) {
+TEST_F(MainMenuTest, ResettingTheTutorialStoresTheMovementStageAndSaysSo) {
     prefs.SetInt(Flow::Tutorial::TutorialStateKey, 2);
     StartMenu();
+    EXPECT_FALSE(Find("UI/TutorialResetNote").ActiveSelf());
     Click("ResetTutorialButton");
     EXPECT_EQ(Stored(Flow::Tutorial::TutorialStateKey), 0);
+    EXPECT_TRUE(Find("UI/TutorialResetNote").ActiveSelf());
     EXPECT_EQ(audio.PostedEventNames(), Names{"Play_UI_Click"});
 }
 

@@ -35,6 +35,16 @@ TEST_F(TiltArrowUITest, BothArrowsStartInTheLeftMaterialsColourUnseen) {
     ExpectArrows(0.0f, 0.0f);
 }
 
+TEST_F(TiltArrowUITest, ShowingTheIndicatorsAgainHidesAnArrowLeftUp) {
+    // A tilt held through a death and let go while the indicators are hidden sends no curve
+    // event inside the band; the next level shows them again with both arrows unseen.
+    Tilt(0.8f);
+    GameObject& indicators = tiltArrows->GetGameObject();
+    indicators.SetActive(false);
+    indicators.SetActive(true);
+    ExpectArrows(0.0f, 0.0f);
+}
+
 struct BandCase {
     const char* name;
     std::vector<float> tilts;

@@ -72,6 +72,14 @@ TEST_F(TouchDragUITest, AShortDragPutsTheMarkerExactlyUnderTheFinger) {
     EXPECT_EQ(end.y, 116.6f);
 }
 
+TEST_F(TouchDragUITest, BeforeTheFirstHoldTheEndMarkerSitsOnTheStart) {
+    Drag({100, 200, 0}, {300, 300, 0});
+    fling->ApplyFling();
+    fling->StartFlingCalculation({640, 720, 0});
+    EXPECT_EQ(Start().ScreenPosition(), Vec2(640, 720));
+    EXPECT_EQ(End().ScreenPosition(), Vec2(640, 720));
+}
+
 TEST_F(TouchDragUITest, TheMarkersShowFromTheStartUntilAnAppliedFling) {
     EXPECT_FALSE(Start().IsVisible());
     EXPECT_FALSE(End().IsVisible());

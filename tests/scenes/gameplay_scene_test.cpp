@@ -11,6 +11,7 @@
 #include "platform/content/content_path.h"
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/slider.h"
 #include "scenes/game_scenes.h"
 #include "scenes/gameplay_scene_rig.h"
 
@@ -46,6 +47,14 @@ TEST_F(GameplaySceneTest, TheFirstLevelStartsBeforeTheFirstFrame) {
     engine.Frame(1.0f / 60.0f);
     EXPECT_EQ(audio.PostedEventNames(), std::vector<std::string>{"Play_GameplayMusic"});
     EXPECT_EQ(audio.PostedEvents()[0].sourceName, "Listener");
+}
+
+TEST_F(GameplaySceneTest, TheStaminaBarStartsFullBeforeAnyFling) {
+    Load(std::string("full"));
+    engine.Frame(kFrame);
+    const GameObject* bar = engine.ActiveScene()->Find("UI/MovementIndicators/StaminaBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->NormalizedValue(), 1.0f);
 }
 
 TEST_F(GameplaySceneTest, AnEmptySeedKeepsTheGeneratorsSeedAndNotesIt) {

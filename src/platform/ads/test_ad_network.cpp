@@ -1,6 +1,7 @@
 #include "platform/ads/test_ad_network.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ads/test_interstitial_ad.h"
 #include "platform/ads/test_rewarded_video_ad.h"
@@ -160,6 +161,7 @@ void TestAdNetwork::ShowAd(int adId) {
     runtime_->shownAt = Now();
     const bool rewarded = ad.kind == AdKind::RewardedVideo;
     if (adText) adText->text = rewarded ? rewardedVideoText : interstitialText;
+    ShowTimeLeft(ad.kind, 0.0);
     if (closeButton) closeButton->interactable = rewarded || interstitialClosableAfter <= 0.0f;
     if (adScreen) adScreen->SetActive(true);
     Post(adId, AdEvent::Opening);
@@ -205,12 +207,21 @@ void TestAdNetwork::AdvanceShowing(double now) {
     const Ad* ad = Find(runtime_->showing);
     if (ad == nullptr) return;
     const double shown = now - runtime_->shownAt;
+    ShowTimeLeft(ad->kind, shown);
     if (ad->kind == AdKind::RewardedVideo) {
         if (shown >= rewardedVideoLength) Close(true);
         return;
     }
     if (closeButton && shown >= interstitialClosableAfter) closeButton->interactable = true;
     if (shown >= interstitialLength) Close(false);
+}
+
+void TestAdNetwork::ShowTimeLeft(AdKind kind, double shown) {
+    if (timeLeftText == nullptr) return;
+    const bool rewarded = kind == AdKind::RewardedVideo;
+    const double left = (rewarded ? rewardedVideoLength : interstitialLength) - shown;
+    const int seconds = static_cast<int>(std::ceil(std::max(left, 0.0)));
+    timeLeftText->text = (rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds) + " s";
 }
 
 void TestAdNetwork::OnCloseClicked() {
@@ -264,6 +275,7 @@ void TestAdNetwork::VisitFields(FieldVisitor& visitor) {
     visitor.Field("interstitialText", interstitialText);
     visitor.Ref("adScreen", adScreen);
     visitor.Ref("adText", adText);
+    visitor.Ref("timeLeftText", timeLeftText);
     visitor.Ref("closeButton", closeButton);
 }
 

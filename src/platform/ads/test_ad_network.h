@@ -13,9 +13,9 @@
 // - Showing covers the game with `adScreen` (a full-screen image, the `adText` label and the
 //   `closeButton`). A rewarded video grants its reward only when it has played
 //   `rewardedVideoLength` seconds; it then closes by itself, and the close button closes it
-//   sooner without a reward. An interstitial's button becomes interactable in the first Pump
-//   at or after `interstitialClosableAfter` seconds of showing, and the interstitial closes by
-//   itself after `interstitialLength`.
+//   sooner without a reward; `timeLeftText` counts the seconds down. An interstitial's button
+//   becomes interactable in the first Pump at or after `interstitialClosableAfter` seconds of
+//   showing, and the interstitial closes by itself after `interstitialLength`.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,8 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     // Hidden while no advertisement shows.
     GameObject* adScreen = nullptr;
     Text* adText = nullptr;
+    // Optional: the time left of the advertisement that shows ("Reward in 3 s").
+    Text* timeLeftText = nullptr;
     Button* closeButton = nullptr;
 
     TestAdNetwork();
@@ -126,6 +128,7 @@ class TestAdNetwork : public ComponentOf<TestAdNetwork>, public IAdService {
     void CheckSettings() const;
     void CompleteDueLoads(double now);
     void AdvanceShowing(double now);
+    void ShowTimeLeft(AdKind kind, double shown);
     void DeliverUpTo(std::uint64_t sequence);
     void Post(int adId, AdEvent event, std::string message = {});
     void OnCloseClicked();

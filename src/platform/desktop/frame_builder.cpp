@@ -112,8 +112,8 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
     const float aspect = static_cast<float>(std::max(input.screenWidth, 1)) /
                          static_cast<float>(std::max(input.screenHeight, 1));
     Culling culling{camera->ViewMatrix(),
-                    camera->orthographicSize * aspect,
-                    camera->orthographicSize,
+                    camera->OrthographicHalfHeight() * aspect,
+                    camera->OrthographicHalfHeight(),
                     camera->orthographic,
                     camera->nearClip,
                     camera->farClip,

@@ -10,7 +10,8 @@
 namespace Halbrook::Desktop {
 namespace {
 
-constexpr float kSky[3] = {0.965f, 0.937f, 0.894f};
+// The sky behind everything, and the haze the far end of the view fades into.
+constexpr float kSky[3] = {0.87f, 0.93f, 0.96f};
 // How much of a surface's colour shows in full shadow.
 constexpr float kAmbient = 0.5f;
 constexpr int kShadowMapSize = FrameBuilder::kShadowMapSize;
@@ -194,6 +195,7 @@ void GlRenderer::DrawMeshes(const FrameData& frame, RenderStats& stats) {
     glUniform3f(meshProgram_->Uniform("uLightColor"), c.r * intensity, c.g * intensity,
                 c.b * intensity);
     glUniform1f(meshProgram_->Uniform("uAmbient"), kAmbient);
+    glUniform3f(meshProgram_->Uniform("uFogColor"), kSky[0], kSky[1], kSky[2]);
     // Off the surface by two texels, past the map's steps; a soft filter's outer taps reach
     // further over a sloping surface, so it lifts the point by its reach too.
     const float softReach = frame.light.shadows == ShadowMode::Soft ? 1.5f * kSoftStep : 0.0f;

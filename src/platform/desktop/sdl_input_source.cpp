@@ -60,6 +60,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, bool keyboardTaken) {
             // Touches come as touch events; SDL's mouse copies of them would be a second finger.
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
                 break;
+            touchScreenInUse_ = false;
             mousePosition_ = screen_.FromWindow(static_cast<float>(event.button.x),
                                                 static_cast<float>(event.button.y));
             mousePresses_.push_back({event.type == SDL_MOUSEBUTTONDOWN, mousePosition_});
@@ -70,6 +71,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, bool keyboardTaken) {
                                                 static_cast<float>(event.motion.y));
             break;
         case SDL_FINGERDOWN:
+            touchScreenInUse_ = true;
             if (finger_) break;
             finger_ = event.tfinger.fingerId;
             fingerEvents_.push_back(
@@ -88,6 +90,10 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, bool keyboardTaken) {
             finger_.reset();
             fingerEvents_.push_back(
                 {TouchPhase::Ended, screen_.FromFraction(event.tfinger.x, event.tfinger.y)});
+            break;
+        case SDL_WINDOWEVENT:
+            // Going to the background pauses a run, as a phone's app does.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLostPending_ = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -151,6 +157,8 @@ void SdlInputSource::Fill(int64_t /*frame*/, InputState& state) {
     FillMouse(state);
     FillTouch(state);
     state.backPressed = std::exchange(backPending_, false);
+    state.focusLost = std::exchange(focusLostPending_, false);
+    state.touchScreen = touchScreenInUse_;
     if (keyboardTilt_.Active() || !deviceAcceleration_) {
         state.acceleration = {keyboardTilt_.Value(), 0.0f, 0.0f};
     } else {

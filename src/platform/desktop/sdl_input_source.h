@@ -1,7 +1,8 @@
 // The device's input on SDL2, as the game reads it. The finger is the first touch (SDL touch
 // events) and, apart from it, the mouse's left button. Tilt comes from the keyboard (left /
 // right or A / D ramp it), else from a game controller's or the device's accelerometer where
-// SDL offers one. Escape, or the platform's back key, is the back button.
+// SDL offers one. Escape, or the platform's back key, is the back button; losing the window's
+// focus is the application going to the background.
 //
 // Events are taken as they come and handed out a frame at a time: a press and a release that
 // arrive within one frame reach the game in two frames, so no tap is lost.
@@ -60,6 +61,9 @@ class SdlInputSource final : public IInputSource {
     bool leftHeld_ = false;
     bool rightHeld_ = false;
     bool backPending_ = false;
+    bool focusLostPending_ = false;
+    // The last press came from a finger, not the mouse.
+    bool touchScreenInUse_ = false;
 
     std::deque<Press> mousePresses_;
     bool mouseHeld_ = false;

@@ -26,6 +26,8 @@ uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLightPosition;
+out vec3 vWorld;
+out float vScreenY;
 
 void main() {
     vec3 world = iPosition + Rotate(iRotation, aPosition * iScale);
@@ -34,7 +36,9 @@ void main() {
     vColor = iColor;
     vec3 offset = normalize(vNormal) * uShadowNormalOffset;
     vLightPosition = uLightViewProjection * vec4(world + offset, 1.0);
+    vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
+    vScreenY = gl_Position.y / gl_Position.w;
 }
 )";
 
@@ -42,6 +46,9 @@ constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLightPosition;
+in vec3 vWorld;
+in float vScreenY;
+uniform vec3 uFogColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform float uAmbient;
@@ -67,12 +74,25 @@ float Lit() {
     return sum / 9.0;
 }
 
+// The surfaces' texture, from the world position so that it stays on the surface: bands two
+// metres long across faces that look up (the course seems to run under the skater), and fine
+// courses of brick or plank up the sides.
+float Surface(vec3 n) {
+    float up = step(0.7, n.y);
+    float bands = step(0.5, fract(vWorld.z * 0.25)) - 0.5;
+    float courses = step(0.85, fract(vWorld.y * 3.0));
+    return 1.0 + bands * 0.06 * up - courses * 0.08 * (1.0 - up);
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     if (uShadowMode != 0 && diffuse > 0.0) diffuse *= Lit();
     vec3 light = vec3(uAmbient) + uLightColor * diffuse * (1.0 - uAmbient);
-    fragColor = vec4(vColor.rgb * light, 1.0);
+    vec3 lit = vColor.rgb * light * Surface(n);
+    // The far end of the view fades into a haze, as the course runs off to the horizon.
+    float haze = smoothstep(0.25, 1.0, vScreenY) * 0.5;
+    fragColor = vec4(mix(lit, uFogColor, haze), 1.0);
 }
 )";
 

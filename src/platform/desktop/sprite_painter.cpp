@@ -15,6 +15,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 struct Box {
     ImVec2 centre;
     float half;  // half the shorter side: the pictures are drawn square
+    ImVec2 min;  // the whole rectangle, for the pictures that fill it
+    ImVec2 max;
 
     ImVec2 At(float x, float y) const { return {centre.x + x * half, centre.y + y * half}; }
 };
@@ -89,8 +91,63 @@ void PhoneTilt(ImDrawList& list, const Box& box, unsigned color, double seconds)
     list.AddPolyline(body, 4, color, ImDrawFlags_Closed, 0.1f * box.half);
     list.AddCircleFilled(turned(0.0f, 0.48f), 0.06f * box.half, color);
     const float side = angle > 0.0f ? 1.0f : -1.0f;
-    Box arrowBox{box.At(0.78f * side, 0.0f), 0.22f * box.half};
+    const ImVec2 arrowCentre = box.At(0.78f * side, 0.0f);
+    const float arrowHalf = 0.22f * box.half;
+    Box arrowBox{arrowCentre,
+                 arrowHalf,
+                 {arrowCentre.x - arrowHalf, arrowCentre.y - arrowHalf},
+                 {arrowCentre.x + arrowHalf, arrowCentre.y + arrowHalf}};
     Arrow(list, arrowBox, 0.0f, 1.0f, WithAlpha(color, std::fabs(angle) / (25.0f * kPi / 180.0f)));
+}
+
+// Bits of paper in the game's colours falling and turning across the whole rectangle, over and
+// over: the new best's celebration.
+void Confetti(ImDrawList& list, const Box& box, unsigned color, double seconds) {
+    constexpr std::array<unsigned, 5> kColors = {
+        IM_COL32(255, 106, 61, 255), IM_COL32(255, 210, 63, 255), IM_COL32(94, 200, 229, 255),
+        IM_COL32(238, 66, 102, 255), IM_COL32(255, 255, 255, 255)};
+    const float width = box.max.x - box.min.x;
+    const float height = box.max.y - box.min.y;
+    const float size = 0.012f * std::max(width, height);
+    for (int i = 0; i < 48; ++i) {
+        // A fixed scatter per bit: where it falls, how fast, how it turns.
+        const float seed = static_cast<float>(i);
+        const float x = std::fmod(seed * 0.618f, 1.0f);
+        const float speed = 0.25f + std::fmod(seed * 0.37f, 0.3f);
+        const float fall = std::fmod(static_cast<float>(seconds) * speed + seed * 0.13f, 1.0f);
+        const float sway = 0.03f * std::sin(static_cast<float>(seconds) * 3.0f + seed);
+        const ImVec2 at{box.min.x + (x + sway) * width, box.min.y + fall * height};
+        const float turn = static_cast<float>(seconds) * (2.0f + std::fmod(seed, 3.0f)) + seed;
+        const float c = std::cos(turn) * size;
+        const float s = std::sin(turn) * size * 0.5f;
+        const unsigned bit = WithAlpha(kColors[static_cast<std::size_t>(i) % kColors.size()],
+                                       ((color >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f);
+        list.AddQuadFilled({at.x - c, at.y - s}, {at.x + s, at.y - c}, {at.x + c, at.y + s},
+                           {at.x - s, at.y + c}, bit);
+    }
+}
+
+// The colour rising from the rectangle's bottom edge and fading out towards its top: a glow
+// at the edge of the screen.
+void EdgeGlow(ImDrawList& list, const Box& box, unsigned color, double) {
+    const unsigned clear = WithAlpha(color, 0.0f);
+    list.AddRectFilledMultiColor(box.min, box.max, clear, clear, color, color);
+}
+
+// Streaks rushing down the left and right edges of the rectangle: speed.
+void SpeedStreaks(ImDrawList& list, const Box& box, unsigned color, double seconds) {
+    const float width = box.max.x - box.min.x;
+    const float height = box.max.y - box.min.y;
+    for (int i = 0; i < 16; ++i) {
+        const float seed = static_cast<float>(i);
+        const float side = i % 2 == 0 ? 0.02f + std::fmod(seed * 0.031f, 0.12f)
+                                      : 0.98f - std::fmod(seed * 0.029f, 0.12f);
+        const float fall =
+            std::fmod(static_cast<float>(seconds) * 2.2f + seed * 0.37f, 1.3f) - 0.3f;
+        const ImVec2 top{box.min.x + side * width, box.min.y + fall * height};
+        const ImVec2 bottom{top.x, top.y + 0.22f * height};
+        list.AddLine(top, bottom, color, 0.004f * width + 1.0f);
+    }
 }
 
 using Painter = void (*)(ImDrawList&, const Box&, unsigned, double);
@@ -100,7 +157,7 @@ struct Sprite {
     Painter paint;
 };
 
-const std::array<Sprite, 9> kSprites = {{
+const std::array<Sprite, 12> kSprites = {{
     {"circle", [](ImDrawList& list, const Box& box, unsigned color,
                   double) { list.AddCircleFilled(box.centre, box.half, color, 32); }},
     {"ring",
@@ -119,6 +176,9 @@ const std::array<Sprite, 9> kSprites = {{
      [](ImDrawList& list, const Box& box, unsigned color, double) { SoundOff(list, box, color); }},
     {"tutorial_swipe", FingerSwipe},
     {"tutorial_tilt", PhoneTilt},
+    {"confetti", Confetti},
+    {"edge_glow", EdgeGlow},
+    {"speed_lines", SpeedStreaks},
 }};
 
 const Sprite* Find(std::string_view name) {
@@ -139,7 +199,9 @@ bool SpritePainter::Paint(ImDrawList& list, std::string_view sprite, const ImVec
     const Sprite* found = Find(sprite);
     if (found == nullptr) return false;
     const Box box{{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f},
-                  std::min(max.x - min.x, max.y - min.y) * 0.5f};
+                  std::min(max.x - min.x, max.y - min.y) * 0.5f,
+                  min,
+                  max};
     found->paint(list, box, color, seconds);
     return true;
 }

@@ -35,6 +35,8 @@ struct InputState {
     Vec2 mousePosition;
     Vec3 acceleration;
     bool backPressed = false;
+    // The application went to the background (the window lost the focus) since the last frame.
+    bool focusLost = false;
     // Names of the objects whose buttons were clicked this frame.
     std::vector<std::string> clicks;
     std::vector<TextEntry> textEntries;
@@ -42,12 +44,16 @@ struct InputState {
     int screenHeight = 1920;
     // A setting, not an event: when set, the back button asks the application to close.
     bool backButtonLeavesApp = false;
+    // The player is on a touch screen (a finger made the last press): prompts name the tilt of
+    // the device rather than the keys.
+    bool touchScreen = false;
 
     // Clears what holds for one frame only; the accelerometer, screen size and settings stay.
     void ClearFrameEvents() {
         touches.clear();
         mouseDown = mouseHeld = mouseUp = false;
         backPressed = false;
+        focusLost = false;
         clicks.clear();
         textEntries.clear();
     }

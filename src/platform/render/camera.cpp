@@ -40,7 +40,7 @@ ViewFrame FrameOf(const Camera& camera) {
 
 // Half the view's height in metres at `depth`.
 float HalfHeightAt(const Camera& camera, float depth) {
-    if (camera.orthographic) return camera.orthographicSize;
+    if (camera.orthographic) return camera.OrthographicHalfHeight();
     return depth * std::tan(camera.fieldOfView * 0.5f * kDegToRad);
 }
 
@@ -68,8 +68,13 @@ Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const {
     return {(nx + 1.0f) * 0.5f * frame.width, (ny + 1.0f) * 0.5f * frame.height, depth};
 }
 
+float Camera::OrthographicHalfHeight() const {
+    return std::max(orthographicSize, minimumHalfWidth / FrameOf(*this).Aspect());
+}
+
 Camera::Matrix4 Camera::ViewMatrix() const {
-    const ViewFrame f = FrameOf(*this);
+    ViewFrame f = FrameOf(*this);
+    f.position = f.position + viewOffset;
     const Vec3 back = -f.forward;
     return {f.right.x,
             f.up.x,
@@ -94,8 +99,9 @@ Camera::Matrix4 Camera::ProjectionMatrix() const {
     const float depthRange = farClip - nearClip;
     Matrix4 m{};
     if (orthographic) {
-        m[0] = 1.0f / (orthographicSize * aspect);
-        m[5] = 1.0f / orthographicSize;
+        const float halfHeight = OrthographicHalfHeight();
+        m[0] = 1.0f / (halfHeight * aspect);
+        m[5] = 1.0f / halfHeight;
         m[10] = -2.0f / depthRange;
         m[14] = -(farClip + nearClip) / depthRange;
         m[15] = 1.0f;
@@ -137,6 +143,7 @@ void Camera::Awake() {
 void Camera::VisitFields(FieldVisitor& visitor) {
     visitor.Field("orthographic", orthographic);
     visitor.Field("orthographicSize", orthographicSize);
+    visitor.Field("minimumHalfWidth", minimumHalfWidth);
     visitor.Field("fieldOfView", fieldOfView);
     visitor.Field("nearClip", nearClip);
     visitor.Field("farClip", farClip);

@@ -19,9 +19,16 @@ class Camera : public ComponentOf<Camera> {
 
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half the view height in metres
-    float fieldOfView = 60.0f;      // vertical, degrees
+    // Orthographic: metres the view keeps either side of its centre however narrow the screen
+    // (the height grows instead); 0 for none.
+    float minimumHalfWidth = 0.0f;
+    float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
+    // World metres the drawn view stands off the camera's place (a shake). Only what is drawn
+    // moves: screen points still map through the camera's own place, so a shake never bends
+    // a touch.
+    Vec3 viewOffset;
 
     // A screen point (pixels, bottom-left origin; z = depth in metres from the camera) in the
     // world. Orthographic: different points at depth 0 differ in the camera's right and up axes.
@@ -31,8 +38,12 @@ class Camera : public ComponentOf<Camera> {
     // it). Under perspective a point at depth 0 has no screen position: it reads as the centre.
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
 
-    // World to view space: x right, y up, looking down -z (the view is mirrored in z, so the
-    // renderer must flip its front-face winding).
+    // Orthographic: half the view's height in metres on this frame's screen, orthographicSize
+    // or more on a screen too narrow for minimumHalfWidth.
+    float OrthographicHalfHeight() const;
+
+    // World to view space as drawn (viewOffset included): x right, y up, looking down -z (the view
+    // is mirrored in z, so the renderer must flip its front-face winding).
     Matrix4 ViewMatrix() const;
     // View space to clip space, OpenGL's depth range -1..1, for this frame's screen aspect.
     Matrix4 ProjectionMatrix() const;

@@ -175,6 +175,26 @@ INSTANTIATE_TEST_SUITE_P(Closing, TestAdNetworkRewardedTest,
                                            "video Rewarded @21", "video Closed @21"}}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(TestAdNetworkTest, TheVideoCountsDownTheSecondsToItsReward) {
+    Text* timeLeft = nullptr;
+    TestAdNetwork& network = MakeNetwork([&](TestAdNetwork& settings) {
+        timeLeft = engine.ActiveScene()->CreateObject("AdTimeLeft").AddComponent<Text>();
+        settings.timeLeftText = timeLeft;
+    });
+    network.Initialize("app");
+    IRewardedVideoAd& video = network.RewardedVideo();
+    video.LoadAd(AdRequest::ForTestDevice("device"), "unit");
+    Frames(2);
+    ASSERT_TRUE(video.IsLoaded());
+    video.Show();
+    EXPECT_EQ(timeLeft->text, "Reward in 5 s");
+    // Quarter-second frames: a second and a quarter in, four seconds (rounded up) are left.
+    Frames(5);
+    EXPECT_EQ(timeLeft->text, "Reward in 4 s");
+    Frames(12);
+    EXPECT_EQ(timeLeft->text, "Reward in 1 s");
+}
+
 struct InterstitialCase {
     const char* what;
     int clickAfterFrames;  // after the show; 0: never

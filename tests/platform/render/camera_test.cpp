@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "one_scene_fixture.h"
 #include "platform/core/quat.h"
@@ -71,6 +72,36 @@ TEST_F(CameraTest, OrthographicMappingFollowsTheScreenSize) {
     // Landscape: half width 5 × 2 = 10 m.
     ExpectNear(camera.ScreenToWorldPoint({800.0f, 200.0f, 0.0f}), position + Vec3{10.0f, 0, 0});
 }
+
+struct NarrowCase {
+    const char* name;
+    int width;
+    int height;
+    float halfHeight;
+};
+
+class CameraNarrowTest : public CameraTest, public ::testing::WithParamInterface<NarrowCase> {};
+
+// A minimum half width of 2.5 m: 9:16 already shows 2.8125 m, a 9:21 screen would show only
+// 2.41 m and grows taller instead; landscape is left as it is.
+TEST_P(CameraNarrowTest, ANarrowScreenKeepsTheMinimumWidthInView) {
+    engine.GetInput().screenWidth = GetParam().width;
+    engine.GetInput().screenHeight = GetParam().height;
+    Camera& camera = CourseCamera(true);
+    camera.minimumHalfWidth = 2.5f;
+    EXPECT_FLOAT_EQ(camera.OrthographicHalfHeight(), GetParam().halfHeight);
+    const float aspect = static_cast<float>(GetParam().width) / GetParam().height;
+    ExpectNear(camera.ScreenToWorldPoint(
+                   {static_cast<float>(GetParam().width), GetParam().height * 0.5f, 0.0f}),
+               position + Vec3{GetParam().halfHeight * aspect, 0, 0});
+    EXPECT_FLOAT_EQ(camera.ProjectionMatrix()[5], 1.0f / GetParam().halfHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraNarrowTest,
+                         ::testing::Values(NarrowCase{"Portrait", 1080, 1920, 5.0f},
+                                           NarrowCase{"Narrow", 900, 2100, 2.5f * 2100 / 900},
+                                           NarrowCase{"Landscape", 1920, 1080, 5.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, PerspectiveMapsEveryScreenPointAtDepthZeroToTheCameraPosition) {
     const Camera& camera = CourseCamera(false);

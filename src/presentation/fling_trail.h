@@ -1,0 +1,34 @@
+// A trail behind the skater while it is flung fast: the line runs through the body's last
+// `pointCount` places, sampled each frame while it moves faster than `minimumSpeed`; slower,
+// the trail is gone.
+#pragma once
+
+#include <deque>
+
+#include "platform/core/vec3.h"
+#include "platform/scene/component.h"
+
+namespace Halbrook {
+class LineRenderer;
+class RigidBody;
+}  // namespace Halbrook
+
+namespace Halbrook::Player::Presentation {
+
+class FlingTrail : public ComponentOf<FlingTrail> {
+  public:
+    static constexpr const char* kTypeName = "FlingTrail";
+
+    RigidBody* body = nullptr;
+    LineRenderer* line = nullptr;
+    int pointCount = 10;
+    float minimumSpeed = 7.0f;
+
+    void Update() override;
+    void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    std::deque<Vec3> places;
+};
+
+}  // namespace Halbrook::Player::Presentation

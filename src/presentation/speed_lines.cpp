@@ -1,0 +1,29 @@
+#include "presentation/speed_lines.h"
+
+#include <algorithm>
+
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/image.h"
+#include "player/required_reference.h"
+
+namespace Halbrook::Player::Presentation {
+
+float SpeedLines::AlphaAt(float speed) const {
+    if (fullSpeed <= fromSpeed) return speed >= fullSpeed ? maxAlpha : 0.0f;
+    return maxAlpha * std::clamp((speed - fromSpeed) / (fullSpeed - fromSpeed), 0.0f, 1.0f);
+}
+
+void SpeedLines::Update() {
+    const RigidBody& moving = RequiredReference(body, kTypeName, "body");
+    RequiredReference(lines, kTypeName, "lines").color.a = AlphaAt(moving.Velocity().Magnitude());
+}
+
+void SpeedLines::VisitFields(FieldVisitor& visitor) {
+    visitor.Ref("body", body);
+    visitor.Ref("lines", lines);
+    visitor.Field("fromSpeed", fromSpeed);
+    visitor.Field("fullSpeed", fullSpeed);
+    visitor.Field("maxAlpha", maxAlpha);
+}
+
+}  // namespace Halbrook::Player::Presentation
