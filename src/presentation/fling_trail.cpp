@@ -1,5 +1,8 @@
 #include "presentation/fling_trail.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/physics/rigid_body.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/game_object.h"
@@ -10,14 +13,15 @@ namespace Halbrook::Player::Presentation {
 void FlingTrail::Update() {
     const RigidBody& moving = RequiredReference(body, kTypeName, "body");
     LineRenderer& trail = RequiredReference(line, kTypeName, "line");
+    std::vector<Vec3>& places = trail.points;
     if (moving.Velocity().Magnitude() < minimumSpeed) {
         places.clear();
-    } else {
-        places.push_back(moving.GetGameObject().GetTransform().Position());
-        while (static_cast<int>(places.size()) > pointCount)
-            places.pop_front();
+        return;
     }
-    trail.points.assign(places.begin(), places.end());
+    places.push_back(moving.GetGameObject().GetTransform().Position());
+    const auto kept = static_cast<std::size_t>(std::max(pointCount, 0));
+    if (places.size() > kept)
+        places.erase(places.begin(), places.end() - static_cast<std::ptrdiff_t>(kept));
 }
 
 void FlingTrail::VisitFields(FieldVisitor& visitor) {

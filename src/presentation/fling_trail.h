@@ -1,9 +1,8 @@
 // A trail behind the skater while it is flung fast: the line runs through the body's last
 // `pointCount` places, sampled each frame while it moves faster than `minimumSpeed`; slower,
-// the trail is gone.
+// the trail is gone. The line's own list of points holds the places, so that a frame allocates
+// nothing once it has grown.
 #pragma once
-
-#include <deque>
 
 #include "platform/core/vec3.h"
 #include "platform/scene/component.h"
@@ -26,9 +25,6 @@ class FlingTrail : public ComponentOf<FlingTrail> {
 
     void Update() override;
     void VisitFields(FieldVisitor& visitor) override;
-
-  private:
-    std::deque<Vec3> places;
 };
 
 }  // namespace Halbrook::Player::Presentation
