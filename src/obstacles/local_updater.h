@@ -45,9 +45,10 @@ class LocalUpdater : public ProcGen::Elements::ObsBehaviour {
     }
 
   protected:
-    LocalUpdater() = default;
+    // Room for what a zone usually holds, so that an entry does not allocate mid-run.
+    LocalUpdater() { currentlyContained.reserve(4); }
     // A copy starts with nothing inside.
-    LocalUpdater(const LocalUpdater& other) : ObsBehaviour(other) {}
+    LocalUpdater(const LocalUpdater& other) : ObsBehaviour(other) { currentlyContained.reserve(4); }
 
     virtual void PlayerEnters(GameObject& /*player*/) {}
     virtual void PlayerExits(GameObject& /*player*/) {}

@@ -91,6 +91,7 @@ BulletSpace::BulletSpace(const LayerTable& layers, PairRule rule)
     parts_->world.setForceUpdateAllAabbs(false);
     parts_->world.getPairCache()->setOverlapFilterCallback(&parts_->filter);
     parts_->queryObject.setCollisionShape(&parts_->querySphere);
+    parts_->sphereHits.reserve(16);
 }
 
 BulletSpace::~BulletSpace() = default;

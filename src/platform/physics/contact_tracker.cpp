@@ -37,6 +37,15 @@ bool KeyBefore(const Entry& entry, const std::pair<std::uint64_t, std::uint64_t>
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    constexpr std::size_t kBusyStep = 64;
+    touching_.reserve(kBusyStep);
+    now_.reserve(kBusyStep);
+    meetings_.reserve(kBusyStep);
+    points_.reserve(kBusyStep);
+    events_.reserve(kBusyStep);
+}
+
 bool ContactTracker::WasTouching(const Key& key) const {
     const auto found = std::lower_bound(touching_.begin(), touching_.end(), key, KeyBefore<Touch>);
     return found != touching_.end() && found->key == key;

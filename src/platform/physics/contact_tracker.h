@@ -33,6 +33,9 @@ struct ContactEvent {
 
 class ContactTracker {
   public:
+    // Room for the contacts of a busy step from the start, so that a run does not allocate
+    // when its first crowded step comes.
+    ContactTracker();
     // Reads the step that just ran; exits first, then enters, each in key order. The events
     // (and their contacts) stay valid until the next Update.
     const std::vector<ContactEvent>& Update(const BulletSpace& space);

@@ -37,7 +37,13 @@ bool IsEntry(const btCollisionObject& object) {
 }  // namespace
 
 PhysicsRegistry::PhysicsRegistry(BulletSpace& space, ContactTracker& tracker)
-    : space_(space), tracker_(tracker) {}
+    : space_(space), tracker_(tracker) {
+    // Room for the colliders of a few batches, so that pieces entering mid-run do not allocate.
+    constexpr std::size_t kColliders = 512;
+    pendingColliders_.reserve(kColliders);
+    placing_.reserve(kColliders);
+    standalone_.reserve(kColliders);
+}
 
 PhysicsRegistry::~PhysicsRegistry() = default;
 

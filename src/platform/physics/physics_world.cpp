@@ -30,7 +30,9 @@ PhysicsWorld& PhysicsWorld::Of(const Scene& scene) {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->overlapping.reserve(16);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -14,6 +14,10 @@ class Routines {
   public:
     using Handle = int;
 
+    // Room for the routines a busy stretch of course starts, so that the first ones do not
+    // allocate in the middle of a run.
+    Routines() { pending_.reserve(32); }
+
     // Returns 0 (and logs an error) when the owner is not active.
     Handle After(GameObject& owner, float seconds, std::function<void()> action);
     void Cancel(Handle handle);
