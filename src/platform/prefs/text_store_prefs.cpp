@@ -16,27 +16,30 @@ namespace {
 
 constexpr const char* kKeyPrefix = "halbrook.prefs.";
 
-bool KeptAsIs(unsigned char c) {
+// A key's bytes kept as they are; every other is written as %XX.
+bool KeptInKey(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.';
 }
 
-// A text's bytes as the store keeps them: printable ASCII as it is, every other byte and "%"
-// as %XX.
-std::string EscapedText(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
+// A text's: printable ASCII but "%".
+bool KeptInText(unsigned char c) {
+    return c >= ' ' && c <= '~' && c != '%';
+}
+
+// `text` with every byte that `kept` refuses written as %XX, added to `out`.
+void AppendEscaped(std::string& out, const std::string& text, bool (*kept)(unsigned char)) {
+    out.reserve(out.size() + text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= ' ' && byte <= '~' && byte != '%') {
-            escaped += c;
+        if (kept(byte)) {
+            out += c;
         } else {
             char code[4];
             std::snprintf(code, sizeof code, "%%%02X", byte);
-            escaped += code;
+            out += code;
         }
     }
-    return escaped;
 }
 
 std::optional<std::string> UnescapedText(std::string_view escaped) {
@@ -59,8 +62,11 @@ std::optional<std::string> UnescapedText(std::string_view escaped) {
 }
 
 std::string Encode(const std::variant<int, float, std::string>& value) {
-    if (const std::string* kept = std::get_if<std::string>(&value))
-        return "t " + EscapedText(*kept);
+    if (const std::string* kept = std::get_if<std::string>(&value)) {
+        std::string entry = "t ";
+        AppendEscaped(entry, *kept, KeptInText);
+        return entry;
+    }
     char text[24];
     if (const int* integer = std::get_if<int>(&value)) {
         std::snprintf(text, sizeof text, "i %d", *integer);
@@ -97,16 +103,7 @@ std::optional<std::variant<int, float, std::string>> Decode(const std::string& t
 
 std::string TextStorePrefs::StoreKey(const std::string& key) {
     std::string stored = kKeyPrefix;
-    for (const char c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (KeptAsIs(byte)) {
-            stored += c;
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-            stored += escaped;
-        }
-    }
+    AppendEscaped(stored, key, KeptInKey);
     return stored;
 }
 
