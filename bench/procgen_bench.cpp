@@ -41,23 +41,26 @@ class GameplayRun {
     Score::ScoreCalculator& Score() { return *scene_.Injector().wiring->scoreCalculator; }
     float PlayerZ() const { return scene_.PlayerZ(); }
 
-    // Whether any chain laid a batch in this frame.
+    // Whether any chain laid a batch in this frame. The chains' ends are read into lists kept
+    // from frame to frame, so that the frame's allocations are the game's alone.
     bool Frame() {
-        const std::vector<int> before = Ends();
+        ReadEnds(before_);
         scene_.PlayerBody().SetVelocity({0.0f, 0.0f, kRunSpeed});
         scene_.GetEngine().Frame(kFrame);
-        return Ends() != before;
+        ReadEnds(after_);
+        return after_ != before_;
     }
 
   private:
-    std::vector<int> Ends() {
-        std::vector<int> ends;
+    void ReadEnds(std::vector<int>& ends) {
+        ends.clear();
         for (const ProcGen::SpawnerData& chain : Events().spawners)
             ends.push_back(chain.lastZGenerated);
-        return ends;
     }
 
     Bench::GameplayBenchScene scene_{"procgen-bench"};
+    std::vector<int> before_;
+    std::vector<int> after_;
 };
 
 // One batch of one chain at a score, laid out and placed; the copies are handed
