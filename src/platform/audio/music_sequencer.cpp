@@ -99,12 +99,12 @@ int HeldSteps(const std::vector<std::string>& pattern, int step) {
 
 }  // namespace
 
-std::size_t MusicSequencer::Length(const MusicSpec& music, int sampleRate) {
+std::size_t MusicSequencer::Length(const MusicRecipe& music, int sampleRate) {
     const double steps = static_cast<double>(music.bars) * kStepsPerBar;
     return static_cast<std::size_t>(std::lround(steps * 15.0 / music.tempo * sampleRate));
 }
 
-std::vector<std::int16_t> MusicSequencer::Render(const MusicSpec& music, float volume,
+std::vector<std::int16_t> MusicSequencer::Render(const MusicRecipe& music, float volume,
                                                  int sampleRate) {
     LoopMix mix(Length(music, sampleRate), sampleRate);
     const double stepSamples = 15.0 / music.tempo * sampleRate;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/music_spec.h"
+#include "platform/audio/music_recipe.h"
 
 namespace Halbrook {
 
@@ -16,8 +16,8 @@ class MusicSequencer {
     static constexpr int kStepsPerBar = 16;
 
     // The loop's length in samples at `sampleRate`.
-    static std::size_t Length(const MusicSpec& music, int sampleRate);
-    static std::vector<std::int16_t> Render(const MusicSpec& music, float volume, int sampleRate);
+    static std::size_t Length(const MusicRecipe& music, int sampleRate);
+    static std::vector<std::int16_t> Render(const MusicRecipe& music, float volume, int sampleRate);
 };
 
 }  // namespace Halbrook

@@ -13,7 +13,7 @@ const typename Map::mapped_type* FindIn(const Map& map, const std::string& name)
 
 }  // namespace
 
-const SoundSpec* SoundBank::FindSound(const std::string& name) const {
+const SoundRecipe* SoundBank::FindSound(const std::string& name) const {
     return FindIn(sounds, name);
 }
 

@@ -9,17 +9,17 @@
 
 #include "platform/audio/event_action.h"
 #include "platform/audio/parameter_curve.h"
-#include "platform/audio/sound_spec.h"
+#include "platform/audio/sound_recipe.h"
 
 namespace Halbrook {
 
 struct SoundBank {
     std::vector<std::string> buses;
-    std::map<std::string, SoundSpec> sounds;
+    std::map<std::string, SoundRecipe> sounds;
     std::map<std::string, std::vector<EventAction>> events;
     std::map<std::string, std::vector<ParameterCurve>> parameters;
 
-    const SoundSpec* FindSound(const std::string& name) const;
+    const SoundRecipe* FindSound(const std::string& name) const;
     const std::vector<EventAction>* FindEvent(const std::string& name) const;
     const std::vector<ParameterCurve>* FindParameter(const std::string& name) const;
     bool HasBus(const std::string& name) const;

@@ -27,7 +27,7 @@ float Wave(Waveform wave, float phase) {
 
 }  // namespace
 
-std::vector<std::int16_t> ToneSynth::Render(const SoundSpec& sound) {
+std::vector<std::int16_t> ToneSynth::Render(const SoundRecipe& sound) {
     const float rate = static_cast<float>(kSampleRate);
     std::size_t count = static_cast<std::size_t>(std::lround(sound.duration * rate));
     if (sound.loop && sound.wave != Waveform::Noise) {

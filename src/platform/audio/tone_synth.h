@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/sound_spec.h"
+#include "platform/audio/sound_recipe.h"
 
 namespace Halbrook {
 
@@ -15,7 +15,7 @@ class ToneSynth {
     // A one-shot sound: the attack, then a fade to silence at its end. A loop: its pitch held
     // at `from`, cut to whole cycles so that it repeats without a click (a noise loop's end
     // fades into its start).
-    static std::vector<std::int16_t> Render(const SoundSpec& sound);
+    static std::vector<std::int16_t> Render(const SoundRecipe& sound);
 };
 
 }  // namespace Halbrook

@@ -105,7 +105,7 @@ class BankReader {
         if (!sounds || !sounds.IsMap()) Fail(sounds ? sounds : root, "expected a map 'sounds:'");
         for (const auto& entry : sounds) {
             const std::string name = Text(entry.first, "a sound's name");
-            SoundSpec sound = Sound(entry.second, "sound '" + name + "'");
+            SoundRecipe sound = Sound(entry.second, "sound '" + name + "'");
             if (!bank.HasBus(sound.bus))
                 Fail(entry.second, "sound '" + name + "': no bus '" + sound.bus + "'");
             bank.sounds[name] = std::move(sound);
@@ -128,12 +128,12 @@ class BankReader {
     }
 
   private:
-    SoundSpec Sound(const YAML::Node& node, const std::string& owner) const {
+    SoundRecipe Sound(const YAML::Node& node, const std::string& owner) const {
         ExpectKeys(node,
                    {"wave", "from", "to", "duration", "attack", "volume", "notes", "loop", "single",
                     "bus", "positional", "music"},
                    owner);
-        SoundSpec sound;
+        SoundRecipe sound;
         if (const YAML::Node wave = node["wave"])
             sound.wave = static_cast<Waveform>(Choice(wave, kWaveformNames, owner + ": wave"));
         sound.from = Optional(node, "from", owner, sound.from, 20.0f, kHighestPitch);
@@ -159,12 +159,12 @@ class BankReader {
         return sound;
     }
 
-    MusicSpec Music(const YAML::Node& node, const std::string& owner) const {
+    MusicRecipe Music(const YAML::Node& node, const std::string& owner) const {
         ExpectKeys(node,
                    {"tempo", "root", "bars", "chords", "melody", "bass", "drums", "melodyLevel",
                     "bassLevel", "drumLevel"},
                    owner);
-        MusicSpec music;
+        MusicRecipe music;
         music.tempo = Optional(node, "tempo", owner, music.tempo, 30.0f, 300.0f);
         music.root = Optional(node, "root", owner, music.root, 20.0f, 2000.0f);
         music.bars = static_cast<int>(Optional(node, "bars", owner, 16.0f, 1.0f, 256.0f));

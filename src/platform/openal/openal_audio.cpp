@@ -24,7 +24,7 @@ void SetVector(unsigned source, ALenum property, Vec3 v) {
     alSource3f(source, property, v.x, v.y, -v.z);
 }
 
-std::vector<std::int16_t> Synthesize(const SoundSpec& sound) {
+std::vector<std::int16_t> Synthesize(const SoundRecipe& sound) {
     if (sound.music) {
         return MusicSequencer::Render(*sound.music, sound.volume, OpenAlDevice::kSampleRate);
     }
@@ -98,7 +98,7 @@ void OpenAlAudio::Run(const EventAction& action, const GameObject* source) {
         case EventActionKind::Unmute:
             buses_[action.target].muted = action.kind == EventActionKind::Mute;
             for (Voice& voice : voices_) {
-                if (voice.spec != nullptr && voice.spec->bus == action.target)
+                if (voice.recipe != nullptr && voice.recipe->bus == action.target)
                     RefreshGainAndPitch(voice);
             }
             break;
@@ -110,9 +110,9 @@ void OpenAlAudio::Run(const EventAction& action, const GameObject* source) {
 }
 
 void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
-    const SoundSpec& spec = bank_.sounds.at(sound);
-    const GameObject* object = spec.positional ? source : nullptr;
-    if (spec.loop || spec.single) {
+    const SoundRecipe& recipe = bank_.sounds.at(sound);
+    const GameObject* object = recipe.positional ? source : nullptr;
+    if (recipe.loop || recipe.single) {
         // Once per object: posting it again leaves it going.
         for (const Voice& voice : voices_) {
             if (voice.sound == sound && voice.object == object && IsBusy(voice)) return;
@@ -121,12 +121,12 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     Voice& voice = FreeVoice();
     alSourceStop(voice.source);
     voice.sound = sound;
-    voice.spec = &spec;
+    voice.recipe = &recipe;
     voice.object = object;
     voice.heldByBus = false;
     voice.heldInBackground = false;
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(sound)));
-    alSourcei(voice.source, AL_LOOPING, spec.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(voice.source, AL_LOOPING, recipe.loop ? AL_TRUE : AL_FALSE);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, object == nullptr ? AL_TRUE : AL_FALSE);
     if (object == nullptr) {
         alSource3f(voice.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
@@ -135,17 +135,17 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     }
     RefreshGainAndPitch(voice);
     alSourcePlay(voice.source);
-    if (buses_[spec.bus].paused) {
+    if (buses_[recipe.bus].paused) {
         alSourcePause(voice.source);
         voice.heldByBus = true;
     }
 }
 
 void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
-    const SoundSpec& spec = bank_.sounds.at(sound);
+    const SoundRecipe& recipe = bank_.sounds.at(sound);
     for (Voice& voice : voices_) {
         // A sound heard at the listener is one sound wherever it was posted.
-        if (voice.sound == sound && (!spec.positional || voice.object == source)) {
+        if (voice.sound == sound && (!recipe.positional || voice.object == source)) {
             alSourceStop(voice.source);
             voice.heldByBus = voice.heldInBackground = false;
         }
@@ -155,7 +155,8 @@ void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
 void OpenAlAudio::SetBusPaused(const std::string& bus, bool paused) {
     buses_[bus].paused = paused;
     for (Voice& voice : voices_) {
-        if (voice.spec != nullptr && voice.spec->bus == bus) Hold(voice, &Voice::heldByBus, paused);
+        if (voice.recipe != nullptr && voice.recipe->bus == bus)
+            Hold(voice, &Voice::heldByBus, paused);
     }
 }
 
@@ -192,7 +193,7 @@ void OpenAlAudio::SetParameter(const std::string& parameterName, float value) {
 }
 
 void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
-    float gain = buses_[voice.spec->bus].muted ? 0.0f : 1.0f;
+    float gain = buses_[voice.recipe->bus].muted ? 0.0f : 1.0f;
     float pitch = 1.0f;
     for (const auto& [name, value] : parameters_) {
         for (const ParameterCurve& curve : *bank_.FindParameter(name)) {
@@ -214,7 +215,7 @@ void OpenAlAudio::StopAll() {
 }
 
 bool OpenAlAudio::IsBusy(const Voice& voice) const {
-    if (voice.spec == nullptr) return false;
+    if (voice.recipe == nullptr) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_PAUSED;
@@ -228,7 +229,7 @@ OpenAlAudio::Voice& OpenAlAudio::FreeVoice() {
     for (std::size_t tried = 0; tried < voices_.size(); ++tried) {
         Voice& voice = voices_[nextSteal_];
         nextSteal_ = (nextSteal_ + 1) % voices_.size();
-        if (!voice.spec->loop) return voice;
+        if (!voice.recipe->loop) return voice;
     }
     Voice& voice = voices_[nextSteal_];
     nextSteal_ = (nextSteal_ + 1) % voices_.size();
@@ -270,7 +271,7 @@ void OpenAlAudio::FollowListener(const Scene& scene) {
 void OpenAlAudio::FollowObjects(const Scene& scene) {
     followed_.clear();
     for (const Voice& voice : voices_) {
-        if (voice.object != nullptr && voice.spec->loop && IsBusy(voice))
+        if (voice.object != nullptr && voice.recipe->loop && IsBusy(voice))
             followed_.push_back({voice.object, false});
     }
     if (followed_.empty()) return;

@@ -48,7 +48,7 @@ class OpenAlAudio final : public AudioMixer {
     struct Voice {
         unsigned source = 0;
         std::string sound;
-        const SoundSpec* spec = nullptr;
+        const SoundRecipe* recipe = nullptr;
         const GameObject* object = nullptr;
         bool heldByBus = false;
         bool heldInBackground = false;

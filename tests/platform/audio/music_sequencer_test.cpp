@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kRate = 8000;
 
-MusicSpec Song() {
-    MusicSpec music;
+MusicRecipe Song() {
+    MusicRecipe music;
     music.tempo = 120.0f;
     music.root = 220.0f;
     music.bars = 2;
@@ -37,7 +37,7 @@ int LargestStep(const std::vector<std::int16_t>& samples, std::size_t from, std:
 }
 
 TEST(MusicSequencerTest, ALoopLastsItsBarsAndReachesItsVolumeWithoutClipping) {
-    const MusicSpec music = Song();
+    const MusicRecipe music = Song();
     // Two bars of four beats at 120 beats a minute: four seconds.
     EXPECT_EQ(MusicSequencer::Length(music, kRate), 4u * kRate);
     const std::vector<std::int16_t> samples = MusicSequencer::Render(music, 0.5f, kRate);
@@ -63,7 +63,7 @@ TEST(MusicSequencerTest, TheEndLeadsIntoTheStartWithoutAClick) {
 TEST(MusicSequencerTest, TheGamesMusicLastsHalfAMinuteAndLoopsWithoutAClick) {
     const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
     for (const char* name : {"menu_music", "gameplay_music"}) {
-        const SoundSpec& sound = *bank.FindSound(name);
+        const SoundRecipe& sound = *bank.FindSound(name);
         const std::vector<std::int16_t> samples =
             MusicSequencer::Render(*sound.music, sound.volume, kRate);
         EXPECT_GE(samples.size(), 30u * kRate) << name;
@@ -74,10 +74,10 @@ TEST(MusicSequencerTest, TheGamesMusicLastsHalfAMinuteAndLoopsWithoutAClick) {
 }
 
 TEST(MusicSequencerTest, EachPartPlaysItsPattern) {
-    MusicSpec bassOnly = Song();
+    MusicRecipe bassOnly = Song();
     bassOnly.melody.clear();
     bassOnly.drums.clear();
-    MusicSpec silent = bassOnly;
+    MusicRecipe silent = bassOnly;
     silent.bass.clear();
     const std::vector<std::int16_t> bass = MusicSequencer::Render(bassOnly, 0.5f, kRate);
     const std::vector<std::int16_t> none = MusicSequencer::Render(silent, 0.5f, kRate);

@@ -18,7 +18,7 @@ float MeasuredPitch(const std::vector<std::int16_t>& samples, std::size_t from, 
 }
 
 TEST(ToneSynthTest, AToneSweepsFromItsFirstToItsLastPitchAndFadesOut) {
-    SoundSpec sound;
+    SoundRecipe sound;
     sound.wave = Waveform::Sine;
     sound.from = 400.0f;
     sound.to = 1600.0f;
@@ -35,7 +35,7 @@ TEST(ToneSynthTest, AToneSweepsFromItsFirstToItsLastPitchAndFadesOut) {
 }
 
 TEST(ToneSynthTest, NotesPlayOneAfterAnother) {
-    SoundSpec sound;
+    SoundRecipe sound;
     sound.from = sound.to = 440.0f;
     sound.duration = 0.4f;
     sound.notes = {1.0f, 2.0f};
@@ -46,7 +46,7 @@ TEST(ToneSynthTest, NotesPlayOneAfterAnother) {
 }
 
 TEST(ToneSynthTest, ALoopIsWholeCyclesSoItRepeatsWithoutAClick) {
-    SoundSpec sound;
+    SoundRecipe sound;
     sound.wave = Waveform::Square;
     sound.from = 441.0f;
     sound.duration = 0.5f;
@@ -60,7 +60,7 @@ TEST(ToneSynthTest, ALoopIsWholeCyclesSoItRepeatsWithoutAClick) {
 }
 
 TEST(ToneSynthTest, NoiseIsNotSilent) {
-    SoundSpec sound;
+    SoundRecipe sound;
     sound.wave = Waveform::Noise;
     sound.from = 3000.0f;
     sound.to = 300.0f;

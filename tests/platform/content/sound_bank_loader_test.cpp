@@ -38,14 +38,14 @@ TEST(SoundBankLoaderTest, TheGamesBankServesEveryEventAndParameterTheGameUses) {
         paused.insert(action.target);
     EXPECT_EQ(paused, (std::set<std::string>{"music", "effects"}));
     for (const char* music : {"menu_music", "gameplay_music"}) {
-        const SoundSpec* sound = bank.FindSound(music);
+        const SoundRecipe* sound = bank.FindSound(music);
         ASSERT_NE(sound, nullptr) << music;
         ASSERT_TRUE(sound->music.has_value()) << music;
         EXPECT_TRUE(sound->loop);
         EXPECT_EQ(sound->bus, "music");
-        const MusicSpec& spec = *sound->music;
-        EXPECT_GE(spec.bars * 4 * 60.0f / spec.tempo, 30.0f) << music << " lasts 30 s or more";
-        EXPECT_FALSE(spec.melody.empty() || spec.bass.empty() || spec.drums.empty()) << music;
+        const MusicRecipe& recipe = *sound->music;
+        EXPECT_GE(recipe.bars * 4 * 60.0f / recipe.tempo, 30.0f) << music << " lasts 30 s or more";
+        EXPECT_FALSE(recipe.melody.empty() || recipe.bass.empty() || recipe.drums.empty()) << music;
     }
 }
 

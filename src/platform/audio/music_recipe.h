@@ -7,7 +7,7 @@
 
 namespace Halbrook {
 
-struct MusicSpec {
+struct MusicRecipe {
     float tempo = 100.0f;  // beats per minute; a bar is four beats of four steps
     float root = 220.0f;   // Hz of semitone 0
     int bars = 16;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/music_spec.h"
+#include "platform/audio/music_recipe.h"
 
 namespace Halbrook {
 
@@ -15,7 +15,7 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 inline constexpr std::array<const char*, 5> kWaveformNames = {"sine", "square", "triangle", "saw",
                                                               "noise"};
 
-struct SoundSpec {
+struct SoundRecipe {
     Waveform wave = Waveform::Sine;
     float from = 440.0f;  // Hz at the start (noise: the low-pass cutoff)
     float to = 440.0f;    // Hz at the end
@@ -35,7 +35,7 @@ struct SoundSpec {
     // Heard from the place of the object it is posted on; otherwise at the listener.
     bool positional = true;
     // A music loop: the sequencer renders it in place of the tone.
-    std::optional<MusicSpec> music;
+    std::optional<MusicRecipe> music;
 };
 
 }  // namespace Halbrook
