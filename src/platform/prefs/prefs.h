@@ -32,9 +32,9 @@ class IPrefs {
     // than calling these directly. A store without transactions writes each value at once.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
-    // Returns once every write made so far is durable; a store that writes at once has
-    // nothing to wait for.
-    virtual void Flush() {}
+    // Returns once every write made so far is durable, or has failed: false when one could
+    // not be saved (the failure is logged). A store that writes at once has nothing to wait for.
+    virtual bool Flush() { return true; }
 };
 
 }  // namespace Halbrook

@@ -475,9 +475,16 @@ void SqlitePrefs::EndBatch() {
     LogNotedFailures();
 }
 
-void SqlitePrefs::Flush() {
+bool SqlitePrefs::Flush() {
     writer_->Flush();
+    bool saved = !inMemory_;
+    {
+        const std::lock_guard lock(failuresMutex_);
+        saved = saved && !failedSinceFlush_;
+        failedSinceFlush_ = false;
+    }
     LogNotedFailures();
+    return saved;
 }
 
 bool SqlitePrefs::Execute(const char* sql, const std::string& what) {
@@ -488,6 +495,7 @@ bool SqlitePrefs::Execute(const char* sql, const std::string& what) {
 
 void SqlitePrefs::NoteFailure(const std::string& what) {
     const std::lock_guard lock(failuresMutex_);
+    failedSinceFlush_ = true;
     failures_.push_back("Preference store " + path_ + ": cannot " + what + " (" +
                         sqlite3_errmsg(db_) + ")");
 }

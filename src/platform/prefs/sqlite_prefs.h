@@ -65,8 +65,10 @@ class SqlitePrefs final : public IPrefs {
     void DeleteKey(const std::string& key) override;
     void BeginBatch() override;
     void EndBatch() override;
-    // Waits until every write made so far is committed to the file.
-    void Flush() override;
+    // Waits until every write made so far is committed to the file. False when a write since
+    // the last flush failed (a full disk, an I/O error) or the store lives in memory: what
+    // was written is then not safe from a kill, whatever the values read back in this session.
+    bool Flush() override;
 
   private:
     enum class OpenResult { Ready, Unreadable, Failed };
@@ -105,6 +107,8 @@ class SqlitePrefs final : public IPrefs {
     std::string path_;
     std::mutex failuresMutex_;
     std::vector<std::string> failures_;
+    // A write failed since the last Flush (guarded by failuresMutex_, like failures_).
+    bool failedSinceFlush_ = false;
     bool inMemory_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

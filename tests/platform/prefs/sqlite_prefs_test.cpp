@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -150,6 +151,8 @@ TEST_F(SqlitePrefsTest, ABatchBecomesVisibleToOthersOnlyWhenItEnds) {
 
 // A child writes in a loop and reports every write it flushed; it is killed at some moment
 // in the middle of it. Every reported write must be in the file, and the file must be sound.
+// A child whose store could not save (a full disk under a busy machine) reports no write: it
+// stops with the store's error on stderr, so the test fails naming it, not as a lost write.
 TEST_F(SqlitePrefsTest, AKilledWriterLosesNoAcknowledgedWrite) {
     for (int round = 0; round < 3; ++round) {
         const int base = round * 1000000;
@@ -167,7 +170,12 @@ TEST_F(SqlitePrefsTest, AKilledWriterLosesNoAcknowledgedWrite) {
                     prefs.SetInt("pairInt", i);
                     prefs.SetFloat("pairFloat", static_cast<float>(i));
                 }
-                prefs.Flush();
+                if (!prefs.Flush()) {
+                    const std::string error =
+                        Log::Errors().empty() ? "the store is in memory" : Log::Errors().back();
+                    std::fprintf(stderr, "the writer's store did not save: %s\n", error.c_str());
+                    _exit(3);
+                }
                 if (write(acks[1], &i, sizeof i) != sizeof i) _exit(1);
             }
         }
@@ -182,7 +190,9 @@ TEST_F(SqlitePrefsTest, AKilledWriterLosesNoAcknowledgedWrite) {
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer stopped by itself with code " << WEXITSTATUS(status)
+            << " (3: its store did not save, the reason above)";
         for (int value; read(acks[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);)
             last = value;
         close(acks[0]);
@@ -350,6 +360,8 @@ TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedFallsBackToMemoryAndLeavesTheFil
         EXPECT_TRUE(prefs.IsInMemory());
         prefs.SetFloat("flingForceInp", 1.5f);
         EXPECT_EQ(prefs.GetFloat("flingForceInp"), 1.5f);
+        // Readable for the session, but nothing of it is safe on disk.
+        EXPECT_FALSE(prefs.Flush());
     }
     EXPECT_EQ(ReadFile(blocker), "not a directory");
     ASSERT_EQ(Log::Errors().size(), 1u);
@@ -377,17 +389,20 @@ TEST_F(SqlitePrefsTest, AStoreLockedByAnotherProcessIsNotTakenForDamage) {
     EXPECT_EQ(SqlitePrefs(path).GetInt("HB_HIGHSCORE_INT"), 5);
 }
 
-// The writer thread meets the failure; the game's thread logs it, naming the key, and the value
-// stays readable from memory.
+// The writer thread meets the failure; the game's thread logs it, naming the key, the flush says
+// the write was not saved, and the value stays readable from memory.
 TEST_F(SqlitePrefsTest, AWriteTheFileRefusesIsLoggedWithItsKey) {
     SqlitePrefs prefs(path);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     prefs.SetInt("Tutorial_State", 2);
-    prefs.Flush();
+    EXPECT_FALSE(prefs.Flush());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    // Once the file takes writes again, the next flush is a save again.
+    prefs.SetInt("HB_HIGHSCORE_INT", 7);
+    EXPECT_TRUE(prefs.Flush());
 
     ASSERT_EQ(Log::Errors().size(), 1u);
     EXPECT_NE(Log::Errors().front().find("cannot write 'Tutorial_State'"), std::string::npos)
