@@ -138,6 +138,41 @@ TEST(FrameBuilderTest, LinesBecomeQuadsFacingTheCamera) {
     EXPECT_TRUE(frame.overlay.empty());
 }
 
+// A perspective pitched 20 degrees down with 60 degrees up and down: a level line ahead
+// vanishes tan 20 / tan 30 of the way from the middle to the top; a haze that swallows the
+// ground 50 m off brings the sky's edge down to where the ground is lost; looking straight
+// down, or orthographically, there is no horizon on the screen.
+TEST(FrameBuilderTest, TheSkyMeetsTheGroundAtTheHorizonOrWhereTheHazeHidesIt) {
+    constexpr float kDeg = 0.017453292519943295f;
+    SceneRig rig(200, 200);
+    Camera& camera = rig.TopDownCamera();
+    Transform& transform = camera.GetGameObject().GetTransform();
+    transform.SetPosition({0.0f, 10.0f, 0.0f});
+    transform.SetRotation(Quat::Euler(20.0f, 0.0f, 0.0f));
+    camera.orthographic = false;
+    camera.fieldOfView = 60.0f;
+    auto horizon = [&] {
+        rig.Frame();
+        FrameBuilder builder;
+        FrameData frame;
+        builder.Build(rig.TheScene(), frame);
+        return frame.sky.horizonY;
+    };
+    EXPECT_NEAR(horizon(), std::tan(20.0f * kDeg) / std::tan(30.0f * kDeg), 1e-4f);
+
+    camera.fogStart = 10.0f;
+    camera.fogEnd = 50.0f;
+    // The ground point 50 m from the camera: sqrt(50^2 - 10^2) m ahead, 10 m below.
+    const float below = std::atan2(10.0f, std::sqrt(50.0f * 50.0f - 100.0f)) / kDeg;
+    EXPECT_NEAR(horizon(), std::tan((20.0f - below) * kDeg) / std::tan(30.0f * kDeg), 1e-3f);
+
+    transform.SetRotation(Quat::Euler(90.0f, 0.0f, 0.0f));
+    EXPECT_GT(horizon(), 1.0f);
+    transform.SetRotation(Quat::Euler(20.0f, 0.0f, 0.0f));
+    camera.orthographic = true;
+    EXPECT_GT(horizon(), 1.0f);
+}
+
 TEST(FrameBuilderTest, WithoutACameraThereIsNothingToDraw) {
     SceneRig rig;
     rig.Add(Primitive::Box, {}, Vec3::One(), Color{});

@@ -76,7 +76,8 @@ TEST_F(GlRendererTest, ShadowsFollowTheLightsShadowMode) {
         const int shadowed = BrightnessAt(image, *scene.camera, inShadow);
         const int lit = BrightnessAt(image, *scene.camera, inLight);
         if (mode == ShadowMode::None) {
-            EXPECT_NEAR(shadowed, lit, 6);
+            // Only the surfaces' grain (a few percent) tells the two apart.
+            EXPECT_NEAR(shadowed, lit, lit * 0.04);
         } else {
             EXPECT_LT(shadowed, lit * 0.8) << "the pillar casts no shadow";
         }
@@ -130,8 +131,9 @@ TEST_F(GlRendererTest, DrawCallsDoNotGrowWithTheNumberOfPieces) {
     };
     const int few = drawCalls(3);
     EXPECT_EQ(drawCalls(200), few);
-    // Two primitives, each drawn once into the shadow map and once into the picture.
-    EXPECT_EQ(few, 4);
+    // Two primitives, each drawn once into the shadow map and once into the picture, and the
+    // sky behind them.
+    EXPECT_EQ(few, 5);
 }
 
 TEST_F(GlRendererTest, PrimitivesShowTheirColoursWhereTheyStand) {

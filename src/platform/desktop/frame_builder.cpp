@@ -52,11 +52,50 @@ void PushQuad(std::vector<OverlayVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, c
         PushVertex(out, p, color, alpha);
 }
 
+// Where the ground ahead meets the sky on the screen: the vanishing point of the camera's
+// forward direction laid flat, or nearer, where the haze has swallowed the ground. An
+// orthographic view, or one looking straight down or up, has none.
+float HorizonY(const Camera& camera, const Matrix4& viewProjection) {
+    if (camera.orthographic) return SkyData{}.horizonY;
+    const Transform& transform = camera.GetGameObject().GetTransform();
+    const Vec3 forward = transform.Forward();
+    const Vec3 level = Vec3{forward.x, 0.0f, forward.z};
+    if (level.SqrMagnitude() < 1e-8f) return SkyData{}.horizonY;
+    const Vec3 ahead = level.Normalized();
+    // A point has w = 1, a direction (the vanishing point) w = 0.
+    auto clip = [&](Vec3 v, float w, int row) {
+        return viewProjection[row] * v.x + viewProjection[4 + row] * v.y +
+               viewProjection[8 + row] * v.z + viewProjection[12 + row] * w;
+    };
+    const float vanishingW = clip(ahead, 0.0f, 3);
+    if (vanishingW <= 1e-6f) return SkyData{}.horizonY;
+    float horizon = clip(ahead, 0.0f, 1) / vanishingW;
+    const Vec3 eye = transform.Position();
+    const float height = std::fabs(eye.y);
+    if (camera.fogEnd > camera.fogStart && camera.fogEnd > height) {
+        const float reach = std::sqrt(camera.fogEnd * camera.fogEnd - height * height);
+        const Vec3 lost{eye.x + ahead.x * reach, 0.0f, eye.z + ahead.z * reach};
+        const float lostW = clip(lost, 1.0f, 3);
+        if (lostW > 1e-6f) horizon = std::min(horizon, clip(lost, 1.0f, 1) / lostW);
+    }
+    return horizon;
+}
+
+SkyData SkyOf(const Camera& camera, const Matrix4& viewProjection) {
+    SkyData sky;
+    sky.horizonY = HorizonY(camera, viewProjection);
+    sky.cameraPosition = camera.GetGameObject().GetTransform().Position() + camera.viewOffset;
+    sky.fogStart = camera.fogStart;
+    sky.fogEnd = camera.fogEnd;
+    return sky;
+}
+
 }  // namespace
 
 // Which of the camera's view and the shadow map's box a primitive's bounding sphere touches.
 struct FrameBuilder::Culling {
     Matrix4 cameraView;
+    // Orthographic: the view's half extent in metres; perspective: at one metre's depth.
     float halfWidth;
     float halfHeight;
     bool orthographic;
@@ -69,8 +108,11 @@ struct FrameBuilder::Culling {
         const Vec3 p = TransformPoint(cameraView, centre);
         const float depth = -p.z;
         if (depth < nearClip - radius || depth > farClip + radius) return false;
-        if (!orthographic) return true;
-        return std::fabs(p.x) <= halfWidth + radius && std::fabs(p.y) <= halfHeight + radius;
+        // A perspective view widens with depth; the sphere's radius counts at its far side,
+        // which is generous by a little rather than cutting off an edge.
+        const float scale = orthographic ? 1.0f : depth + radius;
+        return std::fabs(p.x) <= halfWidth * scale + radius &&
+               std::fabs(p.y) <= halfHeight * scale + radius;
     }
     bool InShadowBox(Vec3 centre, float radius) const {
         const Vec3 p = TransformPoint(shadow.view, centre);
@@ -95,11 +137,12 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
         batch.shadowOnly = batch.visibleCasters = 0;
     }
     frame.overlay.clear();
-    const Camera* camera = Camera::Main(scene);
+    const Camera* camera = Camera::Drawn(scene);
     frame.hasCamera = camera != nullptr;
     if (camera == nullptr) return;
 
     frame.viewProjection = Multiply(camera->ProjectionMatrix(), camera->ViewMatrix());
+    frame.sky = SkyOf(*camera, frame.viewProjection);
     frame.light = LightData{};
     if (const Light* light = scene.ActiveAndEnabled<Light>().First()) {
         frame.light.direction = light->Direction();
@@ -111,9 +154,11 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
     const InputState& input = scene.GetEngine().GetInput();
     const float aspect = static_cast<float>(std::max(input.screenWidth, 1)) /
                          static_cast<float>(std::max(input.screenHeight, 1));
+    const float halfHeight = camera->orthographic ? camera->OrthographicHalfHeight()
+                                                  : camera->TanHalfVerticalFieldOfView();
     Culling culling{camera->ViewMatrix(),
-                    camera->OrthographicHalfHeight() * aspect,
-                    camera->OrthographicHalfHeight(),
+                    halfHeight * aspect,
+                    halfHeight,
                     camera->orthographic,
                     camera->nearClip,
                     camera->farClip,

@@ -53,9 +53,22 @@ struct LightData {
     Vec2 shadowExtent;         // metres the shadow map spans across and up
 };
 
+// The sky behind the world and the haze the world fades into as it nears the horizon.
+struct SkyData {
+    // Where the horizon crosses the screen, in normalized device y (-1 bottom, 1 top); far
+    // above the top for a view that shows none (an orthographic camera looking down).
+    float horizonY = 10.0f;
+    Vec3 cameraPosition;
+    // Metres from the camera where the haze starts and where it has swallowed everything;
+    // no haze while fogEnd is not beyond fogStart.
+    float fogStart = 0.0f;
+    float fogEnd = 0.0f;
+};
+
 struct FrameData {
     bool hasCamera = false;
     Matrix4 viewProjection{};
+    SkyData sky;
     LightData light;
     std::array<PrimitiveBatch, kPrimitiveNames.size()> batches;
     // Lines first (opaque), then particles (blended), as triangles.

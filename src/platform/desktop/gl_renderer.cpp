@@ -10,8 +10,9 @@
 namespace Halbrook::Desktop {
 namespace {
 
-// The sky behind everything, and the haze the far end of the view fades into.
+// The haze at the horizon, that the far end of the view fades into, and the sky overhead.
 constexpr float kSky[3] = {0.87f, 0.93f, 0.96f};
+constexpr float kZenith[3] = {0.42f, 0.66f, 0.90f};
 // How much of a surface's colour shows in full shadow.
 constexpr float kAmbient = 0.5f;
 constexpr int kShadowMapSize = FrameBuilder::kShadowMapSize;
@@ -27,7 +28,8 @@ const void* Offset(std::size_t bytes) {
 GlRenderer::GlRenderer(ShaderDialect dialect)
     : meshProgram_(std::make_unique<GlProgram>(MeshProgramSource(), dialect)),
       depthProgram_(std::make_unique<GlProgram>(DepthProgramSource(), dialect)),
-      overlayProgram_(std::make_unique<GlProgram>(OverlayProgramSource(), dialect)) {
+      overlayProgram_(std::make_unique<GlProgram>(OverlayProgramSource(), dialect)),
+      skyProgram_(std::make_unique<GlProgram>(SkyProgramSource(), dialect)) {
     glGenBuffers(1, &instanceBuffer_);
     for (std::size_t p = 0; p < meshes_.size(); ++p) {
         const std::vector<MeshVertex> vertices = BuildPrimitiveMesh(static_cast<Primitive>(p));
@@ -50,6 +52,7 @@ GlRenderer::GlRenderer(ShaderDialect dialect)
         }
     }
 
+    glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &overlayVao_);
     glBindVertexArray(overlayVao_);
     glGenBuffers(1, &overlayBuffer_);
@@ -91,6 +94,7 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &mesh.vbo);
     }
     glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &skyVao_);
     glDeleteVertexArrays(1, &overlayVao_);
     glDeleteBuffers(1, &overlayBuffer_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
@@ -118,6 +122,7 @@ RenderStats GlRenderer::Draw(const FrameData& frame, int width, int height, unsi
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);
     }
+    DrawSky(frame, stats);
     DrawMeshes(frame, stats);
     DrawOverlay(frame, stats);
     glBindVertexArray(0);
@@ -180,6 +185,22 @@ void GlRenderer::DrawShadowMap(const FrameData& frame, RenderStats& stats) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void GlRenderer::DrawSky(const FrameData& frame, RenderStats& stats) {
+    // Behind everything: neither tested against nor written to the depth buffer.
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    skyProgram_->Use();
+    glUniform1f(skyProgram_->Uniform("uHorizonY"), frame.sky.horizonY);
+    glUniform3f(skyProgram_->Uniform("uHorizonColor"), kSky[0], kSky[1], kSky[2]);
+    glUniform3f(skyProgram_->Uniform("uZenithColor"), kZenith[0], kZenith[1], kZenith[2]);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void GlRenderer::DrawMeshes(const FrameData& frame, RenderStats& stats) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -196,6 +217,9 @@ void GlRenderer::DrawMeshes(const FrameData& frame, RenderStats& stats) {
                 c.b * intensity);
     glUniform1f(meshProgram_->Uniform("uAmbient"), kAmbient);
     glUniform3f(meshProgram_->Uniform("uFogColor"), kSky[0], kSky[1], kSky[2]);
+    const Vec3 eye = frame.sky.cameraPosition;
+    glUniform3f(meshProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform2f(meshProgram_->Uniform("uFogRange"), frame.sky.fogStart, frame.sky.fogEnd);
     // Off the surface by two texels, past the map's steps; a soft filter's outer taps reach
     // further over a sloping surface, so it lifts the point by its reach too.
     const float softReach = frame.light.shadows == ShadowMode::Soft ? 1.5f * kSoftStep : 0.0f;

@@ -39,6 +39,7 @@ class GlRenderer {
     };
 
     void DrawShadowMap(const FrameData& frame, RenderStats& stats);
+    void DrawSky(const FrameData& frame, RenderStats& stats);
     void DrawMeshes(const FrameData& frame, RenderStats& stats);
     void DrawOverlay(const FrameData& frame, RenderStats& stats);
     void UploadInstances(const FrameData& frame);
@@ -48,9 +49,11 @@ class GlRenderer {
     std::unique_ptr<GlProgram> meshProgram_;
     std::unique_ptr<GlProgram> depthProgram_;
     std::unique_ptr<GlProgram> overlayProgram_;
+    std::unique_ptr<GlProgram> skyProgram_;
     std::array<Mesh, kPrimitiveNames.size()> meshes_;
     std::array<std::size_t, kPrimitiveNames.size()> batchOffsets_{};
     unsigned instanceBuffer_ = 0;
+    unsigned skyVao_ = 0;  // empty: the sky's triangle comes from the vertex index
     unsigned overlayVao_ = 0;
     unsigned overlayBuffer_ = 0;
     unsigned shadowTexture_ = 0;

@@ -27,7 +27,6 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLightPosition;
 out vec3 vWorld;
-out float vScreenY;
 
 void main() {
     vec3 world = iPosition + Rotate(iRotation, aPosition * iScale);
@@ -38,7 +37,6 @@ void main() {
     vLightPosition = uLightViewProjection * vec4(world + offset, 1.0);
     vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
-    vScreenY = gl_Position.y / gl_Position.w;
 }
 )";
 
@@ -47,8 +45,9 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLightPosition;
 in vec3 vWorld;
-in float vScreenY;
 uniform vec3 uFogColor;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform float uAmbient;
@@ -74,14 +73,21 @@ float Lit() {
     return sum / 9.0;
 }
 
+// A value from 0 to 1 that looks random for each cell of a grid.
+float Hash(vec2 cell) {
+    return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453);
+}
+
 // The surfaces' texture, from the world position so that it stays on the surface: bands two
-// metres long across faces that look up (the course seems to run under the skater), and fine
-// courses of brick or plank up the sides.
+// metres long across faces that look up (the course seems to run under the skater), fine
+// courses of brick or plank up the sides, and a grain of 12 cm flecks over everything.
 float Surface(vec3 n) {
     float up = step(0.7, n.y);
     float bands = step(0.5, fract(vWorld.z * 0.25)) - 0.5;
     float courses = step(0.85, fract(vWorld.y * 3.0));
-    return 1.0 + bands * 0.06 * up - courses * 0.08 * (1.0 - up);
+    vec2 across = up > 0.5 ? vWorld.xz : vec2(vWorld.x + vWorld.z, vWorld.y);
+    float grain = Hash(floor(across * 8.0)) - 0.5;
+    return 1.0 + bands * 0.06 * up - courses * 0.08 * (1.0 - up) + grain * 0.05;
 }
 
 void main() {
@@ -90,8 +96,10 @@ void main() {
     if (uShadowMode != 0 && diffuse > 0.0) diffuse *= Lit();
     vec3 light = vec3(uAmbient) + uLightColor * diffuse * (1.0 - uAmbient);
     vec3 lit = vColor.rgb * light * Surface(n);
-    // The far end of the view fades into a haze, as the course runs off to the horizon.
-    float haze = smoothstep(0.25, 1.0, vScreenY) * 0.5;
+    // Far off, the world fades into the haze at the horizon.
+    float haze = uFogRange.y > uFogRange.x
+                     ? smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition))
+                     : 0.0;
     fragColor = vec4(mix(lit, uFogColor, haze), 1.0);
 }
 )";
@@ -130,6 +138,31 @@ void main() {
 }
 )";
 
+// One triangle over the whole screen, its colour by height: the haze at and below the horizon,
+// a deeper blue towards the top.
+constexpr const char* kSkyVertex = R"(
+out float vScreenY;
+
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vScreenY = corner.y;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in float vScreenY;
+uniform float uHorizonY;
+uniform vec3 uHorizonColor;
+uniform vec3 uZenithColor;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    float above = clamp((vScreenY - uHorizonY) / 0.8, 0.0, 1.0);
+    fragColor = vec4(mix(uHorizonColor, uZenithColor, above * (2.0 - above)), 1.0);
+}
+)";
+
 }  // namespace
 
 const ShaderProgramSource& MeshProgramSource() {
@@ -147,8 +180,14 @@ const ShaderProgramSource& OverlayProgramSource() {
     return source;
 }
 
-std::array<const ShaderProgramSource*, 3> AllProgramSources() {
-    return {&MeshProgramSource(), &DepthProgramSource(), &OverlayProgramSource()};
+const ShaderProgramSource& SkyProgramSource() {
+    static const ShaderProgramSource source{"sky", kSkyVertex, kSkyFragment};
+    return source;
+}
+
+std::array<const ShaderProgramSource*, 4> AllProgramSources() {
+    return {&MeshProgramSource(), &DepthProgramSource(), &OverlayProgramSource(),
+            &SkyProgramSource()};
 }
 
 std::string PrepareShader(std::string_view body, ShaderDialect dialect) {

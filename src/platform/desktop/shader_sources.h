@@ -16,12 +16,13 @@ struct ShaderProgramSource {
     const char* fragment;
 };
 
-// The mesh pass (instanced, lit, shadowed), the shadow-map pass, and the overlay of lines and
-// particles.
+// The mesh pass (instanced, lit, shadowed), the shadow-map pass, the overlay of lines and
+// particles, and the sky behind everything.
 const ShaderProgramSource& MeshProgramSource();
 const ShaderProgramSource& DepthProgramSource();
 const ShaderProgramSource& OverlayProgramSource();
-std::array<const ShaderProgramSource*, 3> AllProgramSources();
+const ShaderProgramSource& SkyProgramSource();
+std::array<const ShaderProgramSource*, 4> AllProgramSources();
 
 // A stage's body behind the version line and precision statements of `dialect`.
 std::string PrepareShader(std::string_view body, ShaderDialect dialect);

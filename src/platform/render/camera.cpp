@@ -41,7 +41,7 @@ ViewFrame FrameOf(const Camera& camera) {
 // Half the view's height in metres at `depth`.
 float HalfHeightAt(const Camera& camera, float depth) {
     if (camera.orthographic) return camera.OrthographicHalfHeight();
-    return depth * std::tan(camera.fieldOfView * 0.5f * kDegToRad);
+    return depth * camera.TanHalfVerticalFieldOfView();
 }
 
 }  // namespace
@@ -70,6 +70,13 @@ Vec3 Camera::WorldToScreenPoint(Vec3 worldPoint) const {
 
 float Camera::OrthographicHalfHeight() const {
     return std::max(orthographicSize, minimumHalfWidth / FrameOf(*this).Aspect());
+}
+
+float Camera::TanHalfVerticalFieldOfView() const {
+    const float vertical = std::tan(fieldOfView * 0.5f * kDegToRad);
+    if (!(minimumHorizontalFieldOfView > 0.0f)) return vertical;
+    const float horizontal = std::tan(minimumHorizontalFieldOfView * 0.5f * kDegToRad);
+    return std::max(vertical, horizontal / FrameOf(*this).Aspect());
 }
 
 Camera::Matrix4 Camera::ViewMatrix() const {
@@ -106,7 +113,7 @@ Camera::Matrix4 Camera::ProjectionMatrix() const {
         m[14] = -(farClip + nearClip) / depthRange;
         m[15] = 1.0f;
     } else {
-        const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
+        const float tanHalf = TanHalfVerticalFieldOfView();
         m[0] = 1.0f / (tanHalf * aspect);
         m[5] = 1.0f / tanHalf;
         m[10] = -(farClip + nearClip) / depthRange;
@@ -116,12 +123,25 @@ Camera::Matrix4 Camera::ProjectionMatrix() const {
     return m;
 }
 
-Camera* Camera::Main(const Scene& scene) {
+namespace {
+
+Camera* FirstTagged(const Scene& scene, const char* tag) {
     for (Camera* camera : scene.ActiveAndEnabled<Camera>()) {
         const GameObject& object = camera->GetGameObject();
-        if (object.ActiveInHierarchy() && object.CompareTag("MainCamera")) return camera;
+        if (object.ActiveInHierarchy() && object.CompareTag(tag)) return camera;
     }
     return nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::Main(const Scene& scene) {
+    return FirstTagged(scene, "MainCamera");
+}
+
+Camera* Camera::Drawn(const Scene& scene) {
+    Camera* view = FirstTagged(scene, "ViewCamera");
+    return view != nullptr ? view : Main(scene);
 }
 
 void Camera::Awake() {
@@ -134,6 +154,14 @@ void Camera::Awake() {
         Log::Error(where + "fieldOfView must be between 0 and 180 degrees, is " +
                    std::to_string(fieldOfView));
     }
+    if (!orthographic &&
+        !(minimumHorizontalFieldOfView >= 0.0f && minimumHorizontalFieldOfView < 180.0f)) {
+        Log::Error(where + "minimumHorizontalFieldOfView must be from 0 to below 180 degrees, is " +
+                   std::to_string(minimumHorizontalFieldOfView));
+    }
+    if (fogEnd > fogStart && fogStart < 0.0f) {
+        Log::Error(where + "fogStart must not be below 0, is " + std::to_string(fogStart));
+    }
     if (!(nearClip < farClip) || (!orthographic && !(nearClip > 0.0f))) {
         Log::Error(where + "clip planes must satisfy 0 < nearClip < farClip, are " +
                    std::to_string(nearClip) + " and " + std::to_string(farClip));
@@ -145,8 +173,11 @@ void Camera::VisitFields(FieldVisitor& visitor) {
     visitor.Field("orthographicSize", orthographicSize);
     visitor.Field("minimumHalfWidth", minimumHalfWidth);
     visitor.Field("fieldOfView", fieldOfView);
+    visitor.Field("minimumHorizontalFieldOfView", minimumHorizontalFieldOfView);
     visitor.Field("nearClip", nearClip);
     visitor.Field("farClip", farClip);
+    visitor.Field("fogStart", fogStart);
+    visitor.Field("fogEnd", fogEnd);
 }
 
 }  // namespace Halbrook

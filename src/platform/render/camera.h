@@ -23,8 +23,15 @@ class Camera : public ComponentOf<Camera> {
     // (the height grows instead); 0 for none.
     float minimumHalfWidth = 0.0f;
     float fieldOfView = 60.0f;  // vertical, degrees
+    // Perspective: degrees the view keeps across however narrow the screen (the vertical field
+    // of view grows instead); 0 for none.
+    float minimumHorizontalFieldOfView = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
+    // Metres from the camera where what is drawn starts to fade into the sky's haze, and where
+    // it has gone into it; no haze while fogEnd is not beyond fogStart.
+    float fogStart = 0.0f;
+    float fogEnd = 0.0f;
     // World metres the drawn view stands off the camera's place (a shake). Only what is drawn
     // moves: screen points still map through the camera's own place, so a shake never bends
     // a touch.
@@ -41,6 +48,9 @@ class Camera : public ComponentOf<Camera> {
     // Orthographic: half the view's height in metres on this frame's screen, orthographicSize
     // or more on a screen too narrow for minimumHalfWidth.
     float OrthographicHalfHeight() const;
+    // Perspective: the tangent of half the vertical field of view on this frame's screen, wider
+    // than fieldOfView on a screen too narrow for minimumHorizontalFieldOfView.
+    float TanHalfVerticalFieldOfView() const;
 
     // World to view space as drawn (viewOffset included): x right, y up, looking down -z (the view
     // is mirrored in z, so the renderer must flip its front-face winding).
@@ -51,6 +61,10 @@ class Camera : public ComponentOf<Camera> {
     // The first enabled Camera (in creation order of the cameras) on an active live object
     // tagged "MainCamera", or nullptr.
     static Camera* Main(const Scene& scene);
+    // The camera the picture is drawn through: the first enabled Camera on an active live object
+    // tagged "ViewCamera", else the main camera. The game maps touches through the main camera;
+    // a view camera (a perspective that shows the horizon, say) changes only what is drawn.
+    static Camera* Drawn(const Scene& scene);
 
     // A projection that cannot map anything is named in the error log.
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -103,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraNarrowTest,
                                            NarrowCase{"Landscape", 1920, 1080, 5.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A perspective keeping 40 degrees across: 9:16 at 60 degrees up shows 36 degrees across, so
+// it grows taller (as 9:21 does, more); landscape already shows more and is left as it is.
+TEST_P(CameraNarrowTest, ANarrowScreenKeepsTheMinimumAngleAcrossInAPerspective) {
+    engine.GetInput().screenWidth = GetParam().width;
+    engine.GetInput().screenHeight = GetParam().height;
+    Camera& camera = CourseCamera(false);
+    camera.minimumHorizontalFieldOfView = 40.0f;
+    const float aspect = static_cast<float>(GetParam().width) / GetParam().height;
+    const float tanHalfAcross = std::max(std::tan(30.0f * kDeg) * aspect, std::tan(20.0f * kDeg));
+    EXPECT_FLOAT_EQ(camera.TanHalfVerticalFieldOfView(), tanHalfAcross / aspect);
+    const float depth = 10.0f;
+    ExpectNear(camera.ScreenToWorldPoint(
+                   {static_cast<float>(GetParam().width), GetParam().height * 0.5f, depth}),
+               position + forward * depth + Vec3{depth * tanHalfAcross, 0, 0}, 1e-3f);
+    EXPECT_FLOAT_EQ(camera.ProjectionMatrix()[0], 1.0f / tanHalfAcross);
+}
+
 TEST_F(CameraTest, PerspectiveMapsEveryScreenPointAtDepthZeroToTheCameraPosition) {
     const Camera& camera = CourseCamera(false);
     for (const Vec3 screen :
@@ -188,6 +206,24 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
     EXPECT_EQ(Camera::Main(scene()), expected) << "back in its place in creation order";
     hidden.SetActive(true);
     EXPECT_EQ(Camera::Main(scene()), hidden.GetComponent<Camera>());
+}
+
+TEST_F(CameraTest, TheDrawnCameraIsTheViewCameraWhenThereIsOneElseTheMainOne) {
+    EXPECT_EQ(Camera::Drawn(scene()), nullptr);
+    GameObject& main = scene().CreateObject("Main");
+    main.SetTag("MainCamera");
+    Camera* mainCamera = main.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Drawn(scene()), mainCamera);
+    GameObject& view = scene().CreateObject("View", &main);
+    view.SetTag("ViewCamera");
+    Camera* viewCamera = view.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Drawn(scene()), viewCamera);
+    EXPECT_EQ(Camera::Main(scene()), mainCamera) << "touches still map through the main camera";
+    viewCamera->SetEnabled(false);
+    EXPECT_EQ(Camera::Drawn(scene()), mainCamera);
+    viewCamera->SetEnabled(true);
+    main.SetActive(false);
+    EXPECT_EQ(Camera::Drawn(scene()), nullptr) << "a view under an inactive parent draws nothing";
 }
 
 TEST_F(CameraTest, AProjectionThatMapsNothingIsNamedInTheLog) {
