@@ -25,6 +25,7 @@
 #include "platform/content/platform_components.h"
 #include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
+#include "player/course_bounds.h"
 #include "player/dynamic_move_data.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
@@ -88,6 +89,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<CannonBehaviour>();
     registry.Register<BulletBehaviour>();
     registry.Register<RoboticArmBehaviour>();
+    registry.Register<Player::CourseBounds>();
     registry.Register<Player::Presentation::CamBehaviour>();
     registry.Register<Player::Presentation::AnimationManager>();
     registry.Register<Player::Presentation::Particles>();
