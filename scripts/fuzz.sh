@@ -16,7 +16,7 @@ cmake --build "$build" --parallel "$(nproc)" --target halbrook_fuzz
 
 # Each target and where its seeds come from.
 declare -A seeds=(
-    [replay_fuzz]="$root/content/replays"
+    [replay_fuzz]="$root/content/replays $root/fuzz/seeds/replay"
     [grid_matrix_fuzz]="$root/content/grids"
     [content_fuzz]="$root/content/scenes $root/content/pieces $root/content/templates"
     [remote_settings_fuzz]="$root/content/remote_settings.txt"

@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,12 +25,13 @@ SoundBank GameSounds() {
     return SoundBankLoader::Load(std::string(HALBROOK_CONTENT_DIR) + "/sound_bank.yaml");
 }
 
-// A hidden window: the display sends it no focus events of its own, so the test's are the only
-// ones.
-std::unique_ptr<DesktopFrontEnd> OpenFrontEnd(const std::string& screenshotPath = {}) {
+// A hidden window, unless `shown`: the display sends it no focus events of its own, so the
+// test's are the only ones.
+std::unique_ptr<DesktopFrontEnd> OpenFrontEnd(const std::string& screenshotPath = {},
+                                              bool shown = false) {
     XvfbServer::Shared().UseInThisProcess();
     DesktopSettings settings;
-    settings.window.hidden = true;
+    settings.window.hidden = !shown;
     settings.window.width = 270;
     settings.window.height = 480;
     settings.screenshotPath = screenshotPath;
@@ -79,6 +82,61 @@ TEST(DesktopFrontEndTest, TheBackgroundPausesTheGameUntilItComesBackAndClosingEn
     EXPECT_EQ(PollAfter(*frontEnd, quit), State::Closed);
 }
 
+SDL_Event KeyDown(SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = scancode;
+    return event;
+}
+
+// The front end's window: the one whose GL context it made current.
+SDL_Window* Window() {
+    return SDL_GL_GetCurrentWindow();
+}
+
+ScreenSize ScreenOfShape(int width, int height) {
+    return {static_cast<int>(std::lround(1920.0 * width / height)), 1920};
+}
+
+// F11 on a display without a window manager (the test's): SDL reports the display's size for a
+// window that keeps its own, and went on reporting it after F11 again; the game then drew a
+// display-sized picture into the window, which showed a corner of it.
+TEST(DesktopFrontEndTest, TheScreenFollowsTheWindowThroughFullscreenAndBackAndResizes) {
+    HALBROOK_REQUIRE_XVFB();
+    const auto frontEnd = OpenFrontEnd({}, true);
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        ScreenSize screen;
+    };
+    const std::vector<Step> steps = {
+        {"F11", [&] { PollAfter(*frontEnd, KeyDown(SDL_SCANCODE_F11)); },
+         ScreenOfShape(display.w, display.h)},
+        {"F11 again", [&] { PollAfter(*frontEnd, KeyDown(SDL_SCANCODE_F11)); },
+         ScreenOfShape(270, 480)},
+        {"a landscape window", [&] { SDL_SetWindowSize(Window(), 480, 270); },
+         ScreenOfShape(480, 270)},
+        {"F11 from it", [&] { PollAfter(*frontEnd, KeyDown(SDL_SCANCODE_F11)); },
+         ScreenOfShape(display.w, display.h)},
+        {"and back", [&] { PollAfter(*frontEnd, KeyDown(SDL_SCANCODE_F11)); },
+         ScreenOfShape(480, 270)},
+    };
+    EXPECT_EQ(frontEnd->Screen().width, 1080);
+    for (const Step& step : steps) {
+        step.act();
+        const ScreenSize screen = frontEnd->Screen();
+        EXPECT_EQ(screen.width, step.screen.width) << step.what;
+        EXPECT_EQ(screen.height, step.screen.height) << step.what;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(Window(), &width, &height);
+    EXPECT_EQ(width, 480);
+    EXPECT_EQ(height, 270);
+}
+
 class DesktopScreenshotTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -114,6 +172,18 @@ TEST_F(DesktopScreenshotTest, SavesItsFrameAtTheWindowsSizeAndIsDoneThen) {
     const RgbaImage image = PngFile::Read(shot.string());
     EXPECT_EQ(image.width, 270);
     EXPECT_EQ(image.height, 480);
+}
+
+TEST_F(DesktopScreenshotTest, APictureTakenAfterAResizeHasTheNewSize) {
+    const fs::path shot = dir_ / "resized.png";
+    const auto frontEnd = OpenFrontEnd(shot.string());
+    SDL_SetWindowSize(Window(), 480, 270);
+    frontEnd->Poll();
+    EXPECT_EQ(frontEnd->Screen().width, ScreenOfShape(480, 270).width);
+    EXPECT_EQ(PresentUntilDone(*frontEnd), 2);
+    const RgbaImage image = PngFile::Read(shot.string());
+    EXPECT_EQ(image.width, 480);
+    EXPECT_EQ(image.height, 270);
 }
 
 TEST_F(DesktopScreenshotTest, AScreenshotThatCannotBeSavedFailsTheRun) {

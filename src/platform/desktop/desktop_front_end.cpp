@@ -151,14 +151,17 @@ void DesktopFrontEnd::SceneLoaded(Scene&) {
 
 void DesktopFrontEnd::Draw(Scene& scene) {
     if (speakers_) speakers_->Follow(scene, 0.0f);
-    if (offscreen_) {
-        view_.Draw(scene, offscreen_->Framebuffer(), offscreen_->Width(), offscreen_->Height());
-        return;
-    }
     int width = 0;
     int height = 0;
     window_.DrawableSize(width, height);
-    view_.Draw(scene, 0, width, height);
+    if (!offscreen_) {
+        view_.Draw(scene, 0, width, height);
+        return;
+    }
+    // The picture saved has the window's size of the moment, as the game's screen has.
+    if (offscreen_->Width() != width || offscreen_->Height() != height)
+        offscreen_ = std::make_unique<OffscreenTarget>(width, height);
+    view_.Draw(scene, offscreen_->Framebuffer(), width, height);
 }
 
 bool DesktopFrontEnd::Present(int64_t framesPlayed) {

@@ -31,12 +31,19 @@ class SdlWindow {
     // Window points (what mouse events use) and drawable pixels (more on a high-DPI screen).
     void WindowSize(int& width, int& height) const;
     void DrawableSize(int& width, int& height) const;
+    // Fills the display (the desktop's own mode), or goes back to the window as it was. On a
+    // display without a window manager SDL reports the display's size for a window that keeps
+    // its own, and keeps reporting it after leaving: leaving asks for the window's old size
+    // again, so what the game draws and the window it shows in agree once more.
     void ToggleFullscreen();
     void Swap();
 
   private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // The window's size in points before it went fullscreen.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace Halbrook::Desktop

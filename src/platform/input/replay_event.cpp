@@ -12,6 +12,8 @@ namespace {
 constexpr std::array<const char*, 5> kTouchPhaseNames = {"began", "moved", "stationary", "ended",
                                                          "cancelled"};
 constexpr std::array<const char*, 3> kMouseActionNames = {"down", "held", "up"};
+// Indexed by whether the device is a touch screen.
+constexpr std::array<const char*, 2> kDeviceNames = {"desktop", "touch"};
 
 bool SameBits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
@@ -56,9 +58,12 @@ bool ReplayEvent::operator==(const ReplayEvent& other) const {
         case ReplayEventKind::Text:
             return objectName == other.objectName && text == other.text;
         case ReplayEventKind::Back:
+        case ReplayEventKind::Focus:
             return true;
         case ReplayEventKind::Time:
             return SameBits(seconds, other.seconds);
+        case ReplayEventKind::Device:
+            return touchScreen == other.touchScreen;
     }
     return false;
 }
@@ -77,6 +82,16 @@ const char* MouseActionName(MouseAction action) {
 
 std::optional<MouseAction> ParseMouseAction(std::string_view name) {
     return FindName<MouseAction>(kMouseActionNames, name);
+}
+
+const char* DeviceName(bool touchScreen) {
+    return kDeviceNames[touchScreen ? 1 : 0];
+}
+
+std::optional<bool> ParseDevice(std::string_view name) {
+    const std::optional<int> index = FindName<int>(kDeviceNames, name);
+    if (!index) return std::nullopt;
+    return *index == 1;
 }
 
 std::string FormatReplayEvent(const ReplayEvent& event) {
@@ -115,6 +130,13 @@ std::string FormatReplayEvent(const ReplayEvent& event) {
         case ReplayEventKind::Time:
             line += " time";
             AppendNumber(line, event.seconds);
+            break;
+        case ReplayEventKind::Focus:
+            line += " focus lost";
+            break;
+        case ReplayEventKind::Device:
+            line += " device ";
+            line += DeviceName(event.touchScreen);
             break;
     }
     return line;

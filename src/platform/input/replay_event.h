@@ -6,12 +6,20 @@
 //     <frame> click <object-name>
 //     <frame> text <field-name> <text>
 //     <frame> back
+//     <frame> focus lost
+//     <frame> device <touch|desktop>
 //     <frame> time <seconds>
 //
 // A text event focuses the input field on the object named (a name without blanks), selecting
 // its whole text, and types the text over it, as if typed on the device's keyboard; the edit
 // ends as Enter ends it. The text is the rest of the line after the one blank that follows the
 // name, blanks inside it kept; it may be empty, and holds no '#' or line break.
+//
+// A focus loss is the application going to the background (the window losing the focus); the
+// game hears of it in the first frame that runs after it, as no frame runs in the background,
+// so the loss is all a replay needs to say. A device is the one the player is on from that
+// frame until the next device: a touch screen, or a desktop's keys and mouse (before the first
+// device line, the desktop). The tutorial's prompts name the controls of the device.
 //
 // A time is how long the frame lasted in the recorded session (the front end's clock); it
 // holds for the frames after it until the next time. A replay plays each frame for the time in
@@ -34,7 +42,7 @@
 
 namespace Halbrook {
 
-enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text, Time };
+enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text, Time, Focus, Device };
 enum class MouseAction { Down, Held, Up };
 
 struct ReplayEvent {
@@ -47,6 +55,7 @@ struct ReplayEvent {
     std::string objectName;                       // click, text
     std::string text;                             // text
     float seconds = 0.0f;                         // time
+    bool touchScreen = false;                     // device: touch (else desktop)
 
     // Equal when frame, kind and the fields of that kind match, numbers bit for bit.
     bool operator==(const ReplayEvent& other) const;
@@ -56,6 +65,9 @@ const char* TouchPhaseName(TouchPhase phase);
 std::optional<TouchPhase> ParseTouchPhase(std::string_view name);
 const char* MouseActionName(MouseAction action);
 std::optional<MouseAction> ParseMouseAction(std::string_view name);
+// "touch" for a touch screen, "desktop" for keys and mouse.
+const char* DeviceName(bool touchScreen);
+std::optional<bool> ParseDevice(std::string_view name);
 
 // The event's line, without the line break.
 std::string FormatReplayEvent(const ReplayEvent& event);

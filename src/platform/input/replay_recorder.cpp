@@ -69,6 +69,12 @@ void ReplayRecorder::Record(int64_t frame, const InputState& state, float frameS
         // Even when it could not be written, so a bad reading is reported once, not per frame.
         tilt_ = state.acceleration;
     }
+    if (state.touchScreen != touchScreen_) {
+        ReplayEvent device = Started(frame, ReplayEventKind::Device);
+        device.touchScreen = state.touchScreen;
+        wrote = Write(device) || wrote;
+        touchScreen_ = state.touchScreen;
+    }
     for (const Touch& touch : state.touches) {
         ReplayEvent event = Started(frame, ReplayEventKind::Touch);
         event.touchPhase = touch.phase;
@@ -97,6 +103,7 @@ void ReplayRecorder::Record(int64_t frame, const InputState& state, float frameS
         wrote = Write(event) || wrote;
     }
     if (state.backPressed) wrote = Write(Started(frame, ReplayEventKind::Back)) || wrote;
+    if (state.focusLost) wrote = Write(Started(frame, ReplayEventKind::Focus)) || wrote;
     if (wrote) out_.flush();
 }
 

@@ -1,9 +1,10 @@
 // Writes a session's input as a replay script (format in replay_event.h), one frame at a
 // time, so that replaying the file fills every frame's state as it was and plays each frame for
-// the time it lasted. Only frames with something to say get lines; the frame time and the tilt
-// are written when they differ, bit for bit, from the ones in force (no time and zero tilt
-// before the first). Within a frame the lines come in a fixed order: time, tilt, touches in
-// list order, mouse down, held, up, clicks, text, back. The stream is flushed after each
+// the time it lasted. Only frames with something to say get lines; the frame time, the tilt and
+// the device are written when they differ (numbers bit for bit) from the ones in force (no
+// time, zero tilt and the desktop before the first). Within a frame the lines come in a fixed
+// order: time, tilt, device, touches in list order, mouse down, held, up, clicks, text, back,
+// focus lost. The stream is flushed after each
 // frame that wrote lines, so a session that crashes leaves its replay up to the last frame.
 //
 // An event the format cannot carry (a non-finite number, an object name that is empty, has
@@ -36,6 +37,7 @@ class ReplayRecorder {
     std::ostream& out_;
     int64_t lastFrame_ = -1;
     Vec3 tilt_;
+    bool touchScreen_ = false;
     std::optional<float> seconds_;
 };
 

@@ -46,6 +46,8 @@ struct FrameSoFar {
     bool tilt = false;
     bool back = false;
     bool time = false;
+    bool focusLost = false;
+    bool device = false;
     bool mouseActions[3] = {false, false, false};
     bool hasMouse = false;
     Vec2 mousePosition;
@@ -109,6 +111,10 @@ class LineReader {
             if (soFar.back) Refuse("back is given twice for frame " + FrameText(event));
             soFar.back = true;
             event.kind = ReplayEventKind::Back;
+        } else if (name == "focus") {
+            ReadFocus(event, soFar);
+        } else if (name == "device") {
+            ReadDevice(event, soFar);
         } else {
             Refuse("unknown event " + Quoted(name));
         }
@@ -192,6 +198,28 @@ class LineReader {
         event.kind = ReplayEventKind::Tilt;
         event.acceleration = tokens_.size() == 3 ? Vec3(Number(2), 0.0f, 0.0f)
                                                  : Vec3(Number(2), Number(3), Number(4));
+    }
+
+    void ReadFocus(ReplayEvent& event, FrameSoFar& soFar) const {
+        ExpectArguments(1, "focus takes what became of it: focus lost");
+        if (tokens_[2].text != "lost") {
+            Refuse("unknown focus change " + Quoted(tokens_[2].text) +
+                   " (only lost: the game hears of the focus going, not of it coming back)");
+        }
+        if (soFar.focusLost) Refuse("focus lost is given twice for frame " + FrameText(event));
+        soFar.focusLost = true;
+        event.kind = ReplayEventKind::Focus;
+    }
+
+    void ReadDevice(ReplayEvent& event, FrameSoFar& soFar) const {
+        ExpectArguments(1, "device takes the device in use: device <touch|desktop>");
+        const auto touchScreen = ParseDevice(tokens_[2].text);
+        if (!touchScreen)
+            Refuse("unknown device " + Quoted(tokens_[2].text) + " (touch or desktop)");
+        if (soFar.device) Refuse("device is given twice for frame " + FrameText(event));
+        soFar.device = true;
+        event.kind = ReplayEventKind::Device;
+        event.touchScreen = *touchScreen;
     }
 
     const std::string& sourceName_;

@@ -7,8 +7,8 @@
 // file and line. That covers unknown events, phases and actions, wrong argument counts,
 // numbers that do not parse fully or are not finite, negative frame times, negative,
 // decreasing or far-off frames (beyond kLastPlayableFrame), and a frame that says two
-// different things: a second tilt, time or back, the same mouse action twice, or mouse events
-// at different positions (a frame has one mouse position).
+// different things: a second tilt, time, back, focus loss or device, the same mouse action
+// twice, or mouse events at different positions (a frame has one mouse position).
 #pragma once
 
 #include <cstdint>

@@ -21,6 +21,8 @@ ReplaySource::ReplaySource(ReplayScript script) : script_(std::move(script)) {
     for (const ReplayEvent& event : script_.Events()) {
         if (event.kind == ReplayEventKind::Tilt)
             tilts_.emplace_back(event.frame, event.acceleration);
+        if (event.kind == ReplayEventKind::Device)
+            devices_.emplace_back(event.frame, event.touchScreen);
         if (event.kind == ReplayEventKind::Time) times_.emplace_back(event.frame, event.seconds);
     }
 }
@@ -51,14 +53,20 @@ void ReplaySource::Fill(int64_t frame, InputState& state) {
             case ReplayEventKind::Text:
                 state.textEntries.push_back({event->objectName, event->text});
                 break;
+            case ReplayEventKind::Focus:
+                state.focusLost = true;
+                break;
             case ReplayEventKind::Tilt:
-                break;  // below: a tilt holds beyond its own frame
+            case ReplayEventKind::Device:
+                break;  // below: both hold beyond their own frame
             case ReplayEventKind::Time:
                 break;  // the loop asks for it (FrameSeconds)
         }
     }
     const std::pair<int64_t, Vec3>* tilt = InForce(tilts_, frame);
     state.acceleration = tilt == nullptr ? Vec3() : tilt->second;
+    const std::pair<int64_t, bool>* device = InForce(devices_, frame);
+    state.touchScreen = device != nullptr && device->second;
 }
 
 std::optional<float> ReplaySource::FrameSeconds(int64_t frame) const {

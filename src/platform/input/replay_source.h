@@ -1,6 +1,7 @@
 // Plays a replay script back as the session's input. Every event holds for its own frame
 // only, except tilt, which holds until the next tilt (before the first tilt the accelerometer
-// reads zero), and the frame time, which holds until the next time. The state written depends on
+// reads zero), the device, which holds until the next device (before the first, the desktop),
+// and the frame time, which holds until the next time. The state written depends on
 // the frame alone, never on which frames were filled before, except the mouse position, which keeps
 // the last position given (the pointer stays where it was).
 #pragma once
@@ -20,7 +21,8 @@ class ReplaySource final : public IInputSource {
     explicit ReplaySource(ReplayScript script);
 
     // Clears the frame's events, then writes those of `frame`: touches in file order, mouse
-    // flags and position, clicks, the back button and the tilt in force.
+    // flags and position, clicks, the back button, a focus loss, and the tilt and device in
+    // force.
     void Fill(int64_t frame, InputState& state) override;
 
     // The time in force at `frame`: that of the last time event at or before it.
@@ -33,6 +35,8 @@ class ReplaySource final : public IInputSource {
     ReplayScript script_;
     // Each tilt's frame and vector, in frame order.
     std::vector<std::pair<int64_t, Vec3>> tilts_;
+    // Each device's frame and whether it is a touch screen, in frame order.
+    std::vector<std::pair<int64_t, bool>> devices_;
     // Each frame time's frame and seconds, in frame order.
     std::vector<std::pair<int64_t, float>> times_;
 };

@@ -26,6 +26,7 @@ constexpr const char* kSession =
     "0 touch began 540.3333 200.1\n"
     "1 time 0.033333335\n"
     "1 tilt 0.1\n"
+    "1 device touch\n"
     "1 touch moved 540.6667 -0\n"
     "1 touch stationary 1e-45 1e-07\n"
     "2 tilt 0.1 -0 0\n"
@@ -36,6 +37,9 @@ constexpr const char* kSession =
     "5 click Play Button\n"
     "5 click Play Button\n"
     "5 back\n"
+    "5 focus lost\n"
+    "6 focus lost\n"
+    "7 device desktop\n"
     "9 time 1e-07\n"
     "9 tilt 0\n"
     "12 tilt -0.71428573 0.5 -9.81\n"
@@ -77,16 +81,21 @@ TEST(ReplayRecorderTest, ARecordedReplayReplaysExactly) {
 }
 
 TEST(ReplayRecorderTest, WritesOnlyFramesWithSomethingToSay) {
-    const std::string recorded = Record(ParseReplay("3 tilt 0.5\n4 tilt 0.5\n8 back\n"), 10);
-    EXPECT_EQ(recorded, "0 time 0.016666668\n3 tilt 0.5\n8 back\n");
+    const std::string recorded = Record(
+        ParseReplay("3 tilt 0.5\n4 tilt 0.5\n5 device desktop\n6 device touch\n7 device touch\n"
+                    "8 back\n"),
+        10);
+    // The desktop is the device in force before the first line that names one.
+    EXPECT_EQ(recorded, "0 time 0.016666668\n3 tilt 0.5\n6 device touch\n8 back\n");
 }
 
 TEST(ReplayRecorderTest, AFileInAnyOrderRecordsToTheSameFrames) {
     const ReplayScript shuffled = ParseReplay(
-        "4 back\n4 click Pause\n4 mouse up 1 1\n4 touch began 1 1\n4 tilt 2\n4 touch ended 3 3\n");
+        "4 focus lost\n4 back\n4 click Pause\n4 mouse up 1 1\n4 touch began 1 1\n4 tilt 2\n"
+        "4 device touch\n4 touch ended 3 3\n");
     EXPECT_EQ(Record(shuffled, 5),
-              "0 time 0.016666668\n4 tilt 2\n4 touch began 1 1\n4 touch ended 3 3\n"
-              "4 mouse up 1 1\n4 click Pause\n4 back\n");
+              "0 time 0.016666668\n4 tilt 2\n4 device touch\n4 touch began 1 1\n"
+              "4 touch ended 3 3\n4 mouse up 1 1\n4 click Pause\n4 back\n4 focus lost\n");
 }
 
 TEST(ReplayRecorderTest, FramesMustIncrease) {

@@ -60,6 +60,16 @@ ReplayEvent Back(int64_t frame) {
     return Started(frame, ReplayEventKind::Back);
 }
 
+ReplayEvent FocusLost(int64_t frame) {
+    return Started(frame, ReplayEventKind::Focus);
+}
+
+ReplayEvent Device(int64_t frame, bool touchScreen) {
+    ReplayEvent event = Started(frame, ReplayEventKind::Device);
+    event.touchScreen = touchScreen;
+    return event;
+}
+
 ReplayEvent Time(int64_t frame, float seconds) {
     ReplayEvent event = Started(frame, ReplayEventKind::Time);
     event.seconds = seconds;
@@ -72,6 +82,7 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         "\n"
         "0 time 0.0125\n"
         "0 tilt 0.25\n"
+        "0 device touch\n"
         "0 touch began 540 200\n"
         "0 touch stationary 100.5 1800   # a second finger\n"
         "  3\tmouse down 12 -4e1\r\n"
@@ -83,6 +94,8 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         "12 click Play Button   # names may hold blanks\n"
         "12 click OptionsButton\n"
         "12 back\n"
+        "12 focus lost\n"
+        "13 device desktop  # the mouse took over\n"
         "14 text trainSpeedInp  1 250,5 \n"
         "14 text emptyInp\n"
         "14 text crlfInp 7\r\n"
@@ -91,6 +104,7 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
     const std::vector<ReplayEvent> expected = {
         Time(0, 0.0125f),
         Tilt(0, {0.25f, 0, 0}),
+        Device(0, true),
         Touch(0, TouchPhase::Began, 540, 200),
         Touch(0, TouchPhase::Stationary, 100.5f, 1800),
         Mouse(3, MouseAction::Down, 12, -40),
@@ -102,6 +116,8 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         Click(12, "Play Button"),
         Click(12, "OptionsButton"),
         Back(12),
+        FocusLost(12),
+        Device(13, false),
         // The text is all after the blank behind the name, inner and outer blanks kept.
         Text(14, "trainSpeedInp", " 1 250,5 "),
         Text(14, "emptyInp", ""),
@@ -174,6 +190,24 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"0 text  \n", "replay.txt:1: text needs a field name"},
         MalformedCase{"0 back now\n", "replay.txt:1: back takes nothing after it"},
         MalformedCase{"0 back\n0 back\n", "replay.txt:2: back is given twice for frame 0"},
+        MalformedCase{"0 focus\n", "replay.txt:1: focus takes what became of it: focus lost"},
+        MalformedCase{"0 focus lost now\n",
+                      "replay.txt:1: focus takes what became of it: focus lost"},
+        MalformedCase{"0 focus gained\n",
+                      "replay.txt:1: unknown focus change 'gained' (only lost: the game hears of "
+                      "the focus going, not of it coming back)"},
+        MalformedCase{"4 focus lost\n4 back\n4 focus lost\n",
+                      "replay.txt:3: focus lost is given twice for frame 4"},
+        MalformedCase{"0 device\n",
+                      "replay.txt:1: device takes the device in use: device <touch|desktop>"},
+        MalformedCase{"0 device touch screen\n",
+                      "replay.txt:1: device takes the device in use: device <touch|desktop>"},
+        MalformedCase{"0 device phone\n",
+                      "replay.txt:1: unknown device 'phone' (touch or desktop)"},
+        MalformedCase{"0 device Touch\n",
+                      "replay.txt:1: unknown device 'Touch' (touch or desktop)"},
+        MalformedCase{"2 device touch\n2 device desktop\n",
+                      "replay.txt:2: device is given twice for frame 2"},
         MalformedCase{"0 text nameInp a\rb\r\n",
                       "replay.txt:1: the text for 'nameInp' holds a line break"},
         MalformedCase{"0 time\n",

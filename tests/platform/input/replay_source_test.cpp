@@ -84,6 +84,28 @@ TEST(ReplaySourceTest, ATiltHoldsUntilTheNextTilt) {
     EXPECT_EQ(state.acceleration, Vec3());
 }
 
+TEST(ReplaySourceTest, ADeviceHoldsUntilTheNextAndTheDesktopComesBeforeTheFirst) {
+    ReplaySource source(ParseReplay("3 device touch\n3 focus lost\n7 device desktop\n"));
+    const std::vector<std::pair<int64_t, bool>> expected = {
+        {0, false}, {2, false}, {3, true}, {6, true}, {7, false}, {1000, false}, {4, true},
+    };
+    InputState state;
+    state.touchScreen = true;  // not the replay's: overwritten from the first frame
+    for (const auto& [frame, touchScreen] : expected) {
+        source.Fill(frame, state);
+        EXPECT_EQ(state.touchScreen, touchScreen) << "frame " << frame;
+    }
+}
+
+TEST(ReplaySourceTest, AFocusLossHoldsForItsOwnFrameOnly) {
+    ReplaySource source(ParseReplay("3 focus lost\n"));
+    InputState state;
+    for (const int64_t frame : {2, 3, 4}) {
+        source.Fill(frame, state);
+        EXPECT_EQ(state.focusLost, frame == 3) << "frame " << frame;
+    }
+}
+
 TEST(ReplaySourceTest, AFrameTimeHoldsUntilTheNextAndNoneIsGivenBeforeTheFirst) {
     ReplaySource source(ParseReplay("2 time 0.02\n2 back\n5 time 0.1\n9 back\n"));
     const std::vector<std::pair<int64_t, std::optional<float>>> expected = {

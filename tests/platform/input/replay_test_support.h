@@ -44,6 +44,8 @@ inline ::testing::AssertionResult SameInput(const InputState& a, const InputStat
         !SameBits(a.acceleration.z, b.acceleration.z))
         return differ("accelerations");
     if (a.backPressed != b.backPressed) return differ("back buttons");
+    if (a.focusLost != b.focusLost) return differ("focus losses");
+    if (a.touchScreen != b.touchScreen) return differ("devices");
     if (a.clicks != b.clicks) return differ("clicks");
     if (a.textEntries.size() != b.textEntries.size()) return differ("text entry counts");
     for (std::size_t i = 0; i < a.textEntries.size(); ++i) {
