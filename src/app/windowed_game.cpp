@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/course_preview.h"
 #include "app/game_session.h"
@@ -33,6 +34,12 @@ int RunWindowed(const Options& options, IPrefs& prefs) {
         settings.window.width = options.screenWidth;
         settings.window.height = options.screenHeight;
     }
+    if (const std::optional<std::string> problem =
+            SafeAreaProblem(options.safeArea, settings.window.width, settings.window.height)) {
+        std::cerr << "halbrook: " << *problem << '\n';
+        return 2;
+    }
+    settings.safeArea = options.safeArea;
     std::unique_ptr<DesktopFrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<DesktopFrontEnd>(settings, std::move(*sounds));
