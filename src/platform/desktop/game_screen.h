@@ -32,7 +32,7 @@ class GameScreen {
     // Window points per game pixel.
     float Scale() const { return windowHeight_ / kHeight; }
     // The safe-area insets in game pixels.
-    SafeAreaInsets SafeArea() const { return windowInsets_.Scaled(1.0f / Scale()); }
+    SafeAreaInsets SafeArea() const { return windowInsets_.Scaled(kHeight / windowHeight_); }
 
   private:
     float windowWidth_ = 540.0f;
