@@ -25,11 +25,6 @@ int RunWindowed(const Options& options, IPrefs& prefs) {
         std::cerr << "halbrook: --screenshot needs --frames N (1 or more): the frame to save\n";
         return 2;
     }
-    const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
-    if (!input) return 2;
-    std::optional<SoundBank> sounds = LoadGameSoundBank();
-    if (!sounds) return 2;
-
     if (options.screenGiven) {
         settings.window.width = options.screenWidth;
         settings.window.height = options.screenHeight;
@@ -40,6 +35,11 @@ int RunWindowed(const Options& options, IPrefs& prefs) {
         return 2;
     }
     settings.safeArea = options.safeArea;
+    const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
+    if (!input) return 2;
+    std::optional<SoundBank> sounds = LoadGameSoundBank();
+    if (!sounds) return 2;
+
     std::unique_ptr<DesktopFrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<DesktopFrontEnd>(settings, std::move(*sounds));

@@ -1,7 +1,8 @@
-// How far in from each edge of the screen the device lets nothing be pressed or read: a notch
+// How far in from each edge of the screen the device covers it or keeps it for itself: a notch
 // or camera cut-out, rounded corners, a home indicator. The rectangle left inside them is the
 // safe area, where the HUD and its buttons are laid out; backgrounds still cover the whole
-// screen. In game pixels, none by default.
+// screen. In the pixels of the screen that holds them (the frame's input: game pixels), none
+// by default.
 #pragma once
 
 namespace Halbrook {
