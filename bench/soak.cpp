@@ -104,7 +104,7 @@ int Soak(int64_t minutes) {
     const ComponentRegistry registry = Scenes::MakeComponentRegistry();
     Scenes::RegisterScenes(engine, registry, {std::string("soak")});
     SteadyPlayer player(engine);
-    HeadlessFrontEnd frontEnd(kFrame, {1080, 1920});
+    HeadlessFrontEnd frontEnd(kFrame, {1080, 1920, {}});
     GameLoop loop(engine, frontEnd, LoopInput{&player, kFrame});
     loop.LoadFirstScene(Scenes::kGameplayScene);
 

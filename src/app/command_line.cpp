@@ -3,11 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/bot/bot_player.h"
 
 namespace Halbrook::App {
 namespace {
+
+constexpr int kLargestScreen = 16384;  // pixels each way
 
 template <class T>
 T ParseNumber(const std::string& option, const std::string& text) {
@@ -20,19 +24,53 @@ T ParseNumber(const std::string& option, const std::string& text) {
     return value;
 }
 
+// "L,T,R,B": four whole numbers of pixels, 0 or more.
+SafeAreaInsets ParseSafeArea(const std::string& option, const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == ',') {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    if (parts.size() != 4) throw UsageError(option + ": '" + text + "' is not L,T,R,B");
+    float insets[4] = {};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const int pixels = ParseNumber<int>(option, parts[i]);
+        if (pixels < 0 || pixels > kLargestScreen) {
+            throw UsageError(option + ": '" + text + "' has an inset outside 0 to " +
+                             std::to_string(kLargestScreen) + " pixels");
+        }
+        insets[i] = static_cast<float>(pixels);
+    }
+    return {insets[0], insets[1], insets[2], insets[3]};
+}
+
 }  // namespace
+
+std::optional<std::string> SafeAreaProblem(const SafeAreaInsets& insets, int width, int height) {
+    if (insets.left + insets.right < static_cast<float>(width) &&
+        insets.top + insets.bottom < static_cast<float>(height)) {
+        return std::nullopt;
+    }
+    return "--safe-area: the insets leave no room on the " + std::to_string(width) + "x" +
+           std::to_string(height) + " screen";
+}
 
 const char* UsageText() {
     return "usage: halbrook [--headless] [--scene N] [--seed TEXT] [--frames N] [--dt SECONDS]\n"
-           "                [--screen WxH] [--replay FILE] [--record FILE] [--report FILE]\n"
-           "                [--prefs PATH] [--remote-settings URL|FILE] [--screenshot FILE.png]\n"
-           "                [--audio FILE.wav]\n"
+           "                [--screen WxH] [--safe-area L,T,R,B] [--replay FILE] [--record FILE]\n"
+           "                [--report FILE] [--prefs PATH] [--remote-settings URL|FILE]\n"
+           "                [--screenshot FILE.png] [--audio FILE.wav]\n"
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "                [--bot [--bot-skill 0..1] [--bot-player bot|idle|straight]]\n"
            "       halbrook --stats [--seeds N] [--jobs N] [--bot-skill 0..1]\n"
            "                [--bot-player bot|idle|straight] [--report FILE.json]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
-           "says otherwise; --screen sets its size, 540x960 by default). --screenshot with\n"
+           "says otherwise; --screen sets its size, 540x960 by default). --safe-area keeps\n"
+           "the buttons and labels that many pixels in from the left, top, right and bottom\n"
+           "edges, as a phone's notch, corners and home indicator would. --screenshot with\n"
            "--frames N saves frame N as a PNG and exits. --preview-course carries the player\n"
            "along the course centre as a ghost, 17 m/s unless --preview-speed says\n"
            "otherwise, with the crusher held, until it passes z = METRES (in the window\n"
@@ -80,9 +118,11 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.screenHeight = ParseNumber<int>(option, text.substr(x + 1));
             options.screenGiven = true;
             if (options.screenWidth < 16 || options.screenHeight < 16 ||
-                options.screenWidth > 16384 || options.screenHeight > 16384) {
+                options.screenWidth > kLargestScreen || options.screenHeight > kLargestScreen) {
                 throw UsageError("--screen: '" + text + "' is outside 16 to 16384 pixels");
             }
+        } else if (option == "--safe-area") {
+            options.safeArea = ParseSafeArea(option, value());
         } else if (option == "--replay") {
             options.replayPath = value();
         } else if (option == "--record") {
@@ -133,6 +173,13 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             if (options.jobs < 1) throw UsageError("--jobs: the count is 1 or more");
         } else {
             throw UsageError("unknown option '" + option + "'");
+        }
+    }
+    // The screen is --screen's, or headless the phone's default; the window checks its own.
+    if (options.screenGiven || options.headless) {
+        if (const std::optional<std::string> problem =
+                SafeAreaProblem(options.safeArea, options.screenWidth, options.screenHeight)) {
+            throw UsageError(*problem);
         }
     }
     if (!options.audioPath.empty() && !options.headless)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/safe_area_insets.h"
+
 namespace Halbrook::App {
 
 struct Options {
@@ -18,6 +20,8 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 1920;
     bool screenGiven = false;  // the window has a size of its own unless --screen says otherwise
+    // The edges a phone's screen covers (--safe-area), in pixels of the window or headless screen.
+    SafeAreaInsets safeArea;
     std::string replayPath;
     std::string recordPath;
     std::string reportPath;
@@ -44,6 +48,9 @@ class UsageError : public std::runtime_error {
 };
 
 Options ParseCommandLine(const std::vector<std::string>& arguments);
+// What is wrong with `insets` on a screen of `width` x `height` pixels (they leave it no room
+// across or up), or nothing. The window checks its own size when --screen gives none.
+std::optional<std::string> SafeAreaProblem(const SafeAreaInsets& insets, int width, int height);
 // main()'s arguments as options. Without them, having said why on stderr (a bad command line:
 // exit code 2) or printed the usage (--help: 0), with the exit code in `exitCode`.
 std::optional<Options> OptionsOfMain(int argc, char** argv, int& exitCode);

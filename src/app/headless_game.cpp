@@ -54,7 +54,7 @@ int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
             if (engine.ActiveScene() != nullptr) mixer->Follow(*engine.ActiveScene(), frameSeconds);
         });
     }
-    const ScreenSize screen{options.screenWidth, options.screenHeight};
+    const ScreenSize screen{options.screenWidth, options.screenHeight, options.safeArea};
     std::optional<HeadlessFrontEnd> headless;
     std::optional<CoursePreview> preview;
     std::optional<BotPlayer> bot;

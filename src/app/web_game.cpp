@@ -43,9 +43,18 @@ std::string WebGame::StateJson() const {
     json.Integer(session_->GetEngine().GetTime().frameCount);
     json.Key("tilt");
     json.Vector(frontEnd_->LastTilt());
+    const InputState& input = session_->GetEngine().GetInput();
+    // The screen's safe-area insets in game pixels (the screen is 1920 high): left, top, right,
+    // bottom.
+    json.Key("safeArea");
+    json.BeginArray();
+    for (const float inset :
+         {input.safeArea.left, input.safeArea.top, input.safeArea.right, input.safeArea.bottom}) {
+        json.Number(inset);
+    }
+    json.EndArray();
     // Each button that takes taps, by object name, its centre as fractions of the canvas from
     // the top-left corner (where a finger would tap it).
-    const InputState& input = session_->GetEngine().GetInput();
     json.Key("buttons");
     json.BeginObject();
     if (scene && input.screenWidth > 0 && input.screenHeight > 0) {

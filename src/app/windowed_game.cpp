@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/course_preview.h"
 #include "app/game_session.h"
@@ -24,15 +25,21 @@ int RunWindowed(const Options& options, IPrefs& prefs) {
         std::cerr << "halbrook: --screenshot needs --frames N (1 or more): the frame to save\n";
         return 2;
     }
+    if (options.screenGiven) {
+        settings.window.width = options.screenWidth;
+        settings.window.height = options.screenHeight;
+    }
+    if (const std::optional<std::string> problem =
+            SafeAreaProblem(options.safeArea, settings.window.width, settings.window.height)) {
+        std::cerr << "halbrook: " << *problem << '\n';
+        return 2;
+    }
+    settings.safeArea = options.safeArea;
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
     if (!input) return 2;
     std::optional<SoundBank> sounds = LoadGameSoundBank();
     if (!sounds) return 2;
 
-    if (options.screenGiven) {
-        settings.window.width = options.screenWidth;
-        settings.window.height = options.screenHeight;
-    }
     std::unique_ptr<DesktopFrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<DesktopFrontEnd>(settings, std::move(*sounds));

@@ -45,7 +45,7 @@ Flight Fly(const std::string& seed) {
     const ComponentRegistry registry = Scenes::MakeComponentRegistry();
     Engine engine{EngineServices{&audio, &prefs, &remote}};
     App::RunReport report{engine, audio};
-    App::CoursePreview preview(kPreviewMetres, 17.0f, 1.0f / 60.0f, {1080, 1920});
+    App::CoursePreview preview(kPreviewMetres, 17.0f, 1.0f / 60.0f, {1080, 1920, {}});
     GameLoop loop{engine, preview};
     engine.GetRandom().InitState(Random::HashSeed(seed));
     Scenes::RegisterScenes(engine, registry, {seed});

@@ -67,6 +67,13 @@ TEST(HeadlessRunTest, TheSameSeedAndReplayGiveTheSameReport) {
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     EXPECT_FALSE(first.report.empty());
     EXPECT_EQ(first.report, second.report);
+
+    // A phone's notch and home indicator move the HUD, never the run.
+    std::vector<std::string> onAPhone = arguments;
+    onAPhone.insert(onAPhone.end(), {"--safe-area", "0,90,0,60"});
+    const HeadlessRun notched = RunHeadless(kOneFling, onAPhone);
+    ASSERT_EQ(notched.exitCode, 0) << notched.errors;
+    EXPECT_EQ(notched.report, first.report);
 }
 
 TEST(HeadlessRunTest, BadCommandLinesAreRefusedWithExitCodeTwo) {
@@ -85,6 +92,7 @@ TEST(HeadlessRunTest, BadCommandLinesAreRefusedWithExitCodeTwo) {
          "--preview-speed: 'fast' is not a number"},
         {{"--preview-course", "90"}, "scene 0 has no course to preview"},
         {{"--remote-settings", ""}, "--remote-settings needs an address or a file"},
+        {{"--safe-area", "0,90,60"}, "--safe-area: '0,90,60' is not L,T,R,B"},
     };
     for (const Case& c : cases) {
         const HeadlessRun run = RunHeadless("", c.arguments);

@@ -42,7 +42,7 @@ class UnevenFrontEnd final : public FrontEnd {
                                              0.0081f};
         return kSeconds[frames_++ % std::size(kSeconds)];
     }
-    ScreenSize Screen() override { return {1080, 1920}; }
+    ScreenSize Screen() override { return {1080, 1920, {}}; }
     void FillInput(int64_t frame, const Scene&, InputState& input) override {
         script_.Fill(frame, input);
         input.touchScreen = device_.touchScreen;

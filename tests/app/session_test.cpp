@@ -79,7 +79,7 @@ class SessionTest : public ::testing::Test {
     Engine engine{EngineServices{&audio, &prefs, &remote}};
     App::RunReport report{engine, audio};
     static constexpr float kFrame = 1.0f / 60.0f;
-    HeadlessFrontEnd frontEnd{kFrame, {1080, 1920}};
+    HeadlessFrontEnd frontEnd{kFrame, {1080, 1920, {}}};
     std::unique_ptr<ReplaySource> replay;
     std::unique_ptr<GameLoop> loop;
 };

@@ -47,5 +47,17 @@ TEST(GameScreenTest, AMinimisedWindowKeepsTheLastShape) {
     EXPECT_EQ(screen.FromFraction(0.5f, 0.25f), Vec2(540.0f, 1440.0f));
 }
 
+TEST(GameScreenTest, TheSafeAreaIsGivenInWindowPointsAndReadInGamePixels) {
+    GameScreen screen;
+    screen.SetSafeArea({0.0f, 90.0f, 0.0f, 60.0f});
+    screen.Resize(1080, 1920);
+    EXPECT_EQ(screen.SafeArea(), (SafeAreaInsets{0.0f, 90.0f, 0.0f, 60.0f}));
+    // A 1280 x 720 window is 1920 game pixels high: 90 points are 240 pixels.
+    screen.Resize(1280, 720);
+    EXPECT_EQ(screen.SafeArea(), (SafeAreaInsets{0.0f, 240.0f, 0.0f, 160.0f}));
+    screen.Resize(540, 960);
+    EXPECT_EQ(screen.SafeArea(), (SafeAreaInsets{0.0f, 180.0f, 0.0f, 120.0f}));
+}
+
 }  // namespace
 }  // namespace Halbrook::Desktop

@@ -2,10 +2,11 @@
 // touch-screen viewport loads the served page; a tap on Play starts the gameplay scene, a
 // swipe made of real touch events starts the run, device-motion events curve the skater, a
 // hidden page stands still, the level calibrated in the menu and the high score survive a
-// reload, the page plays a replay headless (?replay=...), twice, to the same report, and a
-// browser without WebGL 2 gets a plain message. Writes screenshots of the menu and the run,
-// the replay's report, its differences from the native report and the page's timings into
-// the output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER [NATIVE_REPORT]
+// reload, a notched phone's HUD keeps inside its safe area, the page plays a replay headless
+// (?replay=...), twice, to the same report, and a browser without WebGL 2 gets a plain
+// message. Writes screenshots of the menu and the run (and of both on the notched phone), the
+// replay's report, its differences from the native report and the page's timings into the
+// output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER [NATIVE_REPORT]
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
@@ -222,6 +223,41 @@ try {
   assert.equal(tab.url(), "about:blank", "back in the main menu leaves the page");
   await tab.close();
   step("back in the main menu left the page");
+
+  // A phone with a notch and a home indicator (the insets the browser gives CSS as
+  // env(safe-area-inset-*)): the canvas still fills the screen, the HUD keeps inside them.
+  const notched = await browser.newPage();
+  await notched.setViewport(phone);
+  const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+  await (await notched.createCDPSession()).send("Emulation.setSafeAreaInsetsOverride", { insets });
+  await openGame(notched);
+  const canvasBox = await (await notched.$("#canvas")).boundingBox();
+  assert.deepEqual([canvasBox.x, canvasBox.y, canvasBox.width, canvasBox.height],
+                   [0, 0, phone.width, phone.height], "the canvas covers the whole screen");
+  const perPoint = 1920 / phone.height;  // game pixels per CSS pixel
+  const top = insets.top * perPoint;
+  const bottom = insets.bottom * perPoint;
+  const near = (a, b) => Math.abs(a - b) < 0.002;
+  state = await gameState(notched);
+  assert.ok(near(state.safeArea[1], top) && near(state.safeArea[3], bottom) &&
+            state.safeArea[0] === 0 && state.safeArea[2] === 0,
+            `the game reads the page's insets (${state.safeArea})`);
+  // Play sits in the middle of the safe area, not of the screen.
+  const playFromTop = (top + (1920 - top - bottom) / 2) / 1920;
+  assert.ok(near(state.buttons.PlayButton[1], playFromTop),
+            `Play is in the middle of the safe area (${state.buttons.PlayButton[1]}, not ${playFromTop})`);
+  await notched.screenshot({ path: path.join(outDir, "browser-menu-notch.png") });
+  await tapButton(notched, "PlayButton");
+  state = await waitForState(notched, (s) => s.scene === 1 && s.buttons.OptionsButton,
+                             "the gameplay scene on the notched phone");
+  // The Options button is 240 x 100 pixels, 24 in from the safe area's top-right corner.
+  const gameWidth = Math.round((1920 * phone.width) / phone.height);
+  const [optionsX, optionsY] = state.buttons.OptionsButton;
+  assert.ok(near(optionsX, (gameWidth - 144) / gameWidth) && near(optionsY, (top + 74) / 1920),
+            `the Options button sits below the notch (${optionsX}, ${optionsY})`);
+  await notched.screenshot({ path: path.join(outDir, "browser-run-notch.png") });
+  await notched.close();
+  step(`with a ${insets.top} px notch and a ${insets.bottom} px home indicator the HUD keeps inside them`);
 
   const reports = [];
   for (let run = 0; run < 2; ++run) {

@@ -40,7 +40,7 @@ RunWatcher::Result Play(const Options& run, const std::string& seed, int64_t fra
     CourseRecorder course(session.GetEngine());
     BotPlayer bot(session.GetEngine(), course, *BotPlayer::ParseStyle(run.botPlayer), run.botSkill,
                   seed);
-    HeadlessFrontEnd headless(run.dt, {run.screenWidth, run.screenHeight});
+    HeadlessFrontEnd headless(run.dt, {run.screenWidth, run.screenHeight, run.safeArea});
     RunWatcher watcher(session.GetEngine(), headless);
     session.Play(watcher, LoopInput{&bot, run.dt, nullptr}, frameLimit);
     return watcher.Outcome();

@@ -57,6 +57,7 @@ DesktopFrontEnd::DesktopFrontEnd(const DesktopSettings& settings, SoundBank soun
                                   : std::make_unique<OpenAlAudio>(std::move(sounds),
                                                                   OpenAlDevice::Output::Speakers)),
       deviceInput_(screen_) {
+    screen_.SetSafeArea(settings.safeArea);
     deviceInput_.OpenDevices();
 }
 
@@ -135,7 +136,7 @@ ScreenSize DesktopFrontEnd::Screen() {
     int height = 0;
     window_.WindowSize(width, height);
     screen_.Resize(width, height);
-    return {screen_.Width(), screen_.Height()};
+    return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
 }
 
 void DesktopFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input) {

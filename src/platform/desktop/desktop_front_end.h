@@ -18,6 +18,7 @@
 #include "platform/desktop/pause_clock.h"
 #include "platform/desktop/sdl_input_source.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/input/safe_area_insets.h"
 #include "platform/openal/openal_audio.h"
 #include "platform/runtime/front_end.h"
 
@@ -27,6 +28,9 @@ namespace Halbrook::Desktop {
 
 struct DesktopSettings {
     WindowSettings window;
+    // The edges a phone's screen would cover, in window points (none by default), so the
+    // HUD's place on a phone can be tried on the desktop.
+    SafeAreaInsets safeArea;
     // When given, frame `screenshotFrame` is saved there as a PNG.
     std::string screenshotPath;
     int64_t screenshotFrame = 1;

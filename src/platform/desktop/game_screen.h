@@ -2,10 +2,12 @@
 // the game's screen is 1920 pixels high and as wide as the window's shape makes it (a 9:16
 // window is 1080 x 1920), origin bottom-left and y up: the widgets, authored for a phone's
 // 1080 x 1920, keep their size and place on the window, and a replay recorded on a 1080 x 1920
-// screen plays the same in any 9:16 window.
+// screen plays the same in any 9:16 window. The device's safe-area insets are given in window
+// points and read in game pixels.
 #pragma once
 
 #include "platform/core/vec2.h"
+#include "platform/input/safe_area_insets.h"
 
 namespace Halbrook::Desktop {
 
@@ -16,6 +18,8 @@ class GameScreen {
     // `windowWidth` x `windowHeight` in window points (top-left origin, what mouse events
     // use). A window shrunk to nothing (minimised) keeps the last shape.
     void Resize(int windowWidth, int windowHeight);
+    // The edges the device covers, in window points; they stay through resizes.
+    void SetSafeArea(SafeAreaInsets windowInsets) { windowInsets_ = windowInsets; }
 
     int Width() const { return width_; }
     int Height() const { return kHeight; }
@@ -27,11 +31,14 @@ class GameScreen {
     Vec2 ToWindow(Vec2 game) const;
     // Window points per game pixel.
     float Scale() const { return windowHeight_ / kHeight; }
+    // The safe-area insets in game pixels.
+    SafeAreaInsets SafeArea() const { return windowInsets_.Scaled(kHeight / windowHeight_); }
 
   private:
     float windowWidth_ = 540.0f;
     float windowHeight_ = 960.0f;
     int width_ = 1080;
+    SafeAreaInsets windowInsets_;
 };
 
 }  // namespace Halbrook::Desktop

@@ -1,6 +1,6 @@
 // This frame's input, as the game reads it: touches, the mouse's primary button, the
 // accelerometer, the back button, button clicks by object name, text typed into input fields,
-// and the screen size.
+// and the screen: its size and its safe area.
 // Screen pixels have their origin at the bottom-left corner, y up.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "platform/core/vec2.h"
 #include "platform/core/vec3.h"
+#include "platform/input/safe_area_insets.h"
 
 namespace Halbrook {
 
@@ -42,13 +43,16 @@ struct InputState {
     std::vector<TextEntry> textEntries;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // The screen's edges the device covers (game pixels); the HUD keeps inside them.
+    SafeAreaInsets safeArea;
     // A setting, not an event: when set, the back button asks the application to close.
     bool backButtonLeavesApp = false;
     // The player is on a touch screen (a finger made the last press): prompts name the tilt of
     // the device rather than the keys.
     bool touchScreen = false;
 
-    // Clears what holds for one frame only; the accelerometer, screen size and settings stay.
+    // Clears what holds for one frame only; the accelerometer, the screen and the settings
+    // stay.
     void ClearFrameEvents() {
         touches.clear();
         mouseDown = mouseHeld = mouseUp = false;

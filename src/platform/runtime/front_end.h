@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/input/safe_area_insets.h"
+
 namespace Halbrook {
 
 class Scene;
@@ -15,6 +17,7 @@ struct InputState;
 struct ScreenSize {
     int width = 0;  // game pixels
     int height = 0;
+    SafeAreaInsets safeArea;  // game pixels
 };
 
 class FrontEnd {

@@ -52,6 +52,7 @@ void GameLoop::TakeScreen() {
     InputState& input = engine_.GetInput();
     input.screenWidth = screen.width;
     input.screenHeight = screen.height;
+    input.safeArea = screen.safeArea;
 }
 
 }  // namespace Halbrook

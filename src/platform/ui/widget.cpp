@@ -1,5 +1,6 @@
 #include "platform/ui/widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/input_state.h"
@@ -8,8 +9,14 @@ namespace Halbrook {
 
 Vec2 Widget::AnchorPoint() const {
     const InputState& input = GetInput();
-    return {anchor.x * static_cast<float>(input.screenWidth),
-            anchor.y * static_cast<float>(input.screenHeight)};
+    const float width = static_cast<float>(input.screenWidth);
+    const float height = static_cast<float>(input.screenHeight);
+    if (area == WidgetArea::Screen) return {anchor.x * width, anchor.y * height};
+    // Insets that leave no room between them squeeze the area to a line, never turn it over.
+    const SafeAreaInsets& insets = input.safeArea;
+    const float safeWidth = std::max(0.0f, width - insets.left - insets.right);
+    const float safeHeight = std::max(0.0f, height - insets.bottom - insets.top);
+    return {insets.left + anchor.x * safeWidth, insets.bottom + anchor.y * safeHeight};
 }
 
 Vec2 Widget::ScreenPosition() const {
@@ -29,6 +36,7 @@ void Widget::VisitFields(FieldVisitor& visitor) {
     visitor.Field("anchor", anchor);
     visitor.Field("offset", offset);
     visitor.Field("size", size);
+    visitor.Enum("area", area, kWidgetAreaNames);
 }
 
 }  // namespace Halbrook

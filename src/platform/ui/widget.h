@@ -1,22 +1,31 @@
 // The screen rectangle every widget shares. A widget is a component on its own object; it is
 // visible while it is enabled and its object active in the hierarchy. Its centre sits at
-// `anchor` (a fraction of the screen, 0..1 each way, from the bottom-left corner) moved by
-// `offset` pixels, so an anchored widget keeps its place when the screen size changes.
+// `anchor` (a fraction of its area, 0..1 each way, from the bottom-left corner) moved by
+// `offset` pixels, so an anchored widget keeps its place when the screen size changes. The
+// area is the screen's safe area (inside a notch, rounded corners or a home indicator), where
+// the HUD's buttons and labels can be seen and pressed, or for a background, a dim or a flash
+// the whole screen.
 #pragma once
+
+#include <array>
 
 #include "platform/core/vec2.h"
 #include "platform/scene/component.h"
 
 namespace Halbrook {
 
+enum class WidgetArea { Safe, Screen };
+inline constexpr std::array<const char*, 2> kWidgetAreaNames = {"Safe", "Screen"};
+
 class Widget : public Component {
   public:
     Vec2 anchor{0.5f, 0.5f};
     Vec2 offset;               // pixels
     Vec2 size{160.0f, 48.0f};  // pixels
+    WidgetArea area = WidgetArea::Safe;
 
     bool IsVisible() const { return IsActiveAndEnabled(); }
-    // The centre in screen pixels (bottom-left origin), for this frame's screen size.
+    // The centre in screen pixels (bottom-left origin), for this frame's screen.
     Vec2 ScreenPosition() const;
     // Moves the centre to `position` by changing the offset; the anchor stays.
     void SetScreenPosition(Vec2 position);

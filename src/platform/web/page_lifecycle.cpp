@@ -42,6 +42,19 @@ EM_JS(int, TakeBackPresses, (), {
     return presses;
 });
 
+// The page's probe for the safe area (#safe-area) is padded by the CSS safe-area insets, which
+// its computed style gives in CSS pixels: left, top, right, bottom into `insets`. Without the
+// probe, or on a browser that knows no safe area, they are 0.
+EM_JS(void, ReadSafeAreaInsets, (float* insets), {
+    const probe = document.getElementById("safe-area");
+    const style = probe ? getComputedStyle(probe) : null;
+    const sides = [ "Left", "Top", "Right", "Bottom" ];
+    for (let i = 0; i < 4; i++) {
+        const pixels = style ? parseFloat(style["padding" + sides[i]]) : 0;
+        HEAPF32[(insets >> 2) + i] = pixels > 0 ? pixels : 0;
+    }
+});
+
 }  // namespace
 
 PageLifecycle::PageLifecycle() {
@@ -76,6 +89,12 @@ void PageLifecycle::CanvasSize(int& width, int& height) {
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     width = std::max(1, static_cast<int>(std::lround(cssWidth)));
     height = std::max(1, static_cast<int>(std::lround(cssHeight)));
+}
+
+SafeAreaInsets PageLifecycle::SafeArea() {
+    float insets[4] = {};
+    ReadSafeAreaInsets(insets);
+    return {insets[0], insets[1], insets[2], insets[3]};
 }
 
 }  // namespace Halbrook::Web

@@ -93,7 +93,8 @@ float WebFrontEnd::FrameSeconds() {
 }
 
 ScreenSize WebFrontEnd::Screen() {
-    // The page's style sizes the canvas (the screen, within its safe areas); the window follows.
+    // The page's style sizes the canvas (the whole screen); the window follows. The HUD keeps
+    // within the safe area the page reads from its style.
     int width = 0;
     int height = 0;
     PageLifecycle::CanvasSize(width, height);
@@ -103,7 +104,8 @@ ScreenSize WebFrontEnd::Screen() {
     if (width != windowWidth || height != windowHeight)
         SDL_SetWindowSize(window_.Handle(), width, height);
     screen_.Resize(width, height);
-    return {screen_.Width(), screen_.Height()};
+    screen_.SetSafeArea(PageLifecycle::SafeArea());
+    return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
 }
 
 void WebFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input) {

@@ -23,7 +23,8 @@ class ScriptedFrontEnd final : public FrontEnd {
     std::vector<std::string> journal;
     std::deque<State> polls;  // then Running for ever
     float seconds = 0.05f;
-    ScreenSize screen{720, 1280};
+    // A phone's screen with a notch at the top and a home indicator at the bottom.
+    ScreenSize screen{720, 1280, {0.0f, 44.0f, 0.0f, 34.0f}};
     std::function<void(int64_t frame, InputState&)> device;
     int64_t doneAfter = GameLoop::kNoFrameLimit;  // Present says it is done at this frame
     std::vector<std::optional<double>> paces;
@@ -114,6 +115,7 @@ TEST_F(GameLoopTest, AFrameIsPollInputEngineFrameWithItsDrawingPresentAndPace) {
             "poll",      "seconds",   "screen", "input 2 on 1", "draw 1",   "present 3", "pace"}));
     EXPECT_EQ(engine.GetInput().screenWidth, 720);
     EXPECT_EQ(engine.GetInput().screenHeight, 1280);
+    EXPECT_EQ(engine.GetInput().safeArea, (SafeAreaInsets{0.0f, 44.0f, 0.0f, 34.0f}));
 }
 
 struct StopCase {
