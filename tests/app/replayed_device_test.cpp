@@ -43,7 +43,7 @@ TEST_P(ReplayedDeviceTest, TheTutorialNamesTheControlsOfTheReplayedDevice) {
     Scenes::RegisterScenes(engine, registry, {std::string("device")});
     std::istringstream text(GetParam().replay);
     ReplaySource replay(ReplayScript::Parse(text, "device.replay"));
-    HeadlessFrontEnd frontEnd{kFrame, {1080, 1920}};
+    HeadlessFrontEnd frontEnd{kFrame, {1080, 1920, {}}};
     GameLoop loop(engine, frontEnd, LoopInput{&replay, kFrame});
     loop.LoadFirstScene(Scenes::kGameplayScene);
     loop.Run(10);
