@@ -95,7 +95,7 @@ SDL_Window* Window() {
 }
 
 ScreenSize ScreenOfShape(int width, int height) {
-    return {static_cast<int>(std::lround(1920.0 * width / height)), 1920};
+    return {static_cast<int>(std::lround(1920.0 * width / height)), 1920, {}};
 }
 
 // F11 on a display without a window manager (the test's): SDL reports the display's size for a
