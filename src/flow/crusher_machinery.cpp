@@ -12,14 +12,14 @@ void CrusherMachinery::Update() {
     const float speed = RequiredReference(crusher, kTypeName, "crusher").Speed();
     for (Spinner* part : turningParts)
         RequiredReference(part, kTypeName, "turningParts").SetRateMultiplier(speed);
-    for (ParticleSystem* emitter : dust)
-        RequiredReference(emitter, kTypeName, "dust").rateMultiplier = speed;
+    for (ParticleSystem* emitter : emitters)
+        RequiredReference(emitter, kTypeName, "emitters").rateMultiplier = speed;
 }
 
 void CrusherMachinery::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("crusher", crusher);
     visitor.RefList("turningParts", turningParts);
-    visitor.RefList("dust", dust);
+    visitor.RefList("emitters", emitters);
 }
 
 }  // namespace Halbrook::Flow

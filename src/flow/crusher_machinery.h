@@ -1,8 +1,9 @@
-// What shows the crusher at work, in the drawing only: its rollers and wheels turn and the dust
-// at its foot flies at rates that follow the speed the crusher moves at, and all of it stands
-// while the crusher stands. Each part is authored for one metre a second: a turning part's
-// spinner turns its degreesPerSecond for every metre the crusher travels, a dust emitter throws
-// its rateOverTime particles per metre. Nothing here moves a transform or a collider.
+// What shows the crusher at work, in the drawing only: its rollers and wheels turn and its
+// emitters (the dust at its foot, the smoke from its stacks) throw particles at rates that follow
+// the speed the crusher moves at, and all of it stands while the crusher stands. Each part is
+// authored for one metre a second: a turning part's spinner turns its degreesPerSecond for every
+// metre the crusher travels, an emitter throws its rateOverTime particles per metre. Nothing
+// here moves a transform or a collider.
 #pragma once
 
 #include <vector>
@@ -24,7 +25,7 @@ class CrusherMachinery : public ComponentOf<CrusherMachinery> {
 
     Crusher* crusher = nullptr;
     std::vector<Spinner*> turningParts;
-    std::vector<ParticleSystem*> dust;
+    std::vector<ParticleSystem*> emitters;
 
     void Update() override;
     void VisitFields(FieldVisitor& visitor) override;

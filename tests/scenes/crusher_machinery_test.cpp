@@ -1,5 +1,5 @@
-// The crusher of the gameplay scene at work: its roller and wheels turn and its dust flies with
-// its speed while it chases, and all of it stands while it stands. Drawn only: the parts'
+// The crusher of the gameplay scene at work: its roller and wheels turn and its dust and smoke
+// fly with its speed while it chases, and all of it stands while it stands. Drawn only: the parts'
 // transforms never move.
 #include "flow/crusher_machinery.h"
 
@@ -33,7 +33,7 @@ class CrusherMachineryTest : public Testing::GameplaySceneRig {
         ASSERT_NE(machinery, nullptr);
         ASSERT_EQ(machinery->crusher, injector->crusher);
         ASSERT_FALSE(machinery->turningParts.empty());
-        ASSERT_FALSE(machinery->dust.empty());
+        ASSERT_FALSE(machinery->emitters.empty());
     }
 
     Flow::Crusher& Crusher() const { return *injector->crusher; }
@@ -44,23 +44,23 @@ class CrusherMachineryTest : public Testing::GameplaySceneRig {
             turns.push_back(part->DrawnTurn());
         return turns;
     }
-    std::int64_t DustSoFar() const {
+    std::int64_t ParticlesSoFar() const {
         std::int64_t total = 0;
-        for (const ParticleSystem* emitter : machinery->dust)
+        for (const ParticleSystem* emitter : machinery->emitters)
             total += emitter->TotalEmitted();
         return total;
     }
-    float DustPerMetre() const {
+    float ParticlesPerMetre() const {
         float total = 0.0f;
-        for (const ParticleSystem* emitter : machinery->dust)
+        for (const ParticleSystem* emitter : machinery->emitters)
             total += emitter->rateOverTime;
         return total;
     }
-    // Plays `frames` frames and checks that the parts turned and the dust flew for the metres
+    // Plays `frames` frames and checks that the parts turned and the particles flew for the metres
     // the crusher went.
     void ExpectAtWorkFor(int frames) {
         const float fromZ = CrusherZ();
-        const std::int64_t dustBefore = DustSoFar();
+        const std::int64_t thrownBefore = ParticlesSoFar();
         std::vector<Quat> before = Turns();
         for (int frame = 0; frame < frames; ++frame) {
             Wait(1);
@@ -71,9 +71,10 @@ class CrusherMachineryTest : public Testing::GameplaySceneRig {
             before = now;
         }
         const float metres = CrusherZ() - fromZ;
-        const float dust = static_cast<float>(DustSoFar() - dustBefore);
+        const float thrown = static_cast<float>(ParticlesSoFar() - thrownBefore);
         // Each emitter carries under one particle from frame to frame.
-        EXPECT_NEAR(dust, DustPerMetre() * metres, static_cast<float>(machinery->dust.size()));
+        EXPECT_NEAR(thrown, ParticlesPerMetre() * metres,
+                    static_cast<float>(machinery->emitters.size()));
     }
     // Degrees the roller turns in the next frame.
     float RollerTurnOverAFrame() {
@@ -83,14 +84,14 @@ class CrusherMachineryTest : public Testing::GameplaySceneRig {
     }
     void ExpectStandingFor(int frames) {
         const std::vector<Quat> before = Turns();
-        const std::int64_t dustBefore = DustSoFar();
+        const std::int64_t thrownBefore = ParticlesSoFar();
         const Vec3 rollerAt =
             machinery->turningParts.front()->GetGameObject().GetTransform().Position();
         Wait(frames);
         const std::vector<Quat> now = Turns();
         for (std::size_t i = 0; i < now.size(); ++i)
             EXPECT_EQ(Quat::Angle(before[i], now[i]), 0.0f) << "part " << i;
-        EXPECT_EQ(DustSoFar(), dustBefore);
+        EXPECT_EQ(ParticlesSoFar(), thrownBefore);
         EXPECT_EQ(machinery->turningParts.front()->GetGameObject().GetTransform().Position(),
                   rollerAt);
     }
@@ -111,7 +112,8 @@ TEST_F(CrusherMachineryTest, TurnsAndThrowsDustWithTheCrushersSpeedAndStandsWhil
     ExpectAtWorkFor(60);
     const float slowTurn = RollerTurnOverAFrame();
 
-    // Always catching up: three times the speed, three times the dust a second, as much a metre.
+    // Always catching up: three times the speed, three times the particles a
+    // second, as many a metre.
     Crusher().catchUpDistance = 0.0f;
     Wait(1);
     ASSERT_FLOAT_EQ(Crusher().Speed(), Crusher().catchUpSpeed);
