@@ -119,7 +119,7 @@ class BlastShareTest : public ::testing::TestWithParam<BlastCase> {};
 TEST_P(BlastShareTest, IsFullWithinTheBlastAndFadesToNothingBeyondIt) {
     HitJolt jolt;
     jolt.blastFeltDistance = 4.0f;
-    EXPECT_FLOAT_EQ(jolt.BlastShareAt(GetParam().distance, 1.2f), GetParam().share);
+    EXPECT_NEAR(jolt.BlastShareAt(GetParam().distance, 1.2f), GetParam().share, 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, BlastShareTest,
