@@ -5,6 +5,7 @@
 #include "platform/physics/collision.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "presentation/camera_shake.h"
 #include "presentation/hit_tags.h"
@@ -29,6 +30,12 @@ float HitJolt::BlastShareAt(float distance, float radius) const {
     if (beyond <= 0.0f) return 1.0f;
     if (!(blastFeltDistance > 0.0f)) return 0.0f;
     return std::clamp(1.0f - beyond / blastFeltDistance, 0.0f, 1.0f);
+}
+
+void HitJolt::Awake() {
+    // A blast looks through the scene's list of hit jolts, which the scene makes at its first
+    // lookup: made here, as the scene loads, the first blast of a run allocates nothing.
+    static_cast<void>(GetScene().ActiveAndEnabled<HitJolt>());
 }
 
 void HitJolt::OnCollisionEnter(const Collision& collision) {

@@ -33,6 +33,7 @@ class HitJolt : public ComponentOf<HitJolt> {
     // The share of a hit's jolt a blast gives the player standing `distance` metres from it.
     float BlastShareAt(float distance, float radius) const;
 
+    void Awake() override;
     void OnCollisionEnter(const Collision& collision) override;
     void Update() override;
     void VisitFields(FieldVisitor& visitor) override;
