@@ -41,6 +41,7 @@ void Crusher::Start() {
 }
 
 void Crusher::Update() {
+    currentSpeed = 0.0f;
     if (shouldMove) Move();
 }
 
@@ -60,9 +61,9 @@ void Crusher::VisitFields(FieldVisitor& visitor) {
 }
 
 void Crusher::Move() {
-    const float speed = ShouldCatchUp() ? catchUpSpeed : GetSpeed();
+    currentSpeed = ShouldCatchUp() ? catchUpSpeed : GetSpeed();
     Transform& transform = GetGameObject().GetTransform();
-    transform.SetPosition(transform.Position() + direction * speed * GetTime().deltaTime);
+    transform.SetPosition(transform.Position() + direction * currentSpeed * GetTime().deltaTime);
 }
 
 float Crusher::GetSpeed() const {

@@ -40,6 +40,8 @@ class Crusher : public ComponentOf<Crusher> {
     // Metres along the course from the crusher to the player (negative once the player is
     // behind it).
     float DistanceToPlayer() const;
+    // Metres per second it moved at in its last update: 0 while it is held.
+    float Speed() const { return currentSpeed; }
 
     void Start() override;
     void Update() override;
@@ -55,6 +57,7 @@ class Crusher : public ComponentOf<Crusher> {
     GameObject& PlayerObject() const;
 
     Vec3 direction = Vec3::Forward();
+    float currentSpeed = 0.0f;
     std::string playerTag;
     GameManager* gameManager = nullptr;
     Score::ScoreCalculator* scoreCalculator = nullptr;

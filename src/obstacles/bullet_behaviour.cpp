@@ -8,7 +8,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "presentation/hit_jolt.h"
 
 namespace Halbrook {
 
@@ -74,6 +76,11 @@ void BulletBehaviour::Collide() {
 
 void BulletBehaviour::Explode() {
     GetEngine().Audio().PostEvent(explosionSFX, &GetGameObject());
+    // Felt on the screen by a player near enough: the camera shakes and the screen flashes.
+    const Vec3 centre = GetGameObject().GetTransform().Position();
+    for (Player::Presentation::HitJolt* jolt :
+         GetScene().ActiveAndEnabled<Player::Presentation::HitJolt>())
+        jolt->FeelBlast(centre, explosionRadius);
     // The effects go out with the bullet; the drawing still shows the bursts they played.
     if (explosionVFX != nullptr) {
         explosionVFX->GetComponentsInChildren(*explosionEffects);

@@ -1,9 +1,10 @@
 // A cannon's bullet: it flies straight along its own forward axis at constant speed for
 // secondsActive, then simply goes away. Touching the player, a wall or an obstacle makes it
 // explode: every player collider within explosionRadius is knocked straight away from the
-// blast, the explosion sound plays on the bullet and every particle effect under its
-// explosionVFX object (a flash, a burst) plays once. A bullet is free for its cannon exactly
-// while its object is inactive.
+// blast, the explosion sound plays on the bullet, every particle effect under its explosionVFX
+// object (a flash, a burst) plays once and every player's hit jolt feels the blast (a camera
+// shake and a screen flash, as strong as the player is near). A bullet is free for its cannon
+// exactly while its object is inactive.
 //
 // Authored as a template of its own, with a trigger volume; each cannon clones it:
 //   - type: BulletBehaviour

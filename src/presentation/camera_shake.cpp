@@ -1,5 +1,6 @@
 #include "presentation/camera_shake.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/camera.h"
@@ -8,16 +9,19 @@
 
 namespace Halbrook::Player::Presentation {
 
-void CameraShake::Shake() {
+void CameraShake::Shake(float share) {
+    const float left = shaking && shakeTime > 0.0f ? strength * (1.0f - elapsed / shakeTime) : 0.0f;
+    if (!(share > 0.0f) || share < left) return;
     shaking = true;
     elapsed = 0.0f;
+    strength = std::min(share, 1.0f);
 }
 
 Vec3 CameraShake::OffsetAt(float at) const {
     if (shakeTime <= 0.0f || at >= shakeTime) return Vec3::Zero();
-    const float strength = amplitude * (1.0f - at / shakeTime);
+    const float jolt = amplitude * strength * (1.0f - at / shakeTime);
     // Two quick wobbles out of step, so the jolt is not a straight line.
-    return {strength * std::sin(at * 95.0f), strength * 0.6f * std::cos(at * 71.0f), 0.0f};
+    return {jolt * std::sin(at * 95.0f), jolt * 0.6f * std::cos(at * 71.0f), 0.0f};
 }
 
 void CameraShake::Update() {

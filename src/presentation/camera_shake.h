@@ -1,6 +1,7 @@
 // A short shake of the camera it stands on: a jolt that dies away over `shakeTime` seconds. It
 // moves only the drawn view (the camera's viewOffset), so the camera behaviour's placing and
-// the mapping of touches stay as they are.
+// the mapping of touches stay as they are. A jolt may be a share of the full one (a far blast);
+// a weaker jolt never cuts a stronger one short.
 #pragma once
 
 #include "platform/core/vec3.h"
@@ -16,8 +17,9 @@ class CameraShake : public ComponentOf<CameraShake> {
     // Metres of the jolt at its start.
     float amplitude = 0.35f;
 
-    void Shake();
-    // The offset `elapsed` seconds into a shake, in the camera's right and up metres.
+    // `share` of the full jolt, from 0 (nothing) to 1 (the whole amplitude).
+    void Shake(float share = 1.0f);
+    // The offset `elapsed` seconds into the present shake, in the camera's right and up metres.
     Vec3 OffsetAt(float elapsed) const;
 
     void Update() override;
@@ -25,6 +27,8 @@ class CameraShake : public ComponentOf<CameraShake> {
 
   private:
     float elapsed = 0.0f;
+    // The present shake's share of the full jolt.
+    float strength = 1.0f;
     bool shaking = false;
 };
 

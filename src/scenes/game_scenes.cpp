@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "flow/crusher.h"
+#include "flow/crusher_machinery.h"
 #include "flow/crusher_warning.h"
 #include "flow/death_ui.h"
 #include "flow/injector.h"
@@ -78,6 +79,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::DeathUI>();
     registry.Register<Flow::PauseUI>();
     registry.Register<Flow::CrusherWarning>();
+    registry.Register<Flow::CrusherMachinery>();
     registry.Register<AdManager>();
     registry.Register<TestAdNetwork>();
     registry.Register<SpawnData>();

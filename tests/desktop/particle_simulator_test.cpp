@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/particle_system.h"
 #include "scene_rig.h"
 
@@ -73,6 +76,29 @@ TEST_F(ParticleSimulatorTest, ASystemThatGoesOutAsItPlaysStillBurstsOnce) {
     Frames(1);
     EXPECT_EQ(simulator_.Particles().size(), emitting + 25u + system_->EmittedThisFrame())
         << "no second burst for the play already shown";
+}
+
+// Dust along a wall's foot: an emitter 4 m wide, turned a quarter round about +y, starts its
+// particles anywhere along its own x axis (the world's -z), and over the whole width.
+TEST_F(ParticleSimulatorTest, AWideEmitterStartsItsParticlesAlongItsOwnWidth) {
+    system_->emitterWidth = 4.0f;
+    system_->GetGameObject().GetTransform().SetRotation(Quat::AngleAxis(90.0f, Vec3::Up()));
+    Frames(1);
+    ASSERT_EQ(simulator_.Particles().size(), 6u);
+    system_->rateOverTime = 600.0f;
+    Frames(1);
+    float nearest = 0.0f;
+    float farthest = 0.0f;
+    for (const Particle& particle : simulator_.Particles()) {
+        // Particles that lived a frame moved on, but not by their speed of 0 along x or y.
+        EXPECT_NEAR(particle.position.x, 1.0f, 1e-4f);
+        const float along = 3.0f - particle.position.z;
+        EXPECT_LE(std::fabs(along), 2.0f + 1e-4f);
+        nearest = std::min(nearest, along);
+        farthest = std::max(farthest, along);
+    }
+    EXPECT_LT(nearest, -1.5f);
+    EXPECT_GT(farthest, 1.5f);
 }
 
 TEST_F(ParticleSimulatorTest, ParticlesShrinkAndFadeOverTheirLife) {

@@ -7,7 +7,11 @@
 #include "bullet_rig.h"
 #include "obstacles/bullet_pooler.h"
 #include "platform/core/quat.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/image.h"
+#include "presentation/camera_shake.h"
+#include "presentation/hit_jolt.h"
 
 namespace Halbrook {
 namespace {
@@ -164,6 +168,48 @@ TEST_F(BulletTest, APlayerColliderWithoutABodyIsLoggedAndTheRestStillHappens) {
     EXPECT_TRUE(fired.AvailableToSpawn());
     EXPECT_EQ(Explosions(), Strings{"Bullet"});
 }
+
+struct FeltCase {
+    const char* name;
+    Vec3 player;
+    bool felt;
+};
+
+class BulletFeltTest : public BulletTest, public ::testing::WithParamInterface<FeltCase> {};
+
+// The blast against a wall at x = 1 goes off about (0.75, 0, 0), reaching 2 m; the player's
+// jolt fades out over 3 m beyond that.
+TEST_P(BulletFeltTest, ABlastNearThePlayerShakesTheCameraAndFlashesTheScreen) {
+    GameObject& cameraObject = Object("MainCamera", {0, 14, -5});
+    Camera& camera = *cameraObject.AddComponent<Camera>();
+    auto& shake = *cameraObject.AddComponent<Player::Presentation::CameraShake>();
+    Image& flash = *Object("HitFlash", {}).AddComponent<Image>();
+    flash.color.a = 0.0f;
+    RigidBody& player = Ball("Player", "Player", GetParam().player);
+    auto& jolt = *player.GetGameObject().AddComponent<Player::Presentation::HitJolt>();
+    jolt.cameraShake = &shake;
+    jolt.flash = &flash;
+    jolt.blastFeltDistance = 3.0f;
+    Block("Wall", {1, 0, 0});
+    Fire();
+    for (int frame = 0; frame < 30 && Explosions().empty(); ++frame)
+        Frames(1);
+    ASSERT_EQ(Explosions(), Strings{"Bullet"});
+    Frames(1);
+    if (GetParam().felt) {
+        EXPECT_GT(camera.viewOffset.Magnitude(), 0.0f);
+        EXPECT_GT(flash.color.a, 0.0f);
+    } else {
+        EXPECT_EQ(camera.viewOffset, Vec3::Zero());
+        EXPECT_EQ(flash.color.a, 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, BulletFeltTest,
+                         ::testing::Values(FeltCase{"InTheBlast", {0, 0, 1.5f}, true},
+                                           FeltCase{"JustBeyondIt", {0, 0, 4}, true},
+                                           FeltCase{"FarAway", {0, 0, 9}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BulletTest, ABlastWithoutARadiusReachesNobodyButStillGoesOff) {
     bullet->explosionRadius = 0.0f;

@@ -1,5 +1,5 @@
-// The run's feel in a scene of its own: the camera's jolt, the score label's punch, the fling's
-// trail and the speed streaks.
+// The run's feel in a scene of its own: the camera's jolt and the screen's flash, the score
+// label's punch, the fling's trail and the speed streaks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +12,11 @@
 #include "platform/render/line_renderer.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/camera_shake.h"
 #include "presentation/fling_trail.h"
+#include "presentation/hit_jolt.h"
 #include "presentation/label_punch.h"
 #include "presentation/speed_lines.h"
 
@@ -65,6 +67,69 @@ TEST_F(FeedbackTest, AShakeMovesOnlyTheDrawnViewAndDiesAway) {
     EXPECT_LE(shake.OffsetAt(0.2f).Magnitude(), 0.35f * 0.2f + 1e-5f);
     EXPECT_EQ(shake.OffsetAt(0.25f), Vec3::Zero());
 }
+
+// A far blast jolts at a share of a hit's strength; a weaker jolt leaves a stronger one be.
+TEST_F(FeedbackTest, AShareOfAJoltShakesAndFlashesByItsShareAndNeverCutsAStrongerShort) {
+    GameObject& cameraObject = scene().CreateObject("MainCamera");
+    Camera& camera = *cameraObject.AddComponent<Camera>();
+    auto& shake = *cameraObject.AddComponent<CameraShake>();
+    shake.shakeTime = 0.5f;
+    shake.amplitude = 0.4f;
+    Image& flash = *scene().CreateObject("HitFlash").AddComponent<Image>();
+    auto& jolt = *scene().CreateObject("Player").AddComponent<HitJolt>();
+    jolt.cameraShake = &shake;
+    jolt.flash = &flash;
+    jolt.flashAlpha = 0.5f;
+    jolt.flashTime = 0.5f;
+
+    jolt.Jolt(0.5f);
+    Frame();  // 0.05 s in
+    EXPECT_FLOAT_EQ(flash.color.a, 0.5f * 0.5f * 0.9f);
+    EXPECT_EQ(camera.viewOffset.Magnitude(), shake.OffsetAt(0.05f).Magnitude());
+    // Half the jolt at the same moment of a full one.
+    CameraShake full;
+    full.shakeTime = 0.5f;
+    full.amplitude = 0.4f;
+    full.Shake();
+    EXPECT_NEAR(shake.OffsetAt(0.05f).Magnitude() * 2.0f, full.OffsetAt(0.05f).Magnitude(), 1e-5f);
+
+    jolt.Jolt(0.1f);
+    Frame();
+    EXPECT_FLOAT_EQ(flash.color.a, 0.5f * 0.5f * 0.8f) << "the weaker jolt left the flash alone";
+    EXPECT_EQ(camera.viewOffset.Magnitude(), shake.OffsetAt(0.1f).Magnitude());
+
+    jolt.Jolt(1.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(flash.color.a, 0.5f * 0.9f) << "a full jolt starts afresh";
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(flash.color.a, 0.0f);
+    EXPECT_EQ(camera.viewOffset, Vec3::Zero());
+}
+
+struct BlastCase {
+    const char* name;
+    float distance;
+    float share;
+};
+
+class BlastShareTest : public ::testing::TestWithParam<BlastCase> {};
+
+// A blast reaching 1.2 m, felt up to 4 m past its edge.
+TEST_P(BlastShareTest, IsFullWithinTheBlastAndFadesToNothingBeyondIt) {
+    HitJolt jolt;
+    jolt.blastFeltDistance = 4.0f;
+    EXPECT_NEAR(jolt.BlastShareAt(GetParam().distance, 1.2f), GetParam().share, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, BlastShareTest,
+                         ::testing::Values(BlastCase{"AtTheCentre", 0.0f, 1.0f},
+                                           BlastCase{"AtTheEdge", 1.2f, 1.0f},
+                                           BlastCase{"AQuarterBeyond", 2.2f, 0.75f},
+                                           BlastCase{"ThreeQuartersBeyond", 4.2f, 0.25f},
+                                           BlastCase{"AtTheEndOfItsReach", 5.2f, 0.0f},
+                                           BlastCase{"FarAway", 40.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedbackTest, TheLabelPunchesWhenItsTextChangesAndSettlesBack) {
     GameObject& object = scene().CreateObject("Score");

@@ -62,6 +62,10 @@ void ParticleSimulator::Emit(const ParticleSystem& system, int count) {
                          std::cos(spread)};
         Particle particle;
         particle.position = origin;
+        if (system.emitterWidth > 0.0f) {
+            particle.position +=
+                rotation * Vec3::Right() * (system.emitterWidth * (NextUnit() - 0.5f));
+        }
         particle.velocity = rotation * local * (system.startSpeed * (0.6f + 0.8f * NextUnit()));
         particle.lifetime = system.startLifetime * (0.7f + 0.6f * NextUnit());
         particle.startSize = system.startSize;

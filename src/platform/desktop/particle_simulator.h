@@ -1,9 +1,10 @@
 // The particles behind every ParticleSystem's data: each frame a system emitted N particles
 // (its count for the frame, plus a burst for each new Play()), this spawns N at the system's
-// object, flying out along its forward axis, then moves and ages them over game time. A
-// particle lives on when its system stops or goes away. A system whose object went out this
-// frame still bursts for the plays it had before (a bullet's blast as the bullet goes), and
-// one that comes back does not burst again for plays already shown.
+// object (spread along its x axis over the emitter's width), flying out along its forward axis,
+// then moves and ages them over game time. A particle lives on when its system stops or goes
+// away. A system whose object went out this frame still bursts for the plays it had before (a
+// bullet's blast as the bullet goes), and one that comes back does not burst again for plays
+// already shown.
 #pragma once
 
 #include <cstdint>

@@ -51,6 +51,7 @@ void ParticleSystem::VisitFields(FieldVisitor& visitor) {
     visitor.Field("startSize", startSize);
     visitor.Field("startLifetime", startLifetime);
     visitor.Field("startSpeed", startSpeed);
+    visitor.Field("emitterWidth", emitterWidth);
 }
 
 }  // namespace Halbrook

@@ -24,6 +24,9 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
     float startSize = 0.2f;      // metres
     float startLifetime = 1.0f;  // seconds
     float startSpeed = 1.0f;     // metres per second
+    // Metres along the object's own x axis over which particles start, centred on the object
+    // (a line of dust along a wall's foot); 0 starts them all at the object's place.
+    float emitterWidth = 0.0f;
 
     void Play();
     // Ends emission; a later Play() starts it again.
