@@ -65,7 +65,15 @@ struct BrokenCase {
     std::string replay;
     std::vector<std::string> arguments;
     std::vector<std::string> named;  // what the one line must say
+    // Builds a replay too big to keep in the case (every test process builds the cases at
+    // start-up); used instead of `replay` when set.
+    std::string (*makeReplay)() = nullptr;
 };
+
+// One tilt line of 50 million digits.
+std::string HugeReplayLine() {
+    return "0 tilt " + std::string(50'000'000, '7') + "x\n";
+}
 
 const std::vector<BrokenCase>& Cases() {
     static const std::vector<BrokenCase> cases = {
@@ -105,11 +113,7 @@ const std::vector<BrokenCase>& Cases() {
          "9223372036854775807 back\n",
          {},
          {":1:", "beyond the last"}},
-        {"AHugeReplayLine",
-         {},
-         "0 tilt " + std::string(50'000'000, '7') + "x\n",
-         {},
-         {":1:", "(50000001 characters)"}},
+        {"AHugeReplayLine", {}, "", {}, {":1:", "(50000001 characters)"}, HugeReplayLine},
         {"AReportToAFullDisk",
          {},
          "",
@@ -130,7 +134,8 @@ TEST_P(BrokenInputTest, EndsTheRunWithOneLineNamingItAndExitCodeTwo) {
     const BrokenCase& broken = GetParam();
     std::optional<ContentCopy> content;
     if (broken.breakContent) broken.breakContent(content.emplace().Root());
-    const HeadlessRun run = RunHeadless(broken.replay, broken.arguments);
+    const HeadlessRun run =
+        RunHeadless(broken.makeReplay ? broken.makeReplay() : broken.replay, broken.arguments);
     EXPECT_EQ(run.exitCode, 2) << run.errors;
     for (const std::string& part : broken.named)
         EXPECT_NE(run.errors.find(part), std::string::npos) << run.errors.substr(0, 400);
