@@ -56,7 +56,7 @@ NodeMap Mapper::GetBlankMap(int width, int height) const {
 
 int Mapper::InsertToMatrix(NodeMap& nodeMatrix, ISpawnable& spawnable, int matrixWidth,
                            int startZ) {
-    spawnable.RandomizeOrientation();
+    spawnable.RandomizeOrientation(random);
     const GridMatrix& m = PieceMatrix(spawnable, "Mapper");
     // A footprint as wide as the batch (or wider) has no room to shift: its root takes column 0.
     const int offset = random.Range(0, std::max(0, matrixWidth - m.concreteObjectWidth));
