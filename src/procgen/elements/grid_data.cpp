@@ -8,8 +8,8 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/game_object.h"
-#include "procgen/elements/grid_matrix.h"
 #include "procgen/course_progress.h"
+#include "procgen/elements/grid_matrix.h"
 #include "procgen/poolers/i_random_draws.h"
 
 namespace Halbrook::ProcGen::Elements {

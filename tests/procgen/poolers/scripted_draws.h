@@ -51,8 +51,7 @@ class ScriptedDraws final : public Poolers::IRandomDraws {
         if (bound <= 1 || ints.empty()) return 0;
         const std::int64_t value = ints.front();
         ints.pop_front();
-        EXPECT_TRUE(value >= 0 && value < bound)
-            << value << " scripted for a draw below " << bound;
+        EXPECT_TRUE(value >= 0 && value < bound) << value << " scripted for a draw below " << bound;
         return value;
     }
 
