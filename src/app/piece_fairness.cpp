@@ -69,20 +69,32 @@ RigidBody& Skater(Scene& scene, int column) {
     return *body;
 }
 
-// The column a cell of the course falls in, for a piece whose footprint starts at `left`.
-std::vector<bool> OpenLanes(const GridMatrix& matrix, int footprintLeft) {
-    std::vector<bool> open(kColumns, true);
+// For each column of the course, whether any cell of the piece's footprint in it is in
+// `state`, for a piece whose footprint starts at `footprintLeft`.
+std::vector<bool> LanesWith(const GridMatrix& matrix, int footprintLeft, NodeOccupiedState state) {
+    std::vector<bool> lanes(kColumns, false);
     const int matrixLeft = footprintLeft - matrix.objectRootX;
     for (int column = 0; column < kColumns; ++column) {
         const int j = column - matrixLeft;
         if (j < 0 || j >= matrix.width) continue;
         for (int i = matrix.objectRootZ; i < matrix.objectRootZ + matrix.concreteObjectHeight;
              ++i) {
-            if (matrix.GetNode(i, j).occupiedState == NodeOccupiedState::Blocked)
-                open[column] = false;
+            if (matrix.GetNode(i, j).occupiedState == state) lanes[column] = true;
         }
     }
-    return open;
+    return lanes;
+}
+
+// Whether the skater at `at` touches a solid part of the piece (a wall, a car, an arm).
+bool MeetsThePiece(PhysicsWorld& physics, Vec3 at, const GridData& piece) {
+    for (const Collider* collider :
+         physics.OverlapSphere(at, 0.52f, PhysicsWorld::kAllLayers, false)) {
+        for (const GameObject* object = &collider->GetGameObject(); object != nullptr;
+             object = object->Parent()) {
+            if (object == &piece.GetGameObject()) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -100,6 +112,16 @@ std::vector<int> PieceFairness::ClosedOpenLanes() const {
         if (openOnMap[column] && passedByColumn[column] == 0) closed.push_back(int(column));
     }
     return closed;
+}
+
+std::vector<int> PieceFairness::NeverClosedTimedLanes() const {
+    std::vector<int> open;
+    for (std::size_t column = 0; column < timedOnMap.size(); ++column) {
+        if (timedOnMap[column] && closedByColumn[column] == 0) {
+            open.push_back(int(column));
+        }
+    }
+    return open;
 }
 
 std::vector<std::string> ObstaclePieceNames() {
@@ -132,7 +154,8 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
     engine.RegisterScene(1, [](Scene&) {});
     engine.LoadScene(1);
     Scene& scene = *engine.ActiveScene();
-    PhysicsWorld::Of(scene).SetLayersCollide(kSkaterLayer, kSkaterLayer, false);
+    PhysicsWorld& physics = PhysicsWorld::Of(scene);
+    physics.SetLayersCollide(kSkaterLayer, kSkaterLayer, false);
 
     ProcGen::Elements::GridMatrixLibrary matrices(ContentPath("grids"));
     const ProcGen::Elements::PieceLoader loader(registry, matrices, remote);
@@ -155,7 +178,10 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
     result.columnsTried = kColumns;
     result.phasesTried = phases;
     result.passedByColumn.assign(kColumns, 0);
-    result.openOnMap = OpenLanes(matrix, left);
+    result.closedByColumn.assign(kColumns, 0);
+    result.openOnMap = LanesWith(matrix, left, NodeOccupiedState::Blocked);
+    result.openOnMap.flip();
+    result.timedOnMap = LanesWith(matrix, left, NodeOccupiedState::BlockedAtTimes);
 
     const float crossingSeconds = (pieceEnd - kPieceZ + kStartGap) / kSkaterSpeed + kCrossingMargin;
     for (int phase = 0; phase < phases; ++phase) {
@@ -171,6 +197,7 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
             engine.Frame(kStep);
         }
         std::vector<bool> through(kColumns, false);
+        std::vector<bool> met(kColumns, false);
         const int crossingSteps = static_cast<int>(crossingSeconds / kStep);
         for (int step = 0; step < crossingSteps; ++step) {
             for (int column = 0; column < kColumns; ++column) {
@@ -180,6 +207,7 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
                 Vec3 velocity = skater.Velocity();
                 // Straight along its column: steering back to the column's middle, pushing on.
                 const float lane = static_cast<float>(column) + 0.5f;
+                if (!through[column] && MeetsThePiece(physics, at, piece)) met[column] = true;
                 velocity.x = std::clamp((lane - at.x) * 3.0f, -2.0f, 2.0f);
                 if (velocity.z < kSkaterSpeed) {
                     velocity.z = std::min(kSkaterSpeed, velocity.z + kSkaterAcceleration * kStep);
@@ -190,6 +218,9 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
         }
         for (int column = 0; column < kColumns; ++column) {
             if (through[column]) ++result.passedByColumn[static_cast<std::size_t>(column)];
+            if (!through[column] || met[column]) {
+                ++result.closedByColumn[static_cast<std::size_t>(column)];
+            }
             scene.Destroy(skaters[static_cast<std::size_t>(column)]->GetGameObject());
         }
         piece.Despawn();
@@ -199,17 +230,20 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
 }
 
 std::string FairnessTable(const std::vector<PieceFairness>& results) {
+    const auto list = [](const std::vector<int>& columns) {
+        std::string text;
+        for (int column : columns)
+            text += (text.empty() ? "" : " ") + std::to_string(column);
+        return text.empty() ? std::string("-") : text;
+    };
     std::string table =
-        "piece            columns  phases  passed  share  open lanes that never opened\n";
-    char line[160];
+        "piece            columns  phases  passed  share  never opened  never closed (T)\n";
+    char line[200];
     for (const PieceFairness& r : results) {
-        std::string closed;
-        for (int column : r.ClosedOpenLanes())
-            closed += (closed.empty() ? "" : " ") + std::to_string(column);
-        std::snprintf(line, sizeof line, "%-16s %7d %7d %7d %5.0f%%  %s%s\n", r.piece.c_str(),
-                      r.columnsTried, r.phasesTried, r.Passed(),
+        std::snprintf(line, sizeof line, "%-16s %7d %7d %7d %5.0f%%  %-12s  %-16s%s\n",
+                      r.piece.c_str(), r.columnsTried, r.phasesTried, r.Passed(),
                       r.Probes() > 0 ? 100.0 * r.Passed() / r.Probes() : 0.0,
-                      closed.empty() ? "-" : closed.c_str(),
+                      list(r.ClosedOpenLanes()).c_str(), list(r.NeverClosedTimedLanes()).c_str(),
                       r.Fair() ? "" : (r.Passable() ? "  UNFAIR" : "  IMPASSABLE"));
         table += line;
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -60,6 +62,41 @@ TEST(PieceFairnessTest, AStationWhoseFarTrainNeverLeavesTheCrossingIsCaught) {
     EXPECT_FALSE(station.Fair()) << FairnessTable({station});
     const PieceFairness shipped = ProbePiece(PieceLoader::PiecePath("train_station"));
     EXPECT_TRUE(shipped.Fair()) << FairnessTable({shipped});
+}
+
+// A lane drawn as blocked at times that nothing ever closes is only passable: a sand field whose
+// cells are drawn as T, in a copy of the content, is caught.
+TEST(PieceFairnessTest, ALaneDrawnBlockedAtTimesThatNothingClosesIsCaught) {
+    namespace fs = std::filesystem;
+    Testing::TempDirectory folder;
+    const fs::path content = fs::path(folder.File("content"));
+    fs::copy(HALBROOK_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path gridFile = content / "grids" / "sand_field.grid";
+    std::ifstream in(gridFile);
+    std::stringstream grid;
+    grid << in.rdbuf();
+    in.close();
+    std::string timed;
+    // Only the cells: the lines after "cells:".
+    const std::string text = grid.str();
+    const std::size_t cells = text.find("cells:");
+    timed = text.substr(0, cells);
+    for (std::size_t at = cells; at < text.size(); ++at)
+        timed += text[at] == 'P' ? 'T' : text[at];
+    ASSERT_NE(timed, text);
+    std::ofstream(gridFile) << timed;
+
+    const char* saved = std::getenv("HALBROOK_CONTENT");
+    const std::string kept = saved != nullptr ? saved : "";
+    setenv("HALBROOK_CONTENT", content.c_str(), 1);
+    const PieceFairness sand = ProbePiece(content / "pieces" / "sand.yaml");
+    if (saved != nullptr) {
+        setenv("HALBROOK_CONTENT", kept.c_str(), 1);
+    } else {
+        unsetenv("HALBROOK_CONTENT");
+    }
+    EXPECT_FALSE(sand.NeverClosedTimedLanes().empty()) << FairnessTable({sand});
+    EXPECT_FALSE(sand.Fair());
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ HazardField::Cell HazardField::CellAt(float x, float z) const {
         switch (cells[column]) {
             case 'B':
                 return Cell::Blocked;
+            // Blocked at times: the bot sees the train that closes it among the moving parts.
             case 'P':
+            case 'T':
                 return Cell::Passable;
             default:
                 return Cell::Free;
