@@ -16,25 +16,22 @@
 namespace Halbrook::App {
 namespace {
 
-using ProcGen::Elements::GridNode;
-using ProcGen::Elements::NodeOccupiedState;
-using ProcGen::Elements::NodeRiskState;
-using ProcGen::Mappers::MapperNode;
-using ProcGen::Mappers::NodeMap;
+namespace Elements = ProcGen::Elements;
 
-class HazardFieldTest : public ProcGen::Elements::Testing::PieceWorld {
+class HazardFieldTest : public Elements::Testing::PieceWorld {
   protected:
     // Rows of ten letters ('.', 'T', 'B') from row 0, laid as one batch at z = 0.
     void Lay(const std::vector<std::string>& rows) {
-        NodeMap map(10, 40);
+        ProcGen::Mappers::NodeMap map(10, 40);
         for (std::size_t z = 0; z < rows.size(); ++z) {
             for (int x = 0; x < 10; ++x) {
                 const char letter = rows[z][static_cast<std::size_t>(x)];
-                const NodeOccupiedState state = letter == 'B'   ? NodeOccupiedState::Blocked
-                                                : letter == 'T' ? NodeOccupiedState::BlockedAtTimes
-                                                                : NodeOccupiedState::None;
-                map[static_cast<int>(z)][x] =
-                    MapperNode(GridNode(state, NodeRiskState::None), nullptr);
+                using State = Elements::NodeOccupiedState;
+                const State state = letter == 'B'   ? State::Blocked
+                                    : letter == 'T' ? State::BlockedAtTimes
+                                                    : State::None;
+                map[static_cast<int>(z)][x] = ProcGen::Mappers::MapperNode(
+                    Elements::GridNode(state, Elements::NodeRiskState::None), nullptr);
             }
         }
         recorder.Record(0, map);
