@@ -67,6 +67,7 @@ const char* UsageText() {
            "                [--bot [--bot-skill 0..1] [--bot-player bot|idle|straight]]\n"
            "       halbrook --stats [--seeds N] [--jobs N] [--bot-skill 0..1]\n"
            "                [--bot-player bot|idle|straight] [--report FILE.json]\n"
+           "       halbrook --fairness [--fairness-piece FILE.yaml ...]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
            "says otherwise; --screen sets its size, 540x960 by default). --safe-area keeps\n"
            "the buttons and labels that many pixels in from the left, top, right and bottom\n"
@@ -80,7 +81,10 @@ const char* UsageText() {
            "(headless) renders the session's sound as a 16-bit stereo WAV file. --bot plays the\n"
            "gameplay scene headless until the crusher catches the skater (or --frames runs\n"
            "out). --stats plays --seeds seeded runs with the bot (200 by default) on --jobs\n"
-           "processes and prints their figures as a table and as JSON (--report writes it).\n";
+           "processes and prints their figures as a table and as JSON (--report writes it).\n"
+           "--fairness drives skaters through every obstacle piece (or each FILE) in the\n"
+           "physics at two dozen moments and prints who got through; exit code 1 when a piece\n"
+           "cannot be got through or its grid calls a lane open that never opens.\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -163,6 +167,11 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
                 throw UsageError("--bot-player: '" + options.botPlayer +
                                  "' is not bot, idle or straight");
             }
+        } else if (option == "--fairness") {
+            options.fairness = true;
+        } else if (option == "--fairness-piece") {
+            options.fairness = true;
+            options.fairnessPieces.push_back(value());
         } else if (option == "--stats") {
             options.stats = true;
         } else if (option == "--seeds") {

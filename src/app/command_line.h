@@ -39,6 +39,10 @@ struct Options {
     bool stats = false;  // plays --seeds runs with the bot and prints their figures
     int seeds = 200;
     int jobs = 0;  // processes playing them; 0: one per core
+    // --fairness: the physics fairness check of the shipped obstacle pieces, or of the piece
+    // files given with --fairness-piece.
+    bool fairness = false;
+    std::vector<std::string> fairnessPieces;
 };
 
 // Thrown for a bad command line; what() is the one-line message.

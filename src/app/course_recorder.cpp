@@ -20,6 +20,8 @@ char CellLetter(ProcGen::Elements::NodeOccupiedState state) {
             return 'P';
         case ProcGen::Elements::NodeOccupiedState::Blocked:
             return 'B';
+        case ProcGen::Elements::NodeOccupiedState::BlockedAtTimes:
+            return 'T';
         default:
             return '.';
     }

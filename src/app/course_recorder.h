@@ -1,7 +1,7 @@
 // The obstacle batches laid during a headless run, in order, for the run report: each batch's
 // first row, the pieces rooted in it and its merged map of cells ("." free, "P" occupied but
-// passable, "B" blocked), as the obstacle mapper built it. It listens from the first scene load
-// on, and to every wiring of the course after it.
+// passable, "T" blocked at times, "B" blocked), as the obstacle mapper built it. It listens from
+// the first scene load on, and to every wiring of the course after it.
 #pragma once
 
 #include <string>

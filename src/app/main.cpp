@@ -4,6 +4,7 @@
 
 #include "app/bot/stats_command.h"
 #include "app/command_line.h"
+#include "app/fairness_command.h"
 #include "app/headless_game.h"
 #include "app/sounding_headless_game.h"
 #include "app/windowed_game.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = OptionsOfMain(argc, argv, exitCode);
     if (!options) return exitCode;
     if (options->stats) return RunStats(*options);
+    if (options->fairness) return RunFairness(*options);
     Halbrook::SqlitePrefs prefs(options->prefsPath.empty() ? Halbrook::SqlitePrefs::DefaultPath()
                                                            : options->prefsPath);
     if (!options->headless) return RunWindowed(*options, prefs);

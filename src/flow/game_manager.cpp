@@ -1,5 +1,6 @@
 #include "flow/game_manager.h"
 
+#include <string>
 #include <utility>
 
 #include "flow/crusher.h"
@@ -45,6 +46,7 @@ GameManager::GameManager(PlayerElements& playerElements, DeathController& deathC
 
 void GameManager::StartLevel() {
     procEvents.ResetAll();
+    pgInjector.SeedCourse(NextCourseSeed());
     scoreCalculator.Reset();
     // The crusher's shouldMove is left alone: after EndRun or PauseLevel it is already held,
     // and a level rebuilt mid-run keeps it chasing from its starting position.
@@ -104,6 +106,16 @@ void GameManager::Quit() {
 
 void GameManager::SetRandomSeed(const std::string& seed) {
     engine.GetRandom().InitState(Random::HashSeed(seed));
+    levelsStarted = 0;
+}
+
+std::int32_t GameManager::NextCourseSeed() {
+    // The first level lays the seed's own course, the one a preview of the seed shows; each
+    // later level of the scene (Try Again, Confirm) a course of its own, still from the seed.
+    const std::int32_t seed = engine.GetRandom().Seed();
+    const int level = levelsStarted++;
+    if (level == 0) return seed;
+    return Random::HashSeed(std::to_string(seed) + "/level " + std::to_string(level));
 }
 
 void GameManager::OnPositionChanged(Vec3 /*position*/) {

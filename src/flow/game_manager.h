@@ -61,6 +61,7 @@ class GameManager : public Player::Events::IMoveListener {
     void OptionsReset();
     void EndRun();
     void Quit();
+    // The game's generator starts from `seed`, and the next level lays the seed's own course.
     void SetRandomSeed(const std::string& seed);
 
     void OnPositionChanged(Vec3 position) override;
@@ -72,6 +73,8 @@ class GameManager : public Player::Events::IMoveListener {
   private:
     void ChangeState(GameState newState);
     void SetInputDetection(bool detect);
+    // The seed of the course the level being started lays.
+    std::int32_t NextCourseSeed();
 
     Score::ScoreCalculator& scoreCalculator;
     PhysicsController& player;
@@ -83,6 +86,7 @@ class GameManager : public Player::Events::IMoveListener {
     GameObject& movementUIComponents;
     Engine& engine;
     std::vector<StateListener> stateListeners;
+    int levelsStarted = 0;
 };
 
 }  // namespace Halbrook::Flow

@@ -18,7 +18,8 @@ class CourseBounds : public ComponentOf<CourseBounds> {
     static constexpr const char* kTypeName = "CourseBounds";
 
     RigidBody* body = nullptr;
-    // World x of the left and the right side wall's inner face.
+    // The world x the skater's centre is kept within: each side wall's inner face, less the
+    // skater's radius to hold its whole body on the course.
     float minX = 0.0f;
     float maxX = 10.0f;
 

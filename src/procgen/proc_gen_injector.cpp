@@ -52,7 +52,7 @@ ProcGenInjector::ProcGenInjector(SpawnData& spawnData, ProcGen::ProcEvents& proc
     : spawnData(spawnData),
       procEvents(procEvents),
       scoreCalculator(scoreCalculator),
-      random(spawnData.GetRandom()) {}
+      courseProgress(scoreCalculator) {}
 
 ProcGenInjector::~ProcGenInjector() = default;
 
@@ -60,27 +60,28 @@ void ProcGenInjector::BindAll() {
     auto& coinPool = Keep<CoinPooler>(pools);
     coinPool.DespawnDistanceFromPlayer = static_cast<float>(spawnData.despawnDistanceFromPlayer);
     procEvents.AddPoolingListener(coinPool);
-    auto& coinMapper = Keep<CoinMapper>(mappers, random);
+    auto& coinMapper = Keep<CoinMapper>(mappers, obstacleDraws);
     coinMapper.SetChances(spawnData.coinSpawnRiskyChance, spawnData.coinSpawnDangerousChance,
                           spawnData.coinSpawnCriticalChance);
 
-    auto& obstacleRandomizer = Keep<PoolRandomizer>(pools, random);
+    auto& obstacleRandomizer = Keep<PoolRandomizer>(pools, obstacleDraws);
     BuildPools<ObsPooler>(spawnData.Obstacles(), spawnData.obstaclePoolSize, obstacleRandomizer,
                           true);
-    auto& obstacleMapper = Keep<ObsMapper>(mappers, random);
+    auto& obstacleMapper = Keep<ObsMapper>(mappers, obstacleDraws);
     auto& obstacleSpawner = Keep<ObsSpawner>(spawners);
     obstacleSpawner.onBatchLaid = obstacleBatchObserver;
+    obstacleSpawner.courseProgress = &courseProgress;
     this->obstacleSpawner = &obstacleSpawner;
 
-    auto& pathRandomizer = Keep<PoolRandomizer>(pools, random);
+    auto& pathRandomizer = Keep<PoolRandomizer>(pools, pathDraws);
     BuildPools<PathPooler>(spawnData.Paths(), spawnData.pathPoolSize, pathRandomizer, false);
-    auto& pathMapper = Keep<PathMapper>(mappers, random);
+    auto& pathMapper = Keep<PathMapper>(mappers, pathDraws);
     auto& pathSpawner = Keep<PathSpawner>(spawners);
 
-    auto& backdropRandomizer = Keep<PoolRandomizer>(pools, random);
+    auto& backdropRandomizer = Keep<PoolRandomizer>(pools, backdropDraws);
     BuildPools<BackdropPooler>(spawnData.Backdrops(), spawnData.backdropPoolSize,
                                backdropRandomizer, false);
-    auto& backdropMapper = Keep<BackdropMapper>(mappers, random);
+    auto& backdropMapper = Keep<BackdropMapper>(mappers, backdropDraws);
     auto& backdropSpawner = Keep<BackdropSpawner>(spawners);
 
     obstacleMapper.SetSubMapper(coinMapper);
@@ -93,6 +94,12 @@ void ProcGenInjector::BindAll() {
                   spawnData.obstaclesGenerationOffset, spawnData.obstaclesGenerationBuffer, false);
     RegisterChain(pathRandomizer, pathMapper, pathSpawner, 0, kCourseBuffer, true);
     RegisterChain(backdropRandomizer, backdropMapper, backdropSpawner, 0, kCourseBuffer, true);
+}
+
+void ProcGenInjector::SeedCourse(std::int32_t courseSeed) {
+    obstacleDraws.Seed(courseSeed);
+    pathDraws.Seed(courseSeed);
+    backdropDraws.Seed(courseSeed);
 }
 
 void ProcGenInjector::ResetObstacleBinds() {
@@ -128,7 +135,7 @@ template <class T>
 void ProcGenInjector::BuildPools(const std::vector<ISpawnable*>& templates, int poolSize,
                                  PoolRandomizer& randomizer, bool bindScore) {
     for (ISpawnable* model : templates) {
-        if (bindScore) model->Bind(scoreCalculator);
+        if (bindScore) model->Bind(courseProgress);
         auto& pool = Keep<T>(pools);
         pool.DespawnDistanceFromPlayer = static_cast<float>(spawnData.despawnDistanceFromPlayer);
         procEvents.AddPoolingListener(pool);

@@ -4,13 +4,15 @@
 // generation driver in the order that decides the order of generating and taking back.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/vec3.h"
-#include "procgen/poolers/engine_random_draws.h"
+#include "procgen/course_progress.h"
+#include "procgen/poolers/course_random_draws.h"
 
 class SpawnData;
 
@@ -52,7 +54,7 @@ class ProcGenInjector {
         Vec3 position;
     };
 
-    // The generation draws come from the engine's generator of the catalogue's scene.
+    // Each chain draws from a stream of its own, started by SeedCourse.
     ProcGenInjector(SpawnData& spawnData, ProcGen::ProcEvents& procEvents,
                     Score::ScoreCalculator& scoreCalculator);
     ProcGenInjector(const ProcGenInjector&) = delete;
@@ -62,6 +64,9 @@ class ProcGenInjector {
     // Draws no random numbers. A pool without template stops the wiring with "Spawnable Model
     // missing!", leaving what was built before it registered.
     void BindAll();
+    // Starts the course's streams again: from here on the chains lay the course of
+    // `courseSeed`, whatever the player does.
+    void SeedCourse(std::int32_t courseSeed);
     // Wires everything anew from the catalogue's current values. The old pools stay registered
     // (and so are reset with the rest) but no chain draws from them again.
     void ResetObstacleBinds();
@@ -92,7 +97,11 @@ class ProcGenInjector {
     SpawnData& spawnData;
     ProcGen::ProcEvents& procEvents;
     Score::ScoreCalculator& scoreCalculator;
-    ProcGen::Poolers::EngineRandomDraws random;
+    // The obstacle chain's stream also serves its coins and the pieces' orientations.
+    ProcGen::Poolers::CourseRandomDraws obstacleDraws{"obstacles"};
+    ProcGen::Poolers::CourseRandomDraws pathDraws{"paths"};
+    ProcGen::Poolers::CourseRandomDraws backdropDraws{"backdrops"};
+    ProcGen::CourseProgress courseProgress;
 
     // Everything every wiring made, kept to the end of the scene: the driver still holds the
     // pools of earlier wirings.

@@ -40,9 +40,10 @@ TEST_F(CourseRecorderTest, ABatchIsListedRowByRowWithItsPiecesAtTheirRoots) {
     NodeMap map(10, 40);
     map[3][4] = Cell(NodeOccupiedState::Blocked, &wall);
     map[3][5] = Cell(NodeOccupiedState::Blocked);
-    map[12][0] = Cell(NodeOccupiedState::Passable, &train);
+    map[12][0] = Cell(NodeOccupiedState::BlockedAtTimes, &train);
     for (int x = 1; x < 10; ++x)
-        map[12][x] = Cell(NodeOccupiedState::Passable);
+        map[12][x] = Cell(NodeOccupiedState::BlockedAtTimes);
+    map[20][2] = Cell(NodeOccupiedState::Passable);
     recorder.Record(85, map);
 
     ASSERT_EQ(recorder.Batches().size(), 1u);
@@ -51,7 +52,8 @@ TEST_F(CourseRecorderTest, ABatchIsListedRowByRowWithItsPiecesAtTheirRoots) {
     ASSERT_EQ(batch.cells.size(), 40u);
     EXPECT_EQ(batch.cells[0], "..........");
     EXPECT_EQ(batch.cells[3], "....BB....");
-    EXPECT_EQ(batch.cells[12], "PPPPPPPPPP");
+    EXPECT_EQ(batch.cells[12], "TTTTTTTTTT");
+    EXPECT_EQ(batch.cells[20], "..P.......");
     ASSERT_EQ(batch.pieces.size(), 2u);
     EXPECT_EQ(batch.pieces[0].name, "smallWall");
     EXPECT_EQ(batch.pieces[0].column, 4);

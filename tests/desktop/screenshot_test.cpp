@@ -67,14 +67,19 @@ TEST_F(ScreenshotTest, GameplayAfterAReplayShowsTheCourseWithTheSkaterInTheMiddl
         << "no skater near the middle of the picture";
 }
 
-// The first train2 piece of a preview report's course list: the z of its track's middle.
-float FirstTrainTrackZ(const std::string& report) {
-    const std::size_t train = report.find("{\"name\": \"train2\"");
-    if (train == std::string::npos) return -1.0f;
-    const std::size_t batch = report.rfind("{\"z\": ", train);
-    const std::size_t row = report.find("\"row\": ", train);
-    // The track runs one metre into the piece, which starts at its row of the batch.
-    return std::stof(report.substr(batch + 6)) + std::stof(report.substr(row + 7)) + 1.0f;
+// The first train2 piece of a preview report's course list beyond `fromZ`: the z of its
+// track's middle.
+float FirstTrainTrackZ(const std::string& report, float fromZ) {
+    for (std::size_t train = report.find("{\"name\": \"train2\""); train != std::string::npos;
+         train = report.find("{\"name\": \"train2\"", train + 1)) {
+        const std::size_t batch = report.rfind("{\"z\": ", train);
+        const std::size_t row = report.find("\"row\": ", train);
+        // The track runs one metre into the piece, which starts at its row of the batch.
+        const float z =
+            std::stof(report.substr(batch + 6)) + std::stof(report.substr(row + 7)) + 1.0f;
+        if (z > fromZ) return z;
+    }
+    return -1.0f;
 }
 
 // Where the headless preview says a train is laid, the window's preview draws one: a blue,
@@ -87,8 +92,9 @@ TEST_F(ScreenshotTest, APreviewInTheWindowShowsTheTrainWhereTheCourseListLaysIt)
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();
-    const float trackZ = FirstTrainTrackZ(text.str());
-    ASSERT_GT(trackZ, 20.0f) << "no train in the first 300 m";
+    // Past the first 100 m, where the camera has settled behind the ghost.
+    const float trackZ = FirstTrainTrackZ(text.str(), 100.0f);
+    ASSERT_GT(trackZ, 100.0f) << "no train from 100 m to 300 m";
 
     // The ghost flies from z = 0 at 17 m/s; the shot is taken with the train 8 m ahead of it,
     // in the upper half of the picture, above the skater.

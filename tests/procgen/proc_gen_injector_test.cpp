@@ -73,9 +73,9 @@ TEST_F(ProcGenInjectorTest, DefaultsMakeTenCopiesPerPoolAndRegisterThreeChains) 
         EXPECT_EQ(chain.lastZGenerated, expected[i].lastZ) << i;
         EXPECT_EQ(chain.isInitialAreaSpawner, expected[i].initialArea) << i;
     }
-    // Only the obstacle templates read the score.
-    EXPECT_EQ(spawnData->templates->obstacles[0]->scoreCalculator, &scoreCalculator);
-    EXPECT_EQ(spawnData->templates->paths[0]->scoreCalculator, nullptr);
+    // Only the obstacle templates read where the course is being laid.
+    EXPECT_NE(spawnData->templates->obstacles[0]->courseProgress, nullptr);
+    EXPECT_EQ(spawnData->templates->paths[0]->courseProgress, nullptr);
 }
 
 TEST_F(ProcGenInjectorTest, LevelStartLaysPathsAndBackdropsAndObstaclesFollowFromTwentyFive) {

@@ -41,7 +41,7 @@ class RecordingPool : public Poolers::IPooling {
     void SetSpawnable(Elements::ISpawnable* /*spawnable*/) override {}
     Elements::ISpawnable* GetSpawnable(int /*maxHeight*/) override { return nullptr; }
     void CreateSpawnables(int /*size*/) override {}
-    int GetAvailableWeightSum(int /*maxHeight*/) override { return 0; }
+    Elements::SpawnWeight GetAvailableWeightSum(int /*maxHeight*/) override { return 0; }
     int CurrentlyAvailable(int /*maxHeight*/) override { return 0; }
     void TryDespawning(Vec3 position) override {
         journal.push_back(name + ".TryDespawning(" + std::to_string(position.z) + ")");

@@ -78,7 +78,9 @@ HazardField::Cell HazardField::CellAt(float x, float z) const {
         switch (cells[column]) {
             case 'B':
                 return Cell::Blocked;
+            // Blocked at times: the bot sees the train that closes it among the moving parts.
             case 'P':
+            case 'T':
                 return Cell::Passable;
             default:
                 return Cell::Free;
@@ -121,6 +123,26 @@ void HazardField::Chart(float z, int reach) {
             }
             chart_[static_cast<std::size_t>(row * kColumns + column)] = std::min(cost, kNoWay);
             next_[static_cast<std::size_t>(row * kColumns + column)] = way;
+        }
+        // Sideways along the row itself: a skater right before a wall that a diagonal step
+        // cannot clear gets across to the gap on this row first, instead of finding no way.
+        const auto at = [&](int column) {
+            return static_cast<std::size_t>(row * kColumns + column);
+        };
+        for (const int step : {1, -1}) {
+            const int from = step > 0 ? 1 : kColumns - 2;
+            for (int column = from; column >= 0 && column < kColumns; column += step) {
+                const int beside = column - step;
+                if (CellAt(static_cast<float>(column) + 0.5f, cellZ) == Cell::Blocked ||
+                    CellAt(static_cast<float>(beside) + 0.5f, cellZ) == Cell::Blocked) {
+                    continue;
+                }
+                const float across = chart_[at(beside)] + 1.0f;
+                if (across < chart_[at(column)]) {
+                    chart_[at(column)] = across;
+                    next_[at(column)] = beside;
+                }
+            }
         }
     }
 }

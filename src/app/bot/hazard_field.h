@@ -32,8 +32,9 @@ class HazardField {
     // everything is blocked, and where no batch lies everything is free.
     Cell CellAt(float x, float z) const;
     // Charts the way on through the batch cells from the row of `z` to `reach` rows further:
-    // for every cell, the fewest sideways steps (of one column per row) it takes from there
-    // to get through, passable cells counting a little, blocked ones barring the way.
+    // for every cell, the fewest sideways steps (one column per row, or along the row itself
+    // where a wall ahead leaves no diagonal way) it takes from there to get through, passable
+    // cells counting a little, blocked ones barring the way.
     void Chart(float z, int reach);
     // What the chart holds for a cell with no way on.
     static constexpr float kNoWay = 1000.0f;

@@ -40,6 +40,14 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a - static_cast<int64_t>(Next() % span));
 }
 
+int64_t Random::Below(int64_t bound) {
+    if (bound <= 1) return 0;
+    const uint64_t span = static_cast<uint64_t>(bound);
+    if (span <= (uint64_t{1} << 32)) return static_cast<int64_t>(Next() % span);
+    const uint64_t high = Next();
+    return static_cast<int64_t>(((high << 32) | Next()) % span);
+}
+
 int32_t Random::HashSeed(std::string_view text) {
     uint32_t hash = 2166136261u;
     for (unsigned char c : text) {

@@ -21,6 +21,9 @@ class Random {
     int Range(int a, int b);
     // A float from 0 to 1, both ends included.
     float Value();
+    // An integer from 0 (included) to bound (excluded), for bounds beyond 32 bits as well; 0
+    // when bound is 1 or less. One draw for a bound up to 2^32, two above it.
+    int64_t Below(int64_t bound);
 
     // Deterministic 32-bit hash of a seed text (FNV-1a).
     static int32_t HashSeed(std::string_view text);

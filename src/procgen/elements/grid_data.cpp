@@ -1,16 +1,16 @@
 #include "procgen/elements/grid_data.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/core/quat.h"
-#include "platform/core/random.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/game_object.h"
+#include "procgen/course_progress.h"
 #include "procgen/elements/grid_matrix.h"
-#include "score/score_calculator.h"
+#include "procgen/poolers/i_random_draws.h"
 
 namespace Halbrook::ProcGen::Elements {
 
@@ -51,18 +51,19 @@ Vec2 GridData::GetConcreteDimensions() const {
             static_cast<float>(matrix.concreteObjectHeight)};
 }
 
-int GridData::GetWeight() const {
+SpawnWeight GridData::GetWeight() const {
     // The weighted choice among pools is defined for weights of 0 and more only.
-    if (!usesProgressiveWeight) return weight < 0 ? 0 : weight;
-    if (scoreCalculator == nullptr) {
-        throw std::logic_error("GridData on '" + GetGameObject().Name() +
-                               "' has a progressive weight but no score calculator is bound");
+    if (!usesProgressiveWeight) {
+        return std::clamp<SpawnWeight>(weight, 0, kMaxWeight) * kSpawnWeightUnit;
     }
-    const float value =
-        std::trunc(weightController.GetValue(static_cast<float>(scoreCalculator->GetScore())));
-    if (!(value > 0.0f)) return 0;
-    if (value >= static_cast<float>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(value);
+    if (courseProgress == nullptr) {
+        throw std::logic_error("GridData on '" + GetGameObject().Name() +
+                               "' has a progressive weight but no course progress is bound");
+    }
+    const double value = weightController.GetValue(courseProgress->Score());
+    if (!(value > 0.0)) return 0;
+    if (value >= static_cast<double>(kMaxWeight)) return kMaxWeight * kSpawnWeightUnit;
+    return std::llround(value * static_cast<double>(kSpawnWeightUnit));
 }
 
 const GridMatrix* GridData::GetMatrix() const {
@@ -93,13 +94,13 @@ void GridData::SetOrientation(Orientation newOrientation) {
     rotationPivot->GetTransform().SetRotation(Quat::Euler(0.0f, yaw, 0.0f));
 }
 
-void GridData::RandomizeOrientation() {
-    const int draw = GetRandom().Range(0, 2);
+void GridData::RandomizeOrientation(Poolers::IRandomDraws& random) {
+    const int draw = random.Range(0, 2);
     SetOrientation(draw == 1 ? Orientation::RIGHT : Orientation::LEFT);
 }
 
-void GridData::Bind(Score::ScoreCalculator& calculator) {
-    scoreCalculator = &calculator;
+void GridData::Bind(const CourseProgress& progress) {
+    courseProgress = &progress;
 }
 
 const GridMatrix& GridData::Matrix() const {

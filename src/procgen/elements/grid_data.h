@@ -1,5 +1,6 @@
 // The component that makes a scene object a placeable piece: it ties the object to its grid
-// matrix, holds its spawn weight (fixed, or following the score through a difficulty curve),
+// matrix, holds its spawn weight (fixed, or following the course's distance score through a
+// difficulty curve),
 // its orientation and its availability, and shows, moves or hides the object when asked.
 //
 // Authored in a piece template (content/pieces/):
@@ -25,6 +26,9 @@ class GridData : public ComponentOf<GridData>, public ISpawnable {
   public:
     static constexpr const char* kTypeName = "GridData";
 
+    // Weights above this count as this much, so that the pools' sums cannot overflow.
+    static constexpr SpawnWeight kMaxWeight = 1'000'000'000;
+
     bool usesProgressiveWeight = true;
     int weight = 1;
     Flow::DifficultyCurve weightController;
@@ -36,7 +40,7 @@ class GridData : public ComponentOf<GridData>, public ISpawnable {
     Orientation orientation = Orientation::RIGHT;
     GameObject* rotationPivot = nullptr;
     // Needed only for progressive weight; bound at wiring time.
-    Score::ScoreCalculator* scoreCalculator = nullptr;
+    const CourseProgress* courseProgress = nullptr;
 
     // A live piece takes its weight curve's remote override once, when it is created.
     void Awake() override;
@@ -46,9 +50,10 @@ class GridData : public ComponentOf<GridData>, public ISpawnable {
     void Despawn() override;
     Vec2 GetFullDimensions() const override;
     Vec2 GetConcreteDimensions() const override;
-    // Progressive weight: the curve's value at the whole-number score, truncated toward zero
-    // and never below 0. Throws std::logic_error without a bound score calculator.
-    int GetWeight() const override;
+    // In thousandths. A fixed weight counts whole; a progressive weight is the curve's value at
+    // the distance score where the batch being laid starts, to the nearest thousandth, never
+    // below 0 nor above kMaxWeight. Throws std::logic_error without a bound course progress.
+    SpawnWeight GetWeight() const override;
     const GridMatrix* GetMatrix() const override;
     Vec3 CurrentPosition() const override;
     bool IsAvailableToSpawn() const override;
@@ -56,8 +61,8 @@ class GridData : public ComponentOf<GridData>, public ISpawnable {
     // Ignored when the matrix cannot flip; otherwise turns rotationPivot to 0 (RIGHT) or 180
     // (LEFT) degrees about the vertical axis.
     void SetOrientation(Orientation newOrientation) override;
-    void RandomizeOrientation() override;
-    void Bind(Score::ScoreCalculator& calculator) override;
+    void RandomizeOrientation(Poolers::IRandomDraws& random) override;
+    void Bind(const CourseProgress& progress) override;
 
   private:
     // Throws std::logic_error naming the object when no matrix was resolved.

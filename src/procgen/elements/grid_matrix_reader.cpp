@@ -16,7 +16,8 @@ namespace Halbrook::ProcGen::Elements {
 namespace {
 
 constexpr std::string_view kCellHelp =
-    "a cell is '.', 'P' or 'B' (none, passable, blocked), then an optional risk 0 to 3, then "
+    "a cell is '.', 'P', 'T' or 'B' (none, passable, blocked at times, blocked), then an "
+    "optional risk 0 to 3, then "
     "an optional '*' for the root";
 
 std::string_view Trim(std::string_view text) {
@@ -147,6 +148,9 @@ ParsedCell GridText::ReadCell(int line, int row, int column, std::string_view to
             break;
         case 'P':
             cell.node.occupiedState = NodeOccupiedState::Passable;
+            break;
+        case 'T':
+            cell.node.occupiedState = NodeOccupiedState::BlockedAtTimes;
             break;
         case 'B':
             cell.node.occupiedState = NodeOccupiedState::Blocked;

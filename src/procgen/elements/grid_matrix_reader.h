@@ -13,6 +13,10 @@
 //
 // A cell is an occupancy letter, an optional risk digit and an optional root mark:
 //   occupancy  .  none        P  passable      B  blocked
+//              T  blocked at times: a moving part closes it for part of its cycle (a train
+//                 on its track), so it is crossed by timing; the course map shows it as `T`,
+//                 the bot waits for the part that closes it, and the physics fairness check
+//                 (halbrook --fairness) requires its lane both to open and to close
 //   risk       0  none (the default when left out)   1  risky   2  dangerous   3  critical
 //   root       *  the anchor cell of the piece's object (exactly one per matrix)
 // so `.` is an empty safe cell, `P1` passable and risky, `B*` the blocked root. The root is

@@ -1,9 +1,12 @@
 // What a grid cell holds physically. Carried along by flipping and by the node maps; no
-// placement rule reads it.
+// placement rule reads it. Passable cells slow or carry the skater (sand, a belt) or are swept
+// now and then by something it can see coming (an arm, a bullet); BlockedAtTimes cells are
+// closed by a moving part for part of its cycle and open for the rest (a train's track): a
+// skater gets across by timing, which the bot and the physics fairness check both expect.
 #pragma once
 
 namespace Halbrook::ProcGen::Elements {
 
-enum class NodeOccupiedState : int { None = 0, Passable = 1, Blocked = 2 };
+enum class NodeOccupiedState : int { None = 0, Passable = 1, Blocked = 2, BlockedAtTimes = 3 };
 
 }  // namespace Halbrook::ProcGen::Elements

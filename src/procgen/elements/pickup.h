@@ -1,8 +1,12 @@
 // A piece the player collects. It credits its own score calculator, set on each copy by the
-// coin pool; the one inherited from GridData serves only progressive weights.
+// coin pool.
 #pragma once
 
 #include "procgen/elements/grid_data.h"
+
+namespace Halbrook::Score {
+class ScoreCalculator;
+}
 
 namespace Halbrook::ProcGen::Elements {
 

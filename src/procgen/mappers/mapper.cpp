@@ -56,10 +56,13 @@ NodeMap Mapper::GetBlankMap(int width, int height) const {
 
 int Mapper::InsertToMatrix(NodeMap& nodeMatrix, ISpawnable& spawnable, int matrixWidth,
                            int startZ) {
-    spawnable.RandomizeOrientation();
+    spawnable.RandomizeOrientation(random);
     const GridMatrix& m = PieceMatrix(spawnable, "Mapper");
     // A footprint as wide as the batch (or wider) has no room to shift: its root takes column 0.
-    const int offset = random.Range(0, std::max(0, matrixWidth - m.concreteObjectWidth));
+    // Otherwise every column the footprint fits from, the last one included, so that a wall
+    // may stand at either edge.
+    const int room = std::max(0, matrixWidth - m.concreteObjectWidth);
+    const int offset = random.Range(0, room == 0 ? 0 : room + 1);
     const int top = startZ - m.objectRootZ;
     const int left = offset - m.objectRootX;
 

@@ -4,10 +4,7 @@
 #pragma once
 
 #include "platform/core/vec3.h"
-
-namespace Halbrook::ProcGen::Elements {
-class ISpawnable;
-}
+#include "procgen/elements/i_spawnable.h"
 
 namespace Halbrook::ProcGen::Poolers {
 
@@ -19,7 +16,8 @@ class IPooling {
     // A free copy that fits, already reserved; nullptr when there is none.
     virtual Elements::ISpawnable* GetSpawnable(int maxHeight) = 0;
     virtual void CreateSpawnables(int size) = 0;
-    virtual int GetAvailableWeightSum(int maxHeight) = 0;
+    // Free fitting copies times their templates' weights, in thousandths of a weight.
+    virtual Elements::SpawnWeight GetAvailableWeightSum(int maxHeight) = 0;
     virtual int CurrentlyAvailable(int maxHeight) = 0;
     // Takes back the pieces whose far end lies far enough behind the given position.
     virtual void TryDespawning(Vec3 despawnReferentPosition) = 0;

@@ -17,14 +17,14 @@ Elements::ISpawnable* PoolRandomizer::GetSpawnable(int maxHeight) {
 }
 
 Elements::ISpawnable* PoolRandomizer::CalculateRandomSpawnable(int maxHeight) {
-    int total = 0;
+    Elements::SpawnWeight total = 0;
     for (std::size_t i = 0; i < subPoolers.size(); ++i) {
         shares[i] = subPoolers[i]->GetAvailableWeightSum(maxHeight);
         total += shares[i];
     }
     if (total < 1) return nullptr;
     // Each pool owns the next `share` values of r, the earlier pools the lower ones.
-    int r = random.Range(0, total);
+    Elements::SpawnWeight r = random.Below(total);
     for (std::size_t i = 0; i < subPoolers.size(); ++i) {
         r -= shares[i];
         if (r < 0) return subPoolers[i]->GetSpawnable(maxHeight);
@@ -32,8 +32,8 @@ Elements::ISpawnable* PoolRandomizer::CalculateRandomSpawnable(int maxHeight) {
     return nullptr;
 }
 
-int PoolRandomizer::GetAvailableWeightSum(int maxHeight) {
-    int sum = 0;
+Elements::SpawnWeight PoolRandomizer::GetAvailableWeightSum(int maxHeight) {
+    Elements::SpawnWeight sum = 0;
     for (Pooler* pooler : subPoolers) {
         sum += pooler->GetAvailableWeightSum(maxHeight);
     }

@@ -22,9 +22,9 @@ class PoolRandomizer : public IPooling {
     void SetSubPooling(Pooler& pooler);
 
     Elements::ISpawnable* GetSpawnable(int maxHeight) override;
-    // No draw when the total weight is below 1; otherwise one integer draw from 0 to the total.
+    // No draw when the total weight is 0; otherwise one draw below the total (in thousandths).
     Elements::ISpawnable* CalculateRandomSpawnable(int maxHeight);
-    int GetAvailableWeightSum(int maxHeight) override;
+    Elements::SpawnWeight GetAvailableWeightSum(int maxHeight) override;
     int CurrentlyAvailable(int maxHeight) override;
 
     // The pools are filled and taken back one by one, so these do nothing here.
@@ -37,7 +37,7 @@ class PoolRandomizer : public IPooling {
     IRandomDraws& random;
     std::vector<Pooler*> subPoolers;
     // Each pool's share for the request in progress, so that one choice scans each pool once.
-    std::vector<int> shares;
+    std::vector<Elements::SpawnWeight> shares;
 };
 
 }  // namespace Halbrook::ProcGen::Poolers

@@ -81,7 +81,7 @@ void Pooler::CreateSpawnables(int size) {
     }
 }
 
-int Pooler::GetAvailableWeightSum(int maxHeight) {
+Elements::SpawnWeight Pooler::GetAvailableWeightSum(int maxHeight) {
     const int available = CurrentlyAvailable(maxHeight);
     // Nothing to choose from: the template's weight does not matter, and need not be readable.
     if (available == 0) return 0;

@@ -35,7 +35,7 @@ class Pooler : public IPooling {
     // a template. A size of 0 or less makes none.
     void CreateSpawnables(int size) override;
     // Free fitting copies times the template's current weight.
-    int GetAvailableWeightSum(int maxHeight) override;
+    Elements::SpawnWeight GetAvailableWeightSum(int maxHeight) override;
     int CurrentlyAvailable(int maxHeight) override;
     void TryDespawning(Vec3 despawnReferentPosition) override;
     // Frees every copy, placed or reserved.

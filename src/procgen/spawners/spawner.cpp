@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/vec3.h"
+#include "procgen/course_progress.h"
 #include "procgen/elements/i_spawnable.h"
 #include "procgen/mappers/i_mapping.h"
 
@@ -15,6 +16,7 @@ void Spawner::SetMapper(Mappers::IMapping& newMapper) {
 
 int Spawner::SpawnGrid(int startZ, int width, int length) {
     if (mapper == nullptr) throw std::logic_error("Spawner has no mapper to lay out its batch");
+    if (courseProgress != nullptr) courseProgress->SetBatchStart(startZ);
     const Mappers::NodeMap map = mapper->GetNodeMap(width, length);
     if (map.Width() < width || map.Height() < length) {
         throw std::length_error("Node map of " + std::to_string(map.Width()) + " x " +

@@ -6,6 +6,10 @@
 
 #include "procgen/spawners/i_spawning.h"
 
+namespace Halbrook::ProcGen {
+class CourseProgress;
+}
+
 namespace Halbrook::ProcGen::Mappers {
 class NodeMap;
 }
@@ -27,6 +31,9 @@ class Spawner : public ISpawning {
     // or backdrop, or of the obstacle rooted furthest along. Without any root, startZ. Throws
     // when no mapper is set or the map is smaller than the batch asked for.
     int SpawnGrid(int startZ, int width, int length) override;
+
+    // Told where each batch starts before its map is made, when set: the pieces' weights read it.
+    CourseProgress* courseProgress = nullptr;
 
     // Told of every batch laid, after its pieces stand: the batch's first row and its map.
     std::function<void(int startZ, const Mappers::NodeMap& map)> onBatchLaid;

@@ -20,6 +20,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/spinner.h"
 #include "platform/scene/scene.h"
+#include "procgen/course_progress.h"
 #include "procgen/elements/coin.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/grid_matrix_library.h"
@@ -211,10 +212,11 @@ TEST_P(ShippedPieceTest, LoadsAndFitsTheGeneratorAndTheCourse) {
     } else {
         ASSERT_EQ(kind, "GridData") << "a kind of piece this test does not know";
         CheckObstacle(model, data);
-        data.Bind(*scoreCalculator);
-        int best = 0;
-        for (float score : {1.0f, 201.0f, 501.0f, 1001.0f, 2001.0f}) {
-            ReachScore(score);
+        CourseProgress progress(*scoreCalculator);
+        data.Bind(progress);
+        SpawnWeight best = 0;
+        for (int metres : {1, 201, 501, 1001, 2001}) {
+            progress.SetBatchStart(metres);
             best = std::max(best, data.GetWeight());
         }
         EXPECT_GE(best, 1) << "never chosen at any score";

@@ -9,7 +9,9 @@
 #include "element_test_support.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "procgen/course_progress.h"
 #include "procgen/elements/pickup.h"
+#include "procgen/poolers/course_random_draws.h"
 
 namespace Halbrook::ProcGen::Elements {
 namespace {
@@ -40,6 +42,7 @@ class GridDataTest : public Testing::PieceWorld {
 
     std::unique_ptr<GridMatrix> flippable;
     std::unique_ptr<GridMatrix> fixed;
+    CourseProgress progress{*scoreCalculator};
 };
 
 TEST_F(GridDataTest, SpawnDespawnAndReserveMoveThePieceThroughFreeReservedPlaced) {
@@ -76,8 +79,8 @@ struct WeightCase {
     bool progressive;
     int weight;
     std::array<float, 5> curve;
-    float score;
-    int expected;
+    int batchStart;
+    SpawnWeight expectedThousandths;
 };
 
 void PrintTo(const WeightCase& c, std::ostream* out) {
@@ -86,56 +89,68 @@ void PrintTo(const WeightCase& c, std::ostream* out) {
 
 class GridDataWeightTest : public GridDataTest, public ::testing::WithParamInterface<WeightCase> {};
 
-TEST_P(GridDataWeightTest, FollowsTheFixedWeightOrTheCurveAtTheScore) {
+// Weights in thousandths: a fraction keeps its share, whole weights count as before.
+TEST_P(GridDataWeightTest, FollowsTheFixedWeightOrTheCurveWhereTheBatchStarts) {
     const WeightCase& c = GetParam();
     GridData& piece = Piece(*fixed);
     piece.usesProgressiveWeight = c.progressive;
     piece.weight = c.weight;
     piece.weightController.difficultyValues = c.curve;
-    piece.Bind(*scoreCalculator);
-    if (c.score > 0) ReachScore(c.score);
-    ASSERT_EQ(scoreCalculator->GetScore(), static_cast<int>(c.score));
-    EXPECT_EQ(piece.GetWeight(), c.expected) << c.what;
+    piece.Bind(progress);
+    progress.SetBatchStart(c.batchStart);
+    EXPECT_EQ(piece.GetWeight(), c.expectedThousandths) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Weights, GridDataWeightTest,
-    ::testing::Values(WeightCase{"fixed at score 0", false, 5, {9, 9, 9, 9, 9}, 0, 5},
-                      WeightCase{"fixed at score 700", false, 5, {9, 9, 9, 9, 9}, 700, 5},
-                      WeightCase{"progressive at score 0", true, 5, {3, 4, 5, 6, 7}, 0, 0},
-                      WeightCase{"progressive at score 1", true, 5, {3.9f, 4, 5, 6, 7}, 1, 3},
-                      WeightCase{"2.7 truncates to 2", true, 5, {2.7f, 4, 5, 6, 7}, 1, 2},
-                      WeightCase{"0.99 truncates to 0", true, 5, {0.99f, 4, 5, 6, 7}, 1, 0},
-                      WeightCase{"-0.5 gives 0", true, 5, {-0.5f, 4, 5, 6, 7}, 1, 0},
-                      WeightCase{"third zone above 500", true, 5, {1, 2, 3, 4, 5}, 501, 3},
-                      WeightCase{"last zone above 2000", true, 5, {1, 2, 3, 4, 5.5f}, 2001, 5}));
+    ::testing::Values(
+        WeightCase{"fixed at 0 m", false, 5, {9, 9, 9, 9, 9}, 0, 5000},
+        WeightCase{"fixed at 700 m", false, 5, {9, 9, 9, 9, 9}, 700, 5000},
+        WeightCase{"a negative fixed weight is 0", false, -1, {9, 9, 9, 9, 9}, 1, 0},
+        WeightCase{"a huge fixed weight is capped",
+                   false,
+                   2'000'000'000,
+                   {},
+                   1,
+                   GridData::kMaxWeight* kSpawnWeightUnit},
+        WeightCase{"progressive at 0 m", true, 5, {3, 4, 5, 6, 7}, 0, 0},
+        WeightCase{"progressive at 1 m", true, 5, {3.9f, 4, 5, 6, 7}, 1, 3900},
+        WeightCase{"0.6 keeps its share", true, 5, {0.6f, 4, 5, 6, 7}, 1, 600},
+        WeightCase{"2.7 keeps its fraction", true, 5, {2.7f, 4, 5, 6, 7}, 1, 2700},
+        WeightCase{"below half a thousandth is 0", true, 5, {0.0004f, 4, 5, 6, 7}, 1, 0},
+        WeightCase{"-0.5 gives 0", true, 5, {-0.5f, 4, 5, 6, 7}, 1, 0},
+        WeightCase{"a million per piece", true, 5, {1e6f, 4, 5, 6, 7}, 1, 1'000'000'000},
+        WeightCase{"third zone above 500 m", true, 5, {1, 2, 3, 4, 5}, 501, 3000},
+        WeightCase{"last zone above 2000 m", true, 5, {1, 2, 3, 4, 5.5f}, 2001, 5500}));
 
 TEST_F(GridDataTest, AFixedWeightEditedAtRunTimeCountsAtOnce) {
     GridData& piece = Piece(*fixed);
     piece.usesProgressiveWeight = false;
     piece.weight = 2;
-    EXPECT_EQ(piece.GetWeight(), 2);
+    EXPECT_EQ(piece.GetWeight(), 2 * kSpawnWeightUnit);
     piece.weight = 9;
-    EXPECT_EQ(piece.GetWeight(), 9);
+    EXPECT_EQ(piece.GetWeight(), 9 * kSpawnWeightUnit);
 }
 
-TEST_F(GridDataTest, ANegativeWeightCountsAsZero) {
+// The course a seed lays must not depend on how many coins the player took on the way.
+TEST_F(GridDataTest, AProgressiveWeightFollowsTheDistanceNotTheCoins) {
     GridData& piece = Piece(*fixed);
-    piece.usesProgressiveWeight = false;
-    piece.weight = -1;
-    EXPECT_EQ(piece.GetWeight(), 0);
-    piece.usesProgressiveWeight = true;
-    piece.weightController.difficultyValues = {-3.5f, 0, 0, 0, 0};
-    piece.Bind(*scoreCalculator);
-    ReachScore(1);
-    EXPECT_EQ(piece.GetWeight(), 0);
+    piece.weightController.difficultyValues = {1, 2, 3, 4, 5};
+    piece.Bind(progress);
+    progress.SetBatchStart(150);
+    for (int coin = 0; coin < 20; ++coin)
+        scoreCalculator->PickupCoin();
+    ASSERT_GT(scoreCalculator->GetScore(), 500);
+    EXPECT_EQ(piece.GetWeight(), 1 * kSpawnWeightUnit);
+    progress.SetBatchStart(201);
+    EXPECT_EQ(piece.GetWeight(), 2 * kSpawnWeightUnit);
 }
 
-TEST_F(GridDataTest, AProgressiveWeightWithoutAScoreCalculatorFailsClearly) {
+TEST_F(GridDataTest, AProgressiveWeightWithoutACourseProgressFailsClearly) {
     GridData& piece = Piece(*fixed);
     try {
         piece.GetWeight();
-        FAIL() << "read a progressive weight without a score calculator";
+        FAIL() << "read a progressive weight without a course progress";
     } catch (const std::logic_error& error) {
         EXPECT_NE(std::string(error.what()).find("'Piece'"), std::string::npos);
     }
@@ -173,23 +188,28 @@ TEST_F(GridDataTest, AFlippedPieceHasTheDimensionsOfItsAuthoredMatrix) {
     EXPECT_EQ(piece.GetConcreteDimensions(), (Vec2{2, 1}));
 }
 
-TEST_F(GridDataTest, RandomizeOrientationDrawsOnceForEveryPiece) {
-    engine.GetRandom().InitState(1234);
-    Random twin(1234);
+TEST_F(GridDataTest, RandomizeOrientationDrawsOnceForEveryPieceFromTheCourseStream) {
+    Poolers::CourseRandomDraws draws("obstacles");
+    Poolers::CourseRandomDraws twin("obstacles");
+    draws.Seed(1234);
+    twin.Seed(1234);
+    engine.GetRandom().InitState(99);
+    Random engineTwin(99);
 
     GridData& still = Piece(*fixed);
-    still.RandomizeOrientation();
+    still.RandomizeOrientation(draws);
     EXPECT_EQ(still.orientation, Orientation::RIGHT);
     twin.Range(0, 2);
 
     GridData& turning = Piece(*flippable);
     for (int i = 0; i < 20; ++i) {
-        turning.RandomizeOrientation();
+        turning.RandomizeOrientation(draws);
         const Orientation expected = twin.Range(0, 2) == 1 ? Orientation::RIGHT : Orientation::LEFT;
         EXPECT_EQ(turning.orientation, expected) << "draw " << i;
     }
-    // Both kinds took exactly their one draw each time.
-    EXPECT_EQ(engine.GetRandom().Range(0, 1000), twin.Range(0, 1000));
+    // Both kinds took exactly their one draw each time, and none from the game's generator.
+    EXPECT_EQ(draws.Range(0, 1000), twin.Range(0, 1000));
+    EXPECT_EQ(engine.GetRandom().Range(0, 1000), engineTwin.Range(0, 1000));
 }
 
 TEST_F(GridDataTest, ALivePieceTakesItsRemoteWeightCurveWhenCreated) {
@@ -221,12 +241,12 @@ TEST_F(GridDataTest, APickupCreditsItsOwnScoreCalculatorNotTheInheritedOne) {
     auto* pickup = root.AddComponent<Pickup>();
     pickup->SetScoreCalculator(*scoreCalculator);
     EXPECT_EQ(pickup->scoreCalculator, scoreCalculator.get());
-    EXPECT_EQ(static_cast<GridData*>(pickup)->scoreCalculator, nullptr);
+    EXPECT_EQ(static_cast<GridData*>(pickup)->courseProgress, nullptr);
 
     GameObject& other = scene().CreateObject("Other");
     auto* bound = other.AddComponent<Pickup>();
-    bound->Bind(*scoreCalculator);
-    EXPECT_EQ(static_cast<GridData*>(bound)->scoreCalculator, scoreCalculator.get());
+    bound->Bind(progress);
+    EXPECT_EQ(static_cast<GridData*>(bound)->courseProgress, &progress);
     EXPECT_EQ(bound->scoreCalculator, nullptr);
 }
 

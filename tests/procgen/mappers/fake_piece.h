@@ -35,7 +35,7 @@ class FakePiece final : public Elements::ISpawnable {
         return {static_cast<float>(matrix->concreteObjectWidth),
                 static_cast<float>(matrix->concreteObjectHeight)};
     }
-    int GetWeight() const override { return 1; }
+    Elements::SpawnWeight GetWeight() const override { return Elements::kSpawnWeightUnit; }
     const Elements::GridMatrix* GetMatrix() const override {
         return orientation == Elements::Orientation::RIGHT ? matrix : matrix->FlippedMatrix();
     }
@@ -45,10 +45,10 @@ class FakePiece final : public Elements::ISpawnable {
     void SetOrientation(Elements::Orientation newOrientation) override {
         if (matrix->isFlippableHorizontally) orientation = newOrientation;
     }
-    void RandomizeOrientation() override {
+    void RandomizeOrientation(Poolers::IRandomDraws&) override {
         if (journal != nullptr) journal->push_back("orientation");
     }
-    void Bind(Score::ScoreCalculator&) override {}
+    void Bind(const CourseProgress&) override {}
 };
 
 class FakePool final : public Poolers::IPooling {
@@ -71,7 +71,7 @@ class FakePool final : public Poolers::IPooling {
     }
     void SetSpawnable(Elements::ISpawnable*) override {}
     void CreateSpawnables(int) override {}
-    int GetAvailableWeightSum(int) override { return 0; }
+    Elements::SpawnWeight GetAvailableWeightSum(int) override { return 0; }
     int CurrentlyAvailable(int) override { return 0; }
     void TryDespawning(Vec3) override {}
     void DespawnAll() override {}

@@ -128,7 +128,8 @@ TEST_P(MapperInsertTest, CopiesTheMatrixAroundTheRootAndDropsWhatFallsOutside) {
 
     EXPECT_EQ(mapper.InsertToMatrix(map, piece, 10, GetParam().startZ), GetParam().returnedRow);
 
-    EXPECT_EQ(draws.journal, (std::vector<std::string>{"orientation", "int 0 9"}));
+    // A footprint one column wide may stand in any of the ten, the last one included.
+    EXPECT_EQ(draws.journal, (std::vector<std::string>{"orientation", "int 0 10"}));
     EXPECT_EQ(RootCells(map), (std::vector<Cell>{Cell{GetParam().startZ, 4}}));
     EXPECT_EQ(map[GetParam().startZ][4].GetSpawnable(), &piece);
     for (int z = 0; z < 40; ++z) {

@@ -12,7 +12,7 @@
 #include "procgen/mappers/map_reading.h"
 #include "procgen/mappers/obs_mapper.h"
 #include "procgen/poolers/coin_pooler.h"
-#include "procgen/poolers/engine_random_draws.h"
+#include "procgen/poolers/course_random_draws.h"
 #include "procgen/poolers/obs_pooler.h"
 #include "procgen/poolers/piece_rig.h"
 #include "procgen/poolers/pool_randomizer.h"
@@ -23,29 +23,36 @@ namespace {
 
 using Elements::NodeRiskState;
 
+enum class DrawKind { Float, Int, Below };
+
 struct Draw {
-    bool isFloat;
-    float a, b;
-    float value;
+    DrawKind kind;
+    double a, b;
+    double value;
 };
 
-// The engine's draws, noted as they are made.
+// The course stream's draws, noted as they are made.
 class NotedDraws final : public Poolers::IRandomDraws {
   public:
-    explicit NotedDraws(Random& random) : engineDraws(random) {}
+    explicit NotedDraws(int32_t seed) { courseDraws.Seed(seed); }
 
     float Range(float a, float b) override {
-        const float value = engineDraws.Range(a, b);
-        noted.push_back({true, a, b, value});
+        const float value = courseDraws.Range(a, b);
+        noted.push_back({DrawKind::Float, a, b, value});
         return value;
     }
     int Range(int a, int b) override {
-        const int value = engineDraws.Range(a, b);
-        noted.push_back({false, float(a), float(b), float(value)});
+        const int value = courseDraws.Range(a, b);
+        noted.push_back({DrawKind::Int, double(a), double(b), double(value)});
+        return value;
+    }
+    std::int64_t Below(std::int64_t bound) override {
+        const std::int64_t value = courseDraws.Below(bound);
+        noted.push_back({DrawKind::Below, 0, double(bound), double(value)});
         return value;
     }
 
-    Poolers::EngineRandomDraws engineDraws;
+    Poolers::CourseRandomDraws courseDraws{"obstacles"};
     std::vector<Draw> noted;
 };
 
@@ -78,41 +85,48 @@ class ObstacleChainTest : public Testing::PieceRig {
     Poolers::ObsPooler low;
     Poolers::ObsPooler high;
     Poolers::CoinPooler coins;
-    NotedDraws draws{engine.GetRandom()};
+    NotedDraws draws{kSeed};
     Poolers::PoolRandomizer obstacles{draws};
     CoinMapper coinMapper{draws};
     ObsMapper mapper{draws};
 };
 
-TEST_F(ObstacleChainTest, DrawsComeInTheLayoutsOrderFromTheOneGenerator) {
+TEST_F(ObstacleChainTest, DrawsComeInTheLayoutsOrderFromTheOneStream) {
     mapper.chanceToSpawn = 0.0f;
+    engine.GetRandom().InitState(7);
+    Random engineTwin(7);
     const NodeMap map = mapper.GetNodeMap(10, 40);
 
-    Random replay(kSeed);
+    Poolers::CourseRandomDraws replay("obstacles");
+    replay.Seed(kSeed);
     const std::vector<Draw>& noted = draws.noted;
     ASSERT_FALSE(noted.empty());
-    EXPECT_TRUE(noted[0].isFloat && noted[0].a == 0.2f && noted[0].b == 1.0f);
+    EXPECT_TRUE(noted[0].kind == DrawKind::Float && noted[0].a == 0.2f && noted[0].b == 1.0f);
     EXPECT_EQ(noted[0].value, replay.Range(0.2f, 1.0f));
     std::size_t i = 1;
     int pieces = 0;
-    // Per piece: the pool's choice, then the piece's own orientation draw (not noted here, but
-    // taken from the same generator), then the lateral offset.
-    while (i < noted.size() && !noted[i].isFloat) {
-        ASSERT_LT(i + 1, noted.size());
-        EXPECT_EQ(noted[i].value, float(replay.Range(int(noted[i].a), int(noted[i].b))));
-        replay.Range(0, 2);
-        EXPECT_EQ(noted[i + 1].a, 0.0f);
-        EXPECT_EQ(noted[i + 1].value, float(replay.Range(0, int(noted[i + 1].b))));
-        i += 2;
+    // Per piece: the pool's choice (in thousandths of a weight), the piece's own orientation
+    // draw, then the lateral offset.
+    while (i < noted.size() && noted[i].kind == DrawKind::Below) {
+        ASSERT_LT(i + 2, noted.size());
+        EXPECT_EQ(noted[i].value, double(replay.Below(std::int64_t(noted[i].b))));
+        EXPECT_EQ(noted[i + 1].kind, DrawKind::Int);
+        EXPECT_EQ(noted[i + 1].b, 2.0);
+        EXPECT_EQ(noted[i + 1].value, double(replay.Range(0, 2)));
+        EXPECT_EQ(noted[i + 2].a, 0.0);
+        EXPECT_EQ(noted[i + 2].value, double(replay.Range(0, int(noted[i + 2].b))));
+        i += 3;
         ++pieces;
     }
     EXPECT_EQ(pieces, static_cast<int>(Testing::RootCells(map).size()));
     EXPECT_GT(pieces, 8);
     ASSERT_EQ(noted.size() - i, 400u);
     for (; i < noted.size(); ++i) {
-        ASSERT_TRUE(noted[i].isFloat);
+        ASSERT_EQ(noted[i].kind, DrawKind::Float);
         EXPECT_EQ(noted[i].value, replay.Range(0.0f, 1.0f));
     }
+    // Laying the batch took nothing from the game's own generator.
+    EXPECT_EQ(engine.GetRandom().Range(0, 1000), engineTwin.Range(0, 1000));
 }
 
 TEST_F(ObstacleChainTest, CoinsLandOnlyOnRiskyCellsAndRootsFollowOneAnother) {

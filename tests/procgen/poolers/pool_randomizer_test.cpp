@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/prefs/memory_prefs.h"
+#include "player/dynamic_move_data.h"
+#include "player/events/move_events.h"
+#include "procgen/course_progress.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/poolers/obs_pooler.h"
 #include "procgen/poolers/piece_rig.h"
@@ -32,7 +37,7 @@ class PoolRandomizerTest : public Testing::PieceRig {
     }
 
     // Which template the chosen copy was cloned from.
-    const Elements::GridMatrix* ChosenMatrix(int draw) {
+    const Elements::GridMatrix* ChosenMatrix(std::int64_t draw) {
         draws.ints = {draw};
         ISpawnable* chosen = randomizer.GetSpawnable(40);
         if (chosen == nullptr) return nullptr;
@@ -50,9 +55,10 @@ class PoolRandomizerTest : public Testing::PieceRig {
     PoolRandomizer randomizer{draws};
 };
 
+// Draws are in thousandths of a weight.
 struct ChoiceCase {
     int heavyInUse;
-    int draw;
+    std::int64_t draw;
     bool heavyChosen;
 };
 
@@ -62,23 +68,49 @@ class PoolRandomizerChoiceTest : public PoolRandomizerTest,
 TEST_P(PoolRandomizerChoiceTest, EachPoolOwnsAnIntervalOfItsFreeCopiesTimesItsWeight) {
     for (int i = 0; i < GetParam().heavyInUse; ++i)
         heavy.GetSpawnable(40);
-    const int total = 10 + 3 * (10 - GetParam().heavyInUse);
+    const std::int64_t total = 1000 * (10 + 3 * (10 - GetParam().heavyInUse));
     EXPECT_EQ(randomizer.GetAvailableWeightSum(40), total);
 
     const Elements::GridMatrix* chosen = ChosenMatrix(GetParam().draw);
 
     EXPECT_EQ(chosen, GetParam().heavyChosen ? heavyMatrix.get() : lightMatrix.get());
-    EXPECT_EQ(draws.journal, std::vector<std::string>{"int 0 " + std::to_string(total)});
+    EXPECT_EQ(draws.journal, std::vector<std::string>{"below " + std::to_string(total)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, PoolRandomizerChoiceTest,
-                         ::testing::Values(ChoiceCase{0, 0, false}, ChoiceCase{0, 9, false},
-                                           ChoiceCase{0, 10, true}, ChoiceCase{0, 39, true},
-                                           ChoiceCase{9, 9, false}, ChoiceCase{9, 10, true},
-                                           ChoiceCase{9, 12, true}));
+                         ::testing::Values(ChoiceCase{0, 0, false}, ChoiceCase{0, 9999, false},
+                                           ChoiceCase{0, 10000, true}, ChoiceCase{0, 39999, true},
+                                           ChoiceCase{9, 9999, false}, ChoiceCase{9, 10000, true},
+                                           ChoiceCase{9, 12999, true}));
+
+// A weight of 0.6 keeps its share, and a million per piece neither overflows the sum nor
+// narrows the draw.
+TEST_F(PoolRandomizerTest, FractionalAndHugeWeightsKeepTheirExactShares) {
+    GameObject& sampler = scene().CreateTemplate("Sampler");
+    Player::Events::MoveEvents moveEvents(*sampler.AddComponent<DynamicMoveData>());
+    MemoryPrefs prefs;
+    Score::ScoreCalculator scoreCalculator(moveEvents, prefs);
+    CourseProgress progress(scoreCalculator);
+    progress.SetBatchStart(1);
+    GridData& lightModel = *light.spawnableModel;
+    lightModel.Bind(progress);
+    lightModel.usesProgressiveWeight = true;
+    lightModel.weightController.difficultyValues = {0.6f, 0, 0, 0, 0};
+    heavy.spawnableModel->weight = 0;
+    EXPECT_EQ(randomizer.GetAvailableWeightSum(40), 6000);
+    EXPECT_EQ(ChosenMatrix(5999), lightMatrix.get());
+
+    lightModel.weightController.difficultyValues = {1e6f, 0, 0, 0, 0};
+    heavy.spawnableModel->weight = 1'000'000;
+    const std::int64_t share = 10 * std::int64_t{1'000'000'000};
+    EXPECT_EQ(randomizer.GetAvailableWeightSum(40), 2 * share);
+    EXPECT_EQ(ChosenMatrix(share - 1), lightMatrix.get());
+    EXPECT_EQ(ChosenMatrix(share), heavyMatrix.get());
+    EXPECT_EQ(ChosenMatrix(2 * share - 1), heavyMatrix.get());
+}
 
 TEST_F(PoolRandomizerTest, ThePoolOfTheChoiceHandsOutItsEarliestFreeCopy) {
-    draws.ints = {25, 25};
+    draws.ints = {25000, 25000};
     ISpawnable* first = randomizer.GetSpawnable(40);
     ISpawnable* second = randomizer.GetSpawnable(40);
     EXPECT_EQ(first, scene().Root(10).GetComponent<GridData>());
@@ -99,7 +131,7 @@ TEST_F(PoolRandomizerTest, NothingToChooseGivesNoneWithoutADraw) {
 TEST_F(PoolRandomizerTest, APoolWithoutFreeCopiesIsNeverChosen) {
     while (light.GetSpawnable(40) != nullptr) {
     }
-    for (int draw : {0, 29})
+    for (int draw : {0, 29999})
         EXPECT_EQ(ChosenMatrix(draw), heavyMatrix.get());
 }
 

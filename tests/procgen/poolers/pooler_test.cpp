@@ -85,14 +85,14 @@ class NotAGridData final : public ISpawnable {
     void Despawn() override {}
     Vec2 GetFullDimensions() const override { return {}; }
     Vec2 GetConcreteDimensions() const override { return {}; }
-    int GetWeight() const override { return 1; }
+    Elements::SpawnWeight GetWeight() const override { return Elements::kSpawnWeightUnit; }
     const Elements::GridMatrix* GetMatrix() const override { return nullptr; }
     Vec3 CurrentPosition() const override { return {}; }
     bool IsAvailableToSpawn() const override { return true; }
     void ReserveForSpawning() override {}
     void SetOrientation(Elements::Orientation) override {}
-    void RandomizeOrientation() override {}
-    void Bind(Score::ScoreCalculator&) override {}
+    void RandomizeOrientation(Poolers::IRandomDraws&) override {}
+    void Bind(const CourseProgress&) override {}
 };
 
 TEST_F(PoolerTest, RefusesATemplateThatIsNoGridData) {
@@ -133,10 +133,10 @@ TEST_F(PoolerTest, RunningOutOfCopiesGivesNone) {
 TEST_F(PoolerTest, WeightSumReadsTheTemplatesCurrentWeight) {
     MakePool(4, 3);
     pooler.GetSpawnable(40);
-    EXPECT_EQ(pooler.GetAvailableWeightSum(40), 9);
+    EXPECT_EQ(pooler.GetAvailableWeightSum(40), 9000);
     // As the tuning overlay edits it: the next request counts the new weight.
     pooler.spawnableModel->weight = 5;
-    EXPECT_EQ(pooler.GetAvailableWeightSum(40), 15);
+    EXPECT_EQ(pooler.GetAvailableWeightSum(40), 15000);
 }
 
 struct DespawnCase {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <sstream>
 #include <string>
@@ -16,7 +17,8 @@ namespace Halbrook::ProcGen::Testing {
 class ScriptedDraws final : public Poolers::IRandomDraws {
   public:
     std::deque<float> floats;
-    std::deque<int> ints;
+    // The integer draws and the weighted choices' draws, in the order asked for.
+    std::deque<std::int64_t> ints;
     // Given once `floats` is used up.
     float restFloat = 1.0f;
     // "float a b" and "int a b" per draw, in order; fakes may write their own entries here.
@@ -36,10 +38,20 @@ class ScriptedDraws final : public Poolers::IRandomDraws {
     int Range(int a, int b) override {
         Write("int", a, b);
         if (a == b || ints.empty()) return a;
-        const int value = ints.front();
+        const int value = static_cast<int>(ints.front());
         ints.pop_front();
         EXPECT_TRUE(value >= a && value < b)
             << value << " scripted for a draw from " << a << " below " << b;
+        return value;
+    }
+
+    // The weighted choice's draw: from `ints` too, journalled as "below bound".
+    std::int64_t Below(std::int64_t bound) override {
+        journal.push_back("below " + std::to_string(bound));
+        if (bound <= 1 || ints.empty()) return 0;
+        const std::int64_t value = ints.front();
+        ints.pop_front();
+        EXPECT_TRUE(value >= 0 && value < bound) << value << " scripted for a draw below " << bound;
         return value;
     }
 

@@ -19,7 +19,7 @@ class PlacedPiece : public Elements::ISpawnable {
     void Despawn() override {}
     Vec2 GetFullDimensions() const override { return {1.0f, forwardExtent}; }
     Vec2 GetConcreteDimensions() const override { return {1.0f, forwardExtent}; }
-    int GetWeight() const override { return 1; }
+    Elements::SpawnWeight GetWeight() const override { return Elements::kSpawnWeightUnit; }
     const Elements::GridMatrix* GetMatrix() const override { return nullptr; }
     Vec3 CurrentPosition() const override {
         return placements.empty() ? Vec3{} : placements.back();
@@ -27,8 +27,8 @@ class PlacedPiece : public Elements::ISpawnable {
     bool IsAvailableToSpawn() const override { return placements.empty(); }
     void ReserveForSpawning() override {}
     void SetOrientation(Elements::Orientation) override {}
-    void RandomizeOrientation() override {}
-    void Bind(Score::ScoreCalculator&) override {}
+    void RandomizeOrientation(Poolers::IRandomDraws&) override {}
+    void Bind(const CourseProgress&) override {}
 
     std::vector<Vec3> placements;
 
