@@ -130,9 +130,26 @@ class BankReader {
   private:
     SoundRecipe Sound(const YAML::Node& node, const std::string& owner) const {
         ExpectKeys(node,
-                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "loop", "single",
+                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "poles",
+                    "highPass", "pulse", "layers", "loop", "single", "retrigger", "duck", "ducked",
                     "bus", "positional", "music"},
                    owner);
+        SoundRecipe sound = Tone(node, owner);
+        sound.loop = Flag(node, "loop", owner, false);
+        sound.single = Flag(node, "single", owner, false);
+        sound.retrigger = Optional(node, "retrigger", owner, sound.retrigger, 0.0f, 10.0f);
+        sound.duck = Optional(node, "duck", owner, sound.duck, 0.0f, 1.0f);
+        sound.ducked = Flag(node, "ducked", owner, false);
+        sound.positional = Flag(node, "positional", owner, true);
+        if (const YAML::Node bus = node["bus"]) sound.bus = Text(bus, owner + ": bus");
+        if (const YAML::Node music = node["music"]) sound.music = Music(music, owner + ": music");
+        if (sound.loop && !sound.layers.empty())
+            Fail(node["layers"], owner + ": a loop has no layers");
+        return sound;
+    }
+
+    // What a sound and each of its layers is made of.
+    SoundRecipe Tone(const YAML::Node& node, const std::string& owner) const {
         SoundRecipe sound;
         if (const YAML::Node wave = node["wave"])
             sound.wave = static_cast<Waveform>(Choice(wave, kWaveformNames, owner + ": wave"));
@@ -141,6 +158,9 @@ class BankReader {
         sound.duration = Optional(node, "duration", owner, sound.duration, 0.01f, 10.0f);
         sound.attack = Optional(node, "attack", owner, sound.attack, 0.0f, sound.duration);
         sound.volume = Optional(node, "volume", owner, sound.volume, 0.0f, 1.0f);
+        sound.poles = static_cast<int>(Optional(node, "poles", owner, 1.0f, 1.0f, 4.0f));
+        sound.highPass = Optional(node, "highPass", owner, sound.highPass, 0.0f, kHighestPitch);
+        sound.pulse = Optional(node, "pulse", owner, sound.pulse, 0.0f, 50.0f);
         if (const YAML::Node notes = node["notes"]) {
             if (!notes.IsSequence() || notes.size() == 0)
                 Fail(notes, owner + ": notes must be a list of pitch steps");
@@ -151,11 +171,20 @@ class BankReader {
                 sound.notes.push_back(step);
             }
         }
-        sound.loop = Flag(node, "loop", owner, false);
-        sound.single = Flag(node, "single", owner, false);
-        sound.positional = Flag(node, "positional", owner, true);
-        if (const YAML::Node bus = node["bus"]) sound.bus = Text(bus, owner + ": bus");
-        if (const YAML::Node music = node["music"]) sound.music = Music(music, owner + ": music");
+        if (const YAML::Node layers = node["layers"]) {
+            if (!layers.IsSequence() || layers.size() == 0)
+                Fail(layers, owner + ": layers must be a list of sounds");
+            for (const auto& item : layers) {
+                const std::string layerOwner = owner + ": a layer";
+                ExpectKeys(item,
+                           {"wave", "from", "to", "duration", "attack", "volume", "notes", "poles",
+                            "highPass", "pulse", "layers", "delay"},
+                           layerOwner);
+                SoundRecipe layer = Tone(item, layerOwner);
+                layer.delay = Optional(item, "delay", layerOwner, 0.0f, 0.0f, 10.0f);
+                sound.layers.push_back(std::move(layer));
+            }
+        }
         return sound;
     }
 

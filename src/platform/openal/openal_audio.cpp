@@ -113,9 +113,21 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     const SoundRecipe& recipe = bank_.sounds.at(sound);
     const GameObject* object = recipe.positional ? source : nullptr;
     if (recipe.loop || recipe.single) {
-        // Once per object: posting it again leaves it going.
+        // Once per object: posting it again leaves it going, or brings it back from its fade.
+        for (Voice& voice : voices_) {
+            if (voice.sound != sound || voice.object != object || !IsBusy(voice)) continue;
+            if (voice.fadeEnd == FadeEnd::Stop) {
+                voice.fadeEnd = FadeEnd::None;
+                voice.fadeRate = 1.0f / kFadeSeconds;
+            }
+            return;
+        }
+    }
+    if (recipe.retrigger > 0.0f) {
         for (const Voice& voice : voices_) {
-            if (voice.sound == sound && voice.object == object && IsBusy(voice)) return;
+            if (voice.sound == sound && voice.object == object &&
+                playedSeconds_ - voice.startedAt < recipe.retrigger)
+                return;
         }
     }
     Voice& voice = FreeVoice();
@@ -125,6 +137,17 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     voice.object = object;
     voice.heldByBus = false;
     voice.heldInBackground = false;
+    voice.startedAt = playedSeconds_;
+    voice.fade = 1.0f;
+    voice.fadeRate = 0.0f;
+    voice.fadeEnd = FadeEnd::None;
+    if (recipe.duck < 1.0f) {
+        duck_ = std::min(duck_, recipe.duck);
+        duckHeldUntil_ = playedSeconds_ + kDuckHold;
+        for (Voice& ducked : voices_) {
+            if (ducked.recipe != nullptr && ducked.recipe->ducked) RefreshGainAndPitch(ducked);
+        }
+    }
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(sound)));
     alSourcei(voice.source, AL_LOOPING, recipe.loop ? AL_TRUE : AL_FALSE);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, object == nullptr ? AL_TRUE : AL_FALSE);
@@ -145,18 +168,76 @@ void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
     const SoundRecipe& recipe = bank_.sounds.at(sound);
     for (Voice& voice : voices_) {
         // A sound heard at the listener is one sound wherever it was posted.
-        if (voice.sound == sound && (!recipe.positional || voice.object == source)) {
+        if (voice.sound == sound && (!recipe.positional || voice.object == source))
+            FadeOut(voice, FadeEnd::Stop);
+    }
+}
+
+void OpenAlAudio::FadeOut(Voice& voice, FadeEnd end) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        // Held or done, it is silent already.
+        if (end == FadeEnd::Stop) {
             alSourceStop(voice.source);
             voice.heldByBus = voice.heldInBackground = false;
+            voice.fadeEnd = FadeEnd::None;
+            voice.fadeRate = 0.0f;
         }
+        return;
     }
+    // A stop outranks a pause under way.
+    if (voice.fadeEnd != FadeEnd::Stop) voice.fadeEnd = end;
+    voice.fadeRate = -1.0f / kFadeSeconds;
 }
 
 void OpenAlAudio::SetBusPaused(const std::string& bus, bool paused) {
     buses_[bus].paused = paused;
     for (Voice& voice : voices_) {
-        if (voice.recipe != nullptr && voice.recipe->bus == bus)
-            Hold(voice, &Voice::heldByBus, paused);
+        if (voice.recipe == nullptr || voice.recipe->bus != bus || !IsBusy(voice)) continue;
+        if (paused) {
+            voice.heldByBus = true;
+            FadeOut(voice, FadeEnd::Pause);
+        } else if (voice.heldByBus) {
+            voice.heldByBus = false;
+            if (voice.fadeEnd == FadeEnd::Pause) {
+                voice.fadeEnd = FadeEnd::None;
+            } else if (voice.heldInBackground) {
+                continue;
+            } else {
+                voice.fade = 0.0f;
+                RefreshGainAndPitch(voice);
+                alSourcePlay(voice.source);
+            }
+            voice.fadeRate = 1.0f / kFadeSeconds;
+        }
+    }
+}
+
+void OpenAlAudio::AdvanceFades(float seconds) {
+    for (Voice& voice : voices_) {
+        if (voice.fadeRate == 0.0f) continue;
+        voice.fade = std::clamp(voice.fade + voice.fadeRate * seconds, 0.0f, 1.0f);
+        if (voice.fade == 1.0f) voice.fadeRate = 0.0f;
+        if (voice.fade == 0.0f) {
+            voice.fadeRate = 0.0f;
+            if (voice.fadeEnd == FadeEnd::Stop) {
+                alSourceStop(voice.source);
+                voice.heldByBus = voice.heldInBackground = false;
+            } else if (voice.fadeEnd == FadeEnd::Pause) {
+                alSourcePause(voice.source);
+            }
+            voice.fadeEnd = FadeEnd::None;
+        }
+        RefreshGainAndPitch(voice);
+    }
+}
+
+void OpenAlAudio::AdvanceDuck(float seconds) {
+    if (duck_ >= 1.0f || playedSeconds_ < duckHeldUntil_) return;
+    duck_ = std::min(1.0f, duck_ + seconds / kDuckRelease);
+    for (Voice& voice : voices_) {
+        if (voice.recipe != nullptr && voice.recipe->ducked) RefreshGainAndPitch(voice);
     }
 }
 
@@ -201,6 +282,7 @@ void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
             (curve.target == CurveTarget::Pitch ? pitch : gain) *= curve.Evaluate(value);
         }
     }
+    gain *= voice.fade * (voice.recipe->ducked ? duck_ : 1.0f);
     alSourcef(voice.source, AL_GAIN, gain);
     // OpenAL takes pitches from 0.5 to 2 at least; a stopped pitch would stall the voice.
     alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.0f));
@@ -209,8 +291,10 @@ void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
 void OpenAlAudio::StopAll() {
     if (!device_.Usable()) return;
     for (Voice& voice : voices_) {
-        alSourceStop(voice.source);
-        voice.heldByBus = voice.heldInBackground = false;
+        // A one-shot posted in this frame belongs to the stop: the quitting button's click.
+        const bool postedNow =
+            voice.recipe != nullptr && !voice.recipe->loop && voice.startedAt == playedSeconds_;
+        if (!postedNow) FadeOut(voice, FadeEnd::Stop);
     }
 }
 
@@ -242,10 +326,12 @@ void OpenAlAudio::PlaceAtObject(Voice& voice) {
 
 void OpenAlAudio::Follow(const Scene& scene, float frameSeconds) {
     if (!device_.Usable()) return;
+    AdvanceFades(frameSeconds);
+    AdvanceDuck(frameSeconds);
+    playedSeconds_ += frameSeconds;
     FollowListener(scene);
     FollowObjects(scene);
     if (!device_.IsLoopback()) return;
-    playedSeconds_ += frameSeconds;
     const auto target = static_cast<std::size_t>(std::llround(playedSeconds_ * kSampleRate));
     if (target > renderedFrames_) {
         device_.Render(target - renderedFrames_, rendered_);

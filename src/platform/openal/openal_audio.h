@@ -7,6 +7,12 @@
 // not know is an error in the log, once per name. On a loopback device Follow() also mixes the
 // frame's sound into Rendered(); the window's device plays it instead. Without a device the
 // game plays on in silence, having said so once.
+//
+// Nothing is cut: a stopped sound, a paused bus and a resumed one fade over kFadeSeconds of the
+// frame time Follow() is given. Stopping everything spares the one-shots posted in the same
+// frame (the click of the button that quits). A sound is not started again on its object
+// within its retrigger time, and a sound that ducks holds the sounds marked ducked down while
+// it starts, letting them back over kDuckRelease.
 #pragma once
 
 #include <map>
@@ -25,6 +31,10 @@ class OpenAlAudio final : public AudioMixer {
   public:
     static constexpr int kVoices = 32;
     static constexpr int kSampleRate = OpenAlDevice::kSampleRate;
+    static constexpr float kFadeSeconds = 0.08f;
+    // Seconds a duck holds at its depth, and takes to come back to full loudness.
+    static constexpr float kDuckHold = 0.12f;
+    static constexpr float kDuckRelease = 0.5f;
 
     OpenAlAudio(SoundBank bank, OpenAlDevice::Output output);
     ~OpenAlAudio() override;
@@ -45,6 +55,7 @@ class OpenAlAudio final : public AudioMixer {
     std::vector<std::int16_t> TakeRendered() { return std::exchange(rendered_, {}); }
 
   private:
+    enum class FadeEnd { None, Stop, Pause };
     struct Voice {
         unsigned source = 0;
         std::string sound;
@@ -52,6 +63,11 @@ class OpenAlAudio final : public AudioMixer {
         const GameObject* object = nullptr;
         bool heldByBus = false;
         bool heldInBackground = false;
+        double startedAt = 0.0;
+        // The fade's loudness factor, its change per second and what happens when it is out.
+        float fade = 1.0f;
+        float fadeRate = 0.0f;
+        FadeEnd fadeEnd = FadeEnd::None;
     };
     struct Bus {
         bool muted = false;
@@ -62,6 +78,9 @@ class OpenAlAudio final : public AudioMixer {
     void Play(const std::string& sound, const GameObject* source);
     void Stop(const std::string& sound, const GameObject* source);
     void SetBusPaused(const std::string& bus, bool paused);
+    void FadeOut(Voice& voice, FadeEnd end);
+    void AdvanceFades(float seconds);
+    void AdvanceDuck(float seconds);
     // Pauses a playing voice for `reason` (a bus's pause, the game in the background), or lets
     // it play on once no reason holds it.
     void Hold(Voice& voice, bool Voice::*reason, bool hold);
@@ -86,9 +105,12 @@ class OpenAlAudio final : public AudioMixer {
     // storage is kept from frame to frame.
     std::vector<std::pair<const GameObject*, bool>> followed_;
     std::vector<std::int16_t> rendered_;
+    // Seconds of frame time Follow() has been given.
     double playedSeconds_ = 0.0;
     std::size_t renderedFrames_ = 0;
     std::size_t nextSteal_ = 0;
+    float duck_ = 1.0f;
+    double duckHeldUntil_ = 0.0;
 };
 
 }  // namespace Halbrook

@@ -24,6 +24,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Below this RMS a stretch is silence; above kHeard it is a sound anyone hears.
 constexpr float kSilent = 0.0005f;
 constexpr float kHeard = 0.003f;
+// A stop or a pause fades out over this; it is silent a frame after.
+constexpr double kFaded = OpenAlAudio::kFadeSeconds + kFrame;
 
 // A scene whose main camera, the listener, stands at the origin looking ahead (+z), and the
 // game's sound bank mixed offline.
@@ -112,7 +114,7 @@ TEST_F(MixerRig, StopMenuMusicStopsTheMenuMusicWhereverItWasPosted) {
     mixer.PostEvent("Stop_MenuMusic", nullptr);
     const double stopped = Play(0.5);
     EXPECT_GT(Heard().Rms(playing, stopped), kHeard);
-    EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent);
+    EXPECT_LT(Heard().Rms(stopped + kFaded, Now()), kSilent);
 }
 
 TEST_F(MixerRig, AWarningPostedEveryFrameSoundsOnceAtATime) {
@@ -146,7 +148,7 @@ TEST_F(MixerRig, ParametersStartTheirLoopsAndFollowTheirCurves) {
         EXPECT_GT(Heard().Rms(loud + 0.05, Now()), kHeard) << c.parameter;
         mixer.StopAll();
         const double stopped = Play(0.3);
-        EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent) << c.parameter;
+        EXPECT_LT(Heard().Rms(stopped + kFaded, Now()), kSilent) << c.parameter;
     }
 }
 
@@ -177,6 +179,7 @@ TEST_F(MixerRig, MuteAllSilencesWithinAFrameAndUnmuteAllBringsItBack) {
     EXPECT_GT(heard.Rms(unmuted, unmuted + kFrame), kHeard);
 }
 
+// A pause and a resume fade, never cut: 50 to 100 ms from full loudness to silence and back.
 TEST_F(MixerRig, PauseAllHoldsMusicAndEffectsButNotTheInterfaceAndResumeAllGoesOn) {
     GameObject& train = ObjectAt({0.0f, 0.0f, 4.0f});
     mixer.PostEvent("Play_GameplayMusic", nullptr);
@@ -190,11 +193,16 @@ TEST_F(MixerRig, PauseAllHoldsMusicAndEffectsButNotTheInterfaceAndResumeAllGoesO
     mixer.PostEvent("Resume_All", nullptr);
     const double resumed = Play(0.5);
     const WaveAnalysis heard = Heard();
-    EXPECT_GT(heard.Rms(playing, paused), kHeard);
-    EXPECT_LT(heard.Rms(paused + kFrame, click), kSilent);
+    const float full = heard.Rms(playing + 0.1, paused);
+    EXPECT_GT(full, kHeard);
+    EXPECT_GT(heard.Rms(paused, paused + 0.02), 0.5f * full) << "cut, not faded";
+    EXPECT_LT(heard.Rms(paused + 0.05, paused + 0.1), 0.5f * full) << "fades too slowly";
+    EXPECT_LT(heard.Rms(paused + kFaded, click), kSilent);
     EXPECT_GT(heard.Rms(click, click + 0.05), kHeard);
     EXPECT_LT(heard.Rms(quietAgain, resumed), kSilent);
-    EXPECT_GT(heard.Rms(resumed + kFrame, Now()), kHeard);
+    EXPECT_LT(heard.Rms(resumed, resumed + 0.02), 0.5f * full) << "cut in, not faded";
+    EXPECT_GT(heard.Rms(resumed + 0.02, resumed + 0.05), kHeard);
+    EXPECT_GT(heard.Rms(resumed + kFaded, Now()), 0.5f * full);
 }
 
 TEST_F(MixerRig, ASoundHeldByAPauseAndByTheBackgroundPlaysOnlyOnceBothEnd) {
@@ -213,10 +221,78 @@ TEST_F(MixerRig, ASoundHeldByAPauseAndByTheBackgroundPlaysOnlyOnceBothEnd) {
     mixer.PostEvent("Resume_All", nullptr);
     const double resumed = Play(0.5);
     const WaveAnalysis heard = Heard();
-    EXPECT_LT(heard.Rms(background + kFrame, back), kSilent);
+    EXPECT_LT(heard.Rms(background + kFaded, back), kSilent);
     EXPECT_GT(heard.Rms(back, pausedAgain), kHeard);
-    EXPECT_LT(heard.Rms(pausedAgain + kFrame, resumed), kSilent);
+    EXPECT_LT(heard.Rms(pausedAgain + kFaded, resumed), kSilent);
     EXPECT_GT(heard.Rms(resumed, Now()), kHeard);
+}
+
+TEST_F(MixerRig, StoppingEverythingLetsTheClickOfTheSameFrameRingOut) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    const double playing = Play(1.0);
+    mixer.StopAll();
+    const double stoppedAlone = Play(0.5);
+    mixer.PostEvent("Play_UI_Click", nullptr);
+    mixer.StopAll();
+    const double stoppedWithClick = Play(0.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(playing, stoppedAlone), kHeard);
+    EXPECT_LT(heard.Rms(stoppedAlone + kFaded, stoppedWithClick), kSilent);
+    // The click, 1.2 to 0.8 kHz, rings to its end; then silence.
+    EXPECT_GT(heard.Rms(stoppedWithClick, stoppedWithClick + 0.04), 10.0f * kHeard);
+    EXPECT_GT(heard.Pitch(stoppedWithClick, stoppedWithClick + 0.04), 700.0f);
+    EXPECT_LT(heard.Rms(stoppedWithClick + 0.06, Now()), kSilent);
+}
+
+// A scrape along a wall reports a hit in several frames running: the player hears one.
+TEST_F(MixerRig, HitsPostedCloseTogetherOnOneObjectSoundOnce) {
+    GameObject& skater = ObjectAt({0.0f, 0.0f, 2.0f});
+    mixer.PostEvent("Play_WallKick", &skater);
+    const double once = Play(1.0);
+    for (int frame = 0; frame < 9; ++frame) {
+        if (frame % 2 == 0) mixer.PostEvent("Play_WallKick", &skater);
+        Play(kFrame);
+    }
+    Play(1.0 - 9 * kFrame);
+    const WaveAnalysis heard = Heard();
+    const float alone = heard.Rms(0.0, once);
+    EXPECT_GT(alone, kHeard);
+    EXPECT_LT(heard.Rms(once, Now()), 1.2f * alone) << "hits piled up";
+    EXPECT_GT(heard.Rms(once, Now()), 0.8f * alone);
+}
+
+// Under a hit that ducks, the sounds marked ducked step back, and come back after it: a bed
+// and a faint hit, so that what is heard is the bed's level.
+TEST(MixerDuck, AHitDucksTheBedBrieflyAndLetsItBack) {
+    Engine engine{EngineServices{}};
+    engine.RegisterScene(0, [](Scene&) {});
+    engine.LoadScene(0);
+    OpenAlAudio mixer(SoundBankLoader::Parse(R"(
+buses: [effects]
+sounds:
+  bed: {wave: sine, from: 220, duration: 1, loop: true, volume: 0.3, ducked: true,
+        positional: false}
+  hit: {wave: sine, from: 2000, duration: 0.2, volume: 0.001, duck: 0.25, positional: false}
+events:
+  Play_Bed: [{play: bed}]
+  Play_Hit: [{play: hit}]
+)",
+                                                  "duck.yaml"),
+                      OpenAlDevice::Output::Loopback);
+    const auto play = [&](double seconds) {
+        const double start = static_cast<double>(mixer.Rendered().size() / 2) / 44100.0;
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
+            mixer.Follow(*engine.ActiveScene(), kFrame);
+        return start;
+    };
+    mixer.PostEvent("Play_Bed", nullptr);
+    const double before = play(1.0);
+    mixer.PostEvent("Play_Hit", nullptr);
+    const double hit = play(2.0);
+    const WaveAnalysis heard(mixer.Rendered(), OpenAlAudio::kSampleRate);
+    const float bed = heard.Rms(before + 0.5, hit);
+    EXPECT_NEAR(heard.Rms(hit + 0.03, hit + OpenAlAudio::kDuckHold), 0.25f * bed, 0.05f * bed);
+    EXPECT_NEAR(heard.Rms(hit + 1.0, hit + 2.0), bed, 0.02f * bed) << "the bed came back";
 }
 
 TEST_F(MixerRig, ASoundIsHeardFromItsPlaceAroundTheListener) {
