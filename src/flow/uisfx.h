@@ -1,5 +1,7 @@
 // The user-interface sounds: a click (plain or pitched) and the get-ready countdown, posted on
-// this component's own object. The death screen and the main menu share it.
+// this component's own object. The death screen and the main menu share it. Created in a scene,
+// it mutes every sound when the player has switched sound off, so that a scene entered without
+// the main menu (the gameplay scene from the command line) keeps that choice too.
 #pragma once
 
 #include <string>
@@ -11,14 +13,18 @@ namespace Halbrook::Flow {
 class UISFX : public ComponentOf<UISFX> {
   public:
     static constexpr const char* kTypeName = "UISFX";
+    // The saved setting: 1 with sound on (the default), 0 with it switched off.
+    static constexpr const char* isSoundOnKey = "IsSoundOn";
 
     std::string UIClickEvent = "Play_UI_Click";
     std::string UIClickPitchedEvent = "Play_UI_Click_Pitched";
     std::string UICountdownEvent = "Play_Countdown";
+    std::string muteAllEvent = "Mute_All";
 
     void PlayUIClick(bool pitchedVersion);
     void PlayCountdown();
 
+    void Awake() override;
     void VisitFields(FieldVisitor& visitor) override;
 
   private:

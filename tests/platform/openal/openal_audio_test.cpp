@@ -244,11 +244,38 @@ TEST_F(MixerRig, StoppingEverythingLetsTheClickOfTheSameFrameRingOut) {
     EXPECT_LT(heard.Rms(stoppedWithClick + 0.06, Now()), kSilent);
 }
 
+// An interstitial that opens at the death holds the game's sound, but not the death's sting.
+TEST_F(MixerRig, TheDeathStingPlaysThroughAnAdvertisementOpenedWithIt) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    Play(0.5);
+    mixer.PostEvent("Play_Death", nullptr);
+    mixer.PostEvent("Pause_For_Ad", nullptr);
+    const double died = Play(1.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(died + kFaded, died + 1.0), kHeard);
+    EXPECT_GT(heard.Pitch(died + kFaded, died + 0.3), 400.0f);
+}
+
+// The get-ready countdown: a beep at each of its three seconds, and a higher "go" at its end.
+TEST_F(MixerRig, TheCountdownIsThreeBeepsAndAGo) {
+    mixer.PostEvent("Play_Countdown", nullptr);
+    const double start = Play(4.0);
+    const WaveAnalysis heard = Heard();
+    for (int second = 0; second < 4; ++second) {
+        const double at = start + second;
+        EXPECT_GT(heard.Rms(at, at + 0.08), 10.0f * kHeard) << "second " << second;
+        EXPECT_LT(heard.Rms(at + 0.5, at + 0.95), kSilent) << "second " << second;
+    }
+    const float beep = heard.Pitch(start + 2.0, start + 2.08);
+    EXPECT_NEAR(heard.Pitch(start + 3.0, start + 3.08) / beep, 2.0f, 0.15f) << beep << " Hz";
+}
+
 // A scrape along a wall reports a hit in several frames running: the player hears one.
 TEST_F(MixerRig, HitsPostedCloseTogetherOnOneObjectSoundOnce) {
     GameObject& skater = ObjectAt({0.0f, 0.0f, 2.0f});
     mixer.PostEvent("Play_WallKick", &skater);
-    const double once = Play(1.0);
+    Play(1.0);
+    const double once = Now();
     for (int frame = 0; frame < 9; ++frame) {
         if (frame % 2 == 0) mixer.PostEvent("Play_WallKick", &skater);
         Play(kFrame);
