@@ -69,11 +69,12 @@ int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
         bot.emplace(session.GetEngine(), report.Course(), *BotPlayer::ParseStyle(options.botPlayer),
                     options.botSkill, options.seed.value_or(""));
         loopInput.replay = &*bot;
-        const auto afterCatch = options.audioPath.empty()
-                                    ? 0
-                                    : static_cast<int64_t>(std::ceil(kSecondsHeardAfterCatch / options.dt));
-        frontEnd = &watcher.emplace(session.GetEngine(), headless.emplace(options.dt, screen),
-                                    afterCatch);
+        const auto afterCatch =
+            options.audioPath.empty()
+                ? 0
+                : static_cast<int64_t>(std::ceil(kSecondsHeardAfterCatch / options.dt));
+        frontEnd =
+            &watcher.emplace(session.GetEngine(), headless.emplace(options.dt, screen), afterCatch);
     } else if (options.previewCourseMetres) {
         frontEnd = &preview.emplace(*options.previewCourseMetres, options.previewSpeed, options.dt,
                                     screen);

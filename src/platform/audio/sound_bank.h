@@ -15,6 +15,8 @@ namespace Halbrook {
 
 struct SoundBank {
     std::vector<std::string> buses;
+    // The whole mix's gain at the listener: the level the game is heard at.
+    float master = 1.0f;
     std::map<std::string, SoundRecipe> sounds;
     std::map<std::string, std::vector<EventAction>> events;
     std::map<std::string, std::vector<ParameterCurve>> parameters;

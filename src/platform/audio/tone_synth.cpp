@@ -129,7 +129,8 @@ std::vector<float> RenderOneShot(const SoundRecipe& sound, std::uint32_t seed) {
 std::vector<float> RenderLoop(const SoundRecipe& sound) {
     const float rate = static_cast<float>(ToneSynth::kSampleRate);
     float seconds = sound.duration;
-    if (sound.pulse > 0.0f) seconds = std::max(1.0f, std::round(seconds * sound.pulse)) / sound.pulse;
+    if (sound.pulse > 0.0f)
+        seconds = std::max(1.0f, std::round(seconds * sound.pulse)) / sound.pulse;
     if (sound.wave != Waveform::Noise) {
         const float cycles = std::max(1.0f, std::round(seconds * sound.from));
         seconds = cycles / sound.from;
@@ -148,7 +149,8 @@ std::vector<float> RenderLoop(const SoundRecipe& sound) {
 }  // namespace
 
 std::vector<std::int16_t> ToneSynth::Render(const SoundRecipe& sound) {
-    const std::vector<float> rendered = sound.loop ? RenderLoop(sound) : RenderOneShot(sound, kNoiseSeed);
+    const std::vector<float> rendered =
+        sound.loop ? RenderLoop(sound) : RenderOneShot(sound, kNoiseSeed);
     std::vector<std::int16_t> samples(rendered.size());
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         const float sample = std::clamp(rendered[i], -1.0f, 1.0f);

@@ -94,8 +94,9 @@ class BankReader {
     }
 
     SoundBank Read(const YAML::Node& root) const {
-        ExpectKeys(root, {"buses", "sounds", "events", "parameters"}, "the sound bank");
+        ExpectKeys(root, {"master", "buses", "sounds", "events", "parameters"}, "the sound bank");
         SoundBank bank;
+        bank.master = Optional(root, "master", "the sound bank", bank.master, 0.0f, 4.0f);
         const YAML::Node buses = root["buses"];
         if (!buses || !buses.IsSequence() || buses.size() == 0)
             Fail(buses ? buses : root, "expected a list 'buses:'");

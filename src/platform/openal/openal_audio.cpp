@@ -39,6 +39,7 @@ OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
         buses_[bus] = Bus{};
     if (!device_.Usable()) return;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, bank_.master);
     for (const auto& [name, sound] : bank_.sounds) {
         const std::vector<std::int16_t> samples = Synthesize(sound);
         ALuint buffer = 0;

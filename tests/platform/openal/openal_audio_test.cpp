@@ -304,7 +304,7 @@ events:
   Play_Bed: [{play: bed}]
   Play_Hit: [{play: hit}]
 )",
-                                                  "duck.yaml"),
+                                             "duck.yaml"),
                       OpenAlDevice::Output::Loopback);
     const auto play = [&](double seconds) {
         const double start = static_cast<double>(mixer.Rendered().size() / 2) / 44100.0;
