@@ -15,7 +15,8 @@ void UISFX::PlayCountdown() {
 }
 
 void UISFX::Awake() {
-    if (GetEngine().Prefs().GetInt(isSoundOnKey, 1) != 1) Post(muteAllEvent);
+    if (appliesSoundSetting && GetEngine().Prefs().GetInt(isSoundOnKey, 1) != 1)
+        Post(muteAllEvent);
 }
 
 void UISFX::VisitFields(FieldVisitor& visitor) {
@@ -23,6 +24,7 @@ void UISFX::VisitFields(FieldVisitor& visitor) {
     visitor.Field("UIClickPitchedEvent", UIClickPitchedEvent);
     visitor.Field("UICountdownEvent", UICountdownEvent);
     visitor.Field("muteAllEvent", muteAllEvent);
+    visitor.Field("appliesSoundSetting", appliesSoundSetting);
 }
 
 void UISFX::Post(const std::string& eventName) {

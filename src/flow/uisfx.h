@@ -1,7 +1,8 @@
 // The user-interface sounds: a click (plain or pitched) and the get-ready countdown, posted on
-// this component's own object. The death screen and the main menu share it. Created in a scene,
-// it mutes every sound when the player has switched sound off, so that a scene entered without
-// the main menu (the gameplay scene from the command line) keeps that choice too.
+// this component's own object. The death screen and the main menu share it. With
+// `appliesSoundSetting`, created in a scene, it mutes every sound when the player has switched
+// sound off, so that the gameplay scene entered without the main menu (from the command line)
+// keeps that choice too; the main menu applies it itself.
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ class UISFX : public ComponentOf<UISFX> {
     std::string UIClickPitchedEvent = "Play_UI_Click_Pitched";
     std::string UICountdownEvent = "Play_Countdown";
     std::string muteAllEvent = "Mute_All";
+    bool appliesSoundSetting = false;
 
     void PlayUIClick(bool pitchedVersion);
     void PlayCountdown();
