@@ -15,8 +15,7 @@ void UISFX::PlayCountdown() {
 }
 
 void UISFX::Awake() {
-    if (appliesSoundSetting && GetEngine().Prefs().GetInt(isSoundOnKey, 1) != 1)
-        Post(muteAllEvent);
+    if (appliesSoundSetting && GetEngine().Prefs().GetInt(isSoundOnKey, 1) != 1) Post(muteAllEvent);
 }
 
 void UISFX::VisitFields(FieldVisitor& visitor) {
