@@ -34,7 +34,7 @@ std::vector<std::int16_t> Synthesize(const SoundRecipe& sound) {
 }  // namespace
 
 OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
-    : device_(output), bank_(std::move(bank)) {
+    : device_(output), bank_(std::move(bank)), limiter_(bank_.master) {
     for (const std::string& bus : bank_.buses)
         buses_[bus] = Bus{};
     if (!device_.Usable()) return;
@@ -48,6 +48,7 @@ OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
                      static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
                      ToneSynth::kSampleRate);
         buffers_[name] = buffer;
+        envelopes_[name] = PeakEnvelope(samples);
     }
     voices_.resize(kVoices);
     followed_.reserve(kVoices);
@@ -163,6 +164,7 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
         alSourcePause(voice.source);
         voice.heldByBus = true;
     }
+    Limit(0.0f);
 }
 
 void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
@@ -284,9 +286,46 @@ void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
         }
     }
     gain *= voice.fade * (voice.recipe->ducked ? duck_ : 1.0f);
+    // A source's gain stops at 1 (AL_MAX_GAIN).
+    voice.gain = std::min(gain, 1.0f);
     alSourcef(voice.source, AL_GAIN, gain);
     // OpenAL takes pitches from 0.5 to 2 at least; a stopped pitch would stall the voice.
-    alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.0f));
+    voice.pitch = std::clamp(pitch, 0.25f, 4.0f);
+    alSourcef(voice.source, AL_PITCH, voice.pitch);
+}
+
+void OpenAlAudio::Limit(float seconds) {
+    const auto ahead = static_cast<std::size_t>(kLimiterAhead * kSampleRate);
+    alListenerf(AL_GAIN, limiter_.Next(PeakBound(ahead), seconds));
+}
+
+float OpenAlAudio::PeakBound(std::size_t samples) const {
+    ALfloat listener[3] = {0.0f, 0.0f, 0.0f};
+    alGetListenerfv(AL_POSITION, listener);
+    float bound = 0.0f;
+    for (const Voice& voice : voices_) {
+        if (voice.recipe == nullptr || voice.gain <= 0.0f) continue;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        ALint offset = 0;
+        alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+        const auto read = static_cast<std::size_t>(static_cast<float>(samples) * voice.pitch) + 1;
+        float level =
+            envelopes_.at(voice.sound)
+                .Max(static_cast<std::size_t>(std::max(offset, 0)), read, voice.recipe->loop);
+        if (voice.object != nullptr) {
+            // The inverse distance model, clamped: full within the reference distance.
+            ALfloat place[3] = {0.0f, 0.0f, 0.0f};
+            alGetSourcefv(voice.source, AL_POSITION, place);
+            const float distance =
+                std::hypot(place[0] - listener[0], place[1] - listener[1], place[2] - listener[2]);
+            level *= kReferenceDistance / std::clamp(distance, kReferenceDistance, kMaxDistance);
+        }
+        // Panned to one side, a voice may reach full level in that channel.
+        bound += level * voice.gain;
+    }
+    return bound;
 }
 
 void OpenAlAudio::StopAll() {
@@ -329,6 +368,7 @@ void OpenAlAudio::Follow(const Scene& scene, float frameSeconds) {
     if (!device_.Usable()) return;
     AdvanceFades(frameSeconds);
     AdvanceDuck(frameSeconds);
+    Limit(frameSeconds);
     playedSeconds_ += frameSeconds;
     FollowListener(scene);
     FollowObjects(scene);

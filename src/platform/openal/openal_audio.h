@@ -12,7 +12,10 @@
 // frame time Follow() is given. Stopping everything spares the one-shots posted in the same
 // frame (the click of the button that quits). A sound is not started again on its object
 // within its retrigger time, and a sound that ducks holds the sounds marked ducked down while
-// it starts, letting them back over kDuckRelease.
+// it starts, letting them back over kDuckRelease. The master gain (the bank's `master`) is
+// limited: ahead of each stretch, what the playing voices can add up to is reckoned from their
+// sounds' peaks, their gains and their distances, and the gain drops so that the mix stays
+// under MasterLimiter::kCeiling, in the window, on the page and in a rendered file alike.
 #pragma once
 
 #include <map>
@@ -22,6 +25,8 @@
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/master_limiter.h"
+#include "platform/audio/peak_envelope.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/openal/openal_device.h"
 
@@ -35,6 +40,8 @@ class OpenAlAudio final : public AudioMixer {
     // Seconds a duck holds at its depth, and takes to come back to full loudness.
     static constexpr float kDuckHold = 0.12f;
     static constexpr float kDuckRelease = 0.5f;
+    // Seconds ahead the limiter reckons the voices' peaks over.
+    static constexpr float kLimiterAhead = 0.05f;
 
     OpenAlAudio(SoundBank bank, OpenAlDevice::Output output);
     ~OpenAlAudio() override;
@@ -68,6 +75,9 @@ class OpenAlAudio final : public AudioMixer {
         float fade = 1.0f;
         float fadeRate = 0.0f;
         FadeEnd fadeEnd = FadeEnd::None;
+        // The gain and pitch last given to the source.
+        float gain = 0.0f;
+        float pitch = 1.0f;
     };
     struct Bus {
         bool muted = false;
@@ -81,6 +91,10 @@ class OpenAlAudio final : public AudioMixer {
     void FadeOut(Voice& voice, FadeEnd end);
     void AdvanceFades(float seconds);
     void AdvanceDuck(float seconds);
+    // Sets the listener's gain for the stretch ahead; `seconds` since it was last set.
+    void Limit(float seconds);
+    // The most the playing voices can add up to over the next `samples`, at unit master gain.
+    float PeakBound(std::size_t samples) const;
     // Pauses a playing voice for `reason` (a bus's pause, the game in the background), or lets
     // it play on once no reason holds it.
     void Hold(Voice& voice, bool Voice::*reason, bool hold);
@@ -97,6 +111,8 @@ class OpenAlAudio final : public AudioMixer {
     OpenAlDevice device_;
     SoundBank bank_;
     std::map<std::string, unsigned> buffers_;
+    std::map<std::string, PeakEnvelope> envelopes_;
+    MasterLimiter limiter_;
     std::vector<Voice> voices_;
     std::map<std::string, Bus> buses_;
     std::map<std::string, float> parameters_;

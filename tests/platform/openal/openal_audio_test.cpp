@@ -270,6 +270,23 @@ TEST_F(MixerRig, TheCountdownIsThreeBeepsAndAGo) {
     EXPECT_NEAR(heard.Pitch(start + 3.0, start + 3.08) / beep, 2.0f, 0.15f) << beep << " Hz";
 }
 
+// Blasts piled on the music, the loudest the game gets, stay under -1 dBFS.
+TEST_F(MixerRig, TheLimiterKeepsPiledBlastsUnderOneDecibelBelowFullScale) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    mixer.SetParameter("Skate_Speed", 25.0f);
+    Play(0.5);
+    for (int blast = 0; blast < 4; ++blast) {
+        GameObject& bullet = ObjectAt({blast % 2 == 0 ? -1.0f : 1.0f, 0.0f, 1.0f});
+        mixer.PostEvent("Play_CanonExplosion", &bullet);
+        mixer.PostEvent("Play_CanonLaunch", &bullet);
+        Play(0.03);
+    }
+    Play(1.5);
+    const float peak = Heard().Peak(0.0, Now());
+    EXPECT_LE(peak, 0.891f);
+    EXPECT_GT(peak, 0.3f) << "the limiter holds the mix far too low";
+}
+
 // A scrape along a wall reports a hit in several frames running: the player hears one.
 TEST_F(MixerRig, HitsPostedCloseTogetherOnOneObjectSoundOnce) {
     GameObject& skater = ObjectAt({0.0f, 0.0f, 2.0f});

@@ -92,7 +92,7 @@ TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTh
     // the rewarded video, which plays over a game that holds its sound.
     const double quit = (menu - 1) * kFrame;
     EXPECT_LT(heard.LongestQuiet(0.0, video * kFrame, 0.1, 0.003f), 0.1);
-    EXPECT_LT(heard.Rms(video * kFrame + 0.05, revived * kFrame), 0.0005f);
+    EXPECT_LT(heard.Rms(video * kFrame + kFade, revived * kFrame), 0.0005f);
     // The sound comes back from the video over a short fade.
     EXPECT_LT(heard.LongestQuiet(revived * kFrame + kFade, quit, 0.1, 0.003f), 0.1);
     // The frame of the quit stops every sound of the run over a short fade, not a cut; the
