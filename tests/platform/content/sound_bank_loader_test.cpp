@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/audio/game_audio_events.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
 
@@ -13,24 +14,20 @@ namespace {
 
 TEST(SoundBankLoaderTest, TheGamesBankServesEveryEventAndParameterTheGameUses) {
     const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
-    // What the game posts and sets, and what the pause menu and the crusher will.
-    for (const char* event : {"Play_GameplayMusic",  "Play_MenuMusic",
-                              "Stop_MenuMusic",      "Play_Death",
-                              "Play_UI_Click",       "Play_UI_Click_Pitched",
-                              "Play_Countdown",      "Mute_All",
-                              "Unmute_All",          "Play_Coin",
-                              "Play_Stamina_Low",    "Play_Swipe_Release",
-                              "Play_WallKick",       "Play_Train",
-                              "Stop_Train",          "Play_CanonLaunch",
-                              "Play_CanonExplosion", "Play_Robot_Arm_Start",
-                              "Play_Robot_Arm_Stop", "Pause_All",
-                              "Resume_All",          "Play_Crusher_Rumble",
-                              "Stop_Crusher_Rumble", "Pause_For_Ad",
-                              "Resume_After_Ad"}) {
+    // What the game posts and sets is in the bank, and the bank has no event the game does
+    // not post (a list in the tests that falls behind the bank fails here).
+    std::set<std::string> posted;
+    for (const char* event : Testing::kGameAudioEvents) {
+        posted.insert(event);
         EXPECT_NE(bank.FindEvent(event), nullptr) << event;
     }
-    for (const char* parameter : {"Skate_Speed", "Sound_Pitch", "Crusher_Distance"})
+    for (const auto& [event, actions] : bank.events)
+        EXPECT_EQ(posted.count(event), 1u) << event << " is in the bank, not in the game's list";
+    for (const char* event : Testing::kCourseHazardEvents)
+        EXPECT_EQ(posted.count(event), 1u) << event;
+    for (const char* parameter : Testing::kGameAudioParameters)
         EXPECT_NE(bank.FindParameter(parameter), nullptr) << parameter;
+    EXPECT_EQ(bank.parameters.size(), Testing::kGameAudioParameters.size());
     EXPECT_EQ(bank.buses, (std::vector<std::string>{"music", "effects", "interface"}));
     // The pause menu's clicks go on while the rest holds.
     std::set<std::string> paused;

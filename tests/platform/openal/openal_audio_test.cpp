@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/content/content_path.h"
 #include "platform/content/sound_bank_loader.h"
@@ -70,12 +72,31 @@ class MixerRig : public ::testing::Test {
 };
 
 struct EventCase {
-    const char* event;
+    std::string event;
     float seconds;  // how long it is listened to
 };
 
 void PrintTo(const EventCase& c, std::ostream* out) {
     *out << c.event;
+}
+
+// Every event of the game's bank that plays a sound, listened to over its first sound's
+// length (a loop for a second, music for two).
+std::vector<EventCase> EventsThatPlay() {
+    const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
+    std::vector<EventCase> cases;
+    for (const auto& [event, actions] : bank.events) {
+        for (const EventAction& action : actions) {
+            if (action.kind != EventActionKind::Play) continue;
+            const SoundRecipe& sound = *bank.FindSound(action.target);
+            const float seconds = sound.music  ? 2.0f
+                                  : sound.loop ? 1.0f
+                                               : std::min(sound.duration, 1.0f);
+            cases.push_back({event, seconds});
+            break;
+        }
+    }
+    return cases;
 }
 
 class EventSoundTest : public MixerRig, public ::testing::WithParamInterface<EventCase> {};
@@ -93,19 +114,8 @@ TEST_P(EventSoundTest, IsSilentBeforeAndHeardInItsWindow) {
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameEvents, EventSoundTest,
-    ::testing::Values(EventCase{"Play_GameplayMusic", 2.0f}, EventCase{"Play_MenuMusic", 2.0f},
-                      EventCase{"Play_Death", 1.0f}, EventCase{"Play_UI_Click", 0.05f},
-                      EventCase{"Play_UI_Click_Pitched", 0.05f}, EventCase{"Play_Countdown", 0.1f},
-                      EventCase{"Play_Coin", 0.2f}, EventCase{"Play_Stamina_Low", 0.08f},
-                      EventCase{"Play_Swipe_Release", 0.2f}, EventCase{"Play_WallKick", 0.2f},
-                      EventCase{"Play_Train", 1.0f}, EventCase{"Stop_Train", 0.5f},
-                      EventCase{"Play_CanonLaunch", 0.3f}, EventCase{"Play_CanonExplosion", 1.0f},
-                      EventCase{"Play_Robot_Arm_Start", 0.3f},
-                      EventCase{"Play_Robot_Arm_Stop", 0.3f},
-                      EventCase{"Play_Crusher_Rumble", 1.0f}),
-    [](const auto& info) { return std::string(info.param.event); });
+INSTANTIATE_TEST_SUITE_P(GameEvents, EventSoundTest, ::testing::ValuesIn(EventsThatPlay()),
+                         [](const auto& info) { return info.param.event; });
 
 TEST_F(MixerRig, StopMenuMusicStopsTheMenuMusicWhereverItWasPosted) {
     GameObject& menuCamera = ObjectAt({0.0f, 0.0f, 0.0f});
