@@ -96,6 +96,8 @@ class Renderer:
                 if entry != "sound_bank.yaml" and not os.path.exists(os.path.join(folder, entry)):
                     os.symlink(os.path.join(self.content, entry), os.path.join(folder, entry))
             bank = json.loads(json.dumps(self.bank))
+            # Mixed without the limiter: the stem and the rest add up to the mix before it.
+            bank["limited"] = False
             for sound, recipe in bank["sounds"].items():
                 if sound not in keep:
                     recipe["volume"] = 0

@@ -4,6 +4,7 @@
 #include "flow/crusher.h"
 #include "flow/crusher_machinery.h"
 #include "flow/crusher_warning.h"
+#include "flow/music_director.h"
 #include "flow/death_ui.h"
 #include "flow/injector.h"
 #include "flow/pause_ui.h"
@@ -79,6 +80,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::DeathUI>();
     registry.Register<Flow::PauseUI>();
     registry.Register<Flow::CrusherWarning>();
+    registry.Register<Flow::MusicDirector>();
     registry.Register<Flow::CrusherMachinery>();
     registry.Register<AdManager>();
     registry.Register<TestAdNetwork>();

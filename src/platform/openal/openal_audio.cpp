@@ -295,6 +295,7 @@ void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
 }
 
 void OpenAlAudio::Limit(float seconds) {
+    if (!bank_.limited) return;
     const auto ahead = static_cast<std::size_t>(kLimiterAhead * kSampleRate);
     alListenerf(AL_GAIN, limiter_.Next(PeakBound(ahead), seconds));
 }

@@ -27,7 +27,7 @@ inline constexpr std::array<const char*, 25> kGameAudioEvents = {
     "Stop_Crusher_Rumble", "Pause_For_Ad",
     "Resume_After_Ad"};
 
-inline constexpr std::array<const char*, 3> kGameAudioParameters = {"Skate_Speed", "Sound_Pitch",
-                                                                    "Crusher_Distance"};
+inline constexpr std::array<const char*, 5> kGameAudioParameters = {
+    "Skate_Speed", "Sound_Pitch", "Crusher_Distance", "Music_Intensity", "Music_Score"};
 
 }  // namespace Halbrook::Testing

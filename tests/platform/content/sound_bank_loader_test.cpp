@@ -34,16 +34,32 @@ TEST(SoundBankLoaderTest, TheGamesBankServesEveryEventAndParameterTheGameUses) {
     for (const EventAction& action : *bank.FindEvent("Pause_All"))
         paused.insert(action.target);
     EXPECT_EQ(paused, (std::set<std::string>{"music", "effects"}));
-    for (const char* music : {"menu_music", "gameplay_music"}) {
-        const SoundRecipe* sound = bank.FindSound(music);
-        ASSERT_NE(sound, nullptr) << music;
-        ASSERT_TRUE(sound->music.has_value()) << music;
-        EXPECT_TRUE(sound->loop);
+    const SoundRecipe* menu = bank.FindSound("menu_music");
+    ASSERT_TRUE(menu != nullptr && menu->music && menu->loop);
+    EXPECT_EQ(menu->bus, "music");
+    EXPECT_GE(menu->music->bars * 4 * 60.0f / menu->music->tempo, 30.0f) << "30 s or more";
+    EXPECT_FALSE(menu->music->melody.empty() || menu->music->bass.empty() ||
+                 menu->music->drums.empty());
+    // The run's theme: the layers Play_GameplayMusic starts, in step, a minute or more long,
+    // with a tune, a bass and drums among them.
+    bool melody = false, bass = false, drums = false;
+    int layers = 0;
+    for (const EventAction& action : *bank.FindEvent("Play_GameplayMusic")) {
+        if (action.kind != EventActionKind::Play) continue;
+        const SoundRecipe* sound = bank.FindSound(action.target);
+        ASSERT_TRUE(sound != nullptr && sound->music && sound->loop) << action.target;
         EXPECT_EQ(sound->bus, "music");
         const MusicRecipe& recipe = *sound->music;
-        EXPECT_GE(recipe.bars * 4 * 60.0f / recipe.tempo, 30.0f) << music << " lasts 30 s or more";
-        EXPECT_FALSE(recipe.melody.empty() || recipe.bass.empty() || recipe.drums.empty()) << music;
+        EXPECT_EQ(recipe.tempo, bank.FindSound("gameplay_music")->music->tempo) << action.target;
+        EXPECT_EQ(recipe.bars, bank.FindSound("gameplay_music")->music->bars) << action.target;
+        EXPECT_GE(recipe.bars * 4 * 60.0f / recipe.tempo, 60.0f) << action.target;
+        melody = melody || !recipe.melody.empty();
+        bass = bass || !recipe.bass.empty();
+        drums = drums || !recipe.drums.empty();
+        ++layers;
     }
+    EXPECT_GE(layers, 3);
+    EXPECT_TRUE(melody && bass && drums);
 }
 
 struct BadBank {
