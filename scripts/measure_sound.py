@@ -7,15 +7,18 @@ sound bank has the other sounds at volume 0). Then it reports:
 
 - loudness per EBU R 128 (integrated, K-weighted, gated) and the sample and true peak;
 - for each hazard, the share of its posts that stand above the rest of the mix in their own
-  band: in the half second after the post, some third-octave band where the hazard is at least
-  MARGIN_DB louder than everything else, full range and through a phone speaker's model (a
-  high-pass at 300 Hz);
+  band: while it sounds after the post (its length, from 0.1 to 0.5 s), some third-octave band
+  where the hazard is at least MARGIN_DB louder than everything else, full range and through a
+  phone speaker's model (a high-pass at 300 Hz). Posts within a sound's retrigger time of the
+  last one heard are one hit, as the mixer plays them. The stems are mixed without the
+  limiter, so that a hazard and the rest add up to the mix before it;
 - the crusher warning's rise over the distance at which the screen's red glow shows, measured
   on a run where the skater stands still and the crusher comes all the way.
 
 Usage: scripts/measure_sound.py [--binary build/halbrook] [--seed s1] [--frames 12000]
-       [--bot-skill 1] [--json FILE] [--check]
---check exits 1 when a figure misses the game's goal (the tests run it so on short renders).
+       [--bot-skill 1] [--json FILE] [--check] [--spectrogram FILE.png [--at SECONDS]]
+--check exits 1 when a figure misses the game's goal. --spectrogram draws 8 s of the mix from
+--at (36 by default) with the hazards' posts marked (docs/sound_busy_stretch.png).
 """
 
 import argparse
@@ -35,7 +38,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RATE = 44100
 FRAME = 1.0 / 60.0
 MARGIN_DB = 3.0
-POST_WINDOW = 0.5
+SHORTEST_WINDOW, LONGEST_WINDOW = 0.1, 0.5
 PHONE_CUTOFF = 300.0
 # The crusher's glow shows from warningDistance to closestDistance (content/scenes/gameplay.yaml).
 GLOW_FAR, GLOW_NEAR = 14.0, 2.0
@@ -77,6 +80,19 @@ class Renderer:
         with open(os.path.join(content, "sound_bank.yaml")) as file:
             self.bank = yaml.safe_load(file)
         self.content = content
+
+    def length_of(self, sounds):
+        """Seconds the longest of `sounds` lasts, layers and all; a loop counts as long."""
+        def length(recipe):
+            if recipe.get("loop"):
+                return LONGEST_WINDOW
+            own = recipe.get("duration", 0.2)
+            return max([own] + [layer.get("delay", 0) + length(layer)
+                                for layer in recipe.get("layers", [])])
+        return max(length(self.bank["sounds"][sound]) for sound in sounds)
+
+    def retrigger_of(self, sounds):
+        return max(self.bank["sounds"][sound].get("retrigger", 0) for sound in sounds)
 
     def sounds_of(self, events):
         played = set()
@@ -177,18 +193,23 @@ def band_levels(mono, centres_from=0.0):
                      for band, centre in zip(BANDS, CENTRES)])
 
 
-def post_times(report, events):
-    return [e["frame"] * FRAME for e in report["events"]
-            if e["kind"] == "audio" and e["name"] in events]
+def post_times(report, events, retrigger=0.0):
+    times = []
+    for e in report["events"]:
+        if e["kind"] == "audio" and e["name"] in events:
+            t = e["frame"] * FRAME
+            if not times or t - times[-1] >= retrigger:
+                times.append(t)
+    return times
 
 
-def stand_out(stem, rest, times, phone_model):
+def stand_out(stem, rest, times, phone_model, window):
     """Per post, the best band's margin of the hazard over the rest of the mix, in dB."""
     if phone_model:
         stem, rest = phone(stem), phone(rest)
     margins = []
     for t in times:
-        a, b = int(t * RATE), int((t + POST_WINDOW) * RATE)
+        a, b = int(t * RATE), int((t + window) * RATE)
         s, r = stem[a:b].mean(axis=1), rest[a:b].mean(axis=1)
         if len(s) < 1000:
             continue
@@ -224,7 +245,7 @@ def crusher_rise(renderer):
         near = [level for d, level in levels if abs(d - GLOW_NEAR) < 1.0]
         rise = float(np.mean(near) - np.mean(far)) if far and near else float("nan")
         inside = [frame * FRAME for frame, d in samples if GLOW_NEAR <= d <= GLOW_FAR]
-        margins = stand_out(stem, rest, inside, model)
+        margins = stand_out(stem, rest, inside, model, LONGEST_WINDOW)
         figures[label] = {
             "rise dB": rise,
             "samples in the glow": len(margins),
@@ -236,6 +257,45 @@ def crusher_rise(renderer):
     return figures
 
 
+NAMES = {"Play_CanonLaunch": "shot", "Play_CanonExplosion": "blast", "Play_Train": "train",
+         "Stop_Train": "brake", "Play_Robot_Arm_Start": "arm", "Play_Robot_Arm_Stop": "arm stop",
+         "Play_WallKick": "wall hit", "Play_Swipe_Release": "swipe", "Play_Coin": "coin"}
+COLOURS = {"shot": "#7fff7f", "blast": "#ff5555", "train": "#ffd24d", "brake": "#ffd24d",
+           "arm": "#66ccff", "arm stop": "#66ccff", "wall hit": "#ffffff", "swipe": "#ff88ff",
+           "coin": "#ffff99"}
+
+
+def spectrogram(mix, report, path, start, seconds, title):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    a, b = int(start * RATE), int((start + seconds) * RATE)
+    figure, axes = plt.subplots(figsize=(12, 6), dpi=110)
+    axes.specgram(mix[a:b].mean(axis=1), NFFT=2048, Fs=RATE, noverlap=1536,
+                  xextent=(start, start + seconds), cmap="magma", vmin=-130, vmax=-20)
+    axes.set_yscale("log")
+    axes.set_ylim(40, 16000)
+    axes.axhline(PHONE_CUTOFF, color="cyan", ls="--", lw=0.8)
+    axes.text(start + 0.05, PHONE_CUTOFF * 1.05, "a phone speaker plays little below 300 Hz",
+              color="cyan", fontsize=8)
+    stacked = {}
+    for event in report["events"]:
+        name = NAMES.get(event["name"]) if event["kind"] == "audio" else None
+        t = event["frame"] * FRAME
+        if name is None or not start <= t < start + seconds:
+            continue
+        axes.axvline(t, color=COLOURS[name], lw=0.9, alpha=0.8)
+        row = stacked.get(event["frame"], 0)
+        stacked[event["frame"]] = row + 1
+        axes.text(t + 0.02, 11000 / 1.7 ** row, name, color=COLOURS[name], fontsize=8,
+                  rotation=90, va="top")
+    axes.set_xlabel("seconds into the run")
+    axes.set_ylabel("Hz")
+    axes.set_title(title)
+    figure.tight_layout()
+    figure.savefig(path)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "halbrook"))
@@ -245,6 +305,8 @@ def main():
     parser.add_argument("--json")
     parser.add_argument("--keep", help="a folder to keep the renders in")
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--spectrogram")
+    parser.add_argument("--at", type=float, default=36.0)
     args = parser.parse_args()
     work = args.keep or tempfile.mkdtemp(prefix="halbrook-sound-")
     os.makedirs(work, exist_ok=True)
@@ -259,21 +321,26 @@ def main():
         print(f"run: {figures['seconds']:.1f} s, {figures['lufs']:.1f} LUFS "
               f"({figures['lufs phone']:.1f} through the phone model), peak "
               f"{figures['sample peak dBFS']:.1f} dBFS (true {figures['true peak dBFS']:.1f})")
+        if args.spectrogram:
+            spectrogram(mix, report, args.spectrogram, args.at, 8.0,
+                        f"A busy stretch of a run (seed {args.seed}, bot skill {args.bot_skill}): "
+                        "the mix, the hazards' posts marked")
         figures["hazards"] = {}
         everything = set(renderer.bank["sounds"])
         for hazard, events in HAZARDS.items():
             if hazard == "crusher warning":
                 continue  # a loop: heard at moments in the glow, below
-            times = post_times(report, events)
+            mine = renderer.sounds_of(events)
+            times = post_times(report, events, renderer.retrigger_of(mine))
             if not times:
                 continue
-            mine = renderer.sounds_of(events)
+            window = min(max(renderer.length_of(mine), SHORTEST_WINDOW), LONGEST_WINDOW)
             key = hazard.replace(" ", "-")
             stem, _ = renderer.render(key, mine, run)
             rest, _ = renderer.render(key + "-rest", everything - mine, run)
             row = {"posts": len(times)}
             for label, model in (("full range", False), ("phone", True)):
-                margins = stand_out(stem, rest, times, model)
+                margins = stand_out(stem, rest, times, model, window)
                 share = float(np.mean([m >= MARGIN_DB for m in margins])) if margins else 0.0
                 row[label] = {"share": share, "median margin dB": float(np.median(margins))
                               if margins else float("nan")}

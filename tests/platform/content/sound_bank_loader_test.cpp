@@ -120,6 +120,12 @@ const std::string kBadStep = WithHead(
     "      bass: [\"0 . . . 3x . . . . . . . . . . .\"]\n");
 const std::string kBadDrums =
     WithHead("sounds:\n  m:\n    loop: true\n    music:\n      drums: [\"k.h.s.h.k.h.s.hx\"]\n");
+const std::string kLayeredLoop =
+    WithHead("sounds:\n  a: {loop: true, layers: [{wave: sine, delay: 0.1}]}\n");
+const std::string kLayerOnABus = WithHead("sounds:\n  a:\n    layers: [{bus: music}]\n");
+const std::string kLateLayer = WithHead("sounds:\n  a:\n    layers: [{delay: 12}]\n");
+const std::string kPlaysWithNothing =
+    WithHead("sounds:\n  a: {}\n  m:\n    loop: true\n    music: {playsWith: a}\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SoundBankLoaderErrorTest,
@@ -136,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadBank{"an unknown sound key", kUnknownKey.c_str(), 4, "unknown key 'pitch'"},
         BadBank{"a negative note", kBadNote.c_str(), 3, "pitch step must be from"},
         BadBank{"a sound on no bus", kNoBus.c_str(), 3, "no bus 'voices'"},
+        BadBank{"a loop with layers", kLayeredLoop.c_str(), 3, "a loop has no layers"},
+        BadBank{"a layer with a bus", kLayerOnABus.c_str(), 4, "a layer: unknown key 'bus'"},
+        BadBank{"a layer too late", kLateLayer.c_str(), 4, "delay must be from 0 to 10"},
+        BadBank{"music with no theme", kPlaysWithNothing.c_str(), 6, "playsWith names no music"},
         BadBank{"an event playing no sound", kPlaysNothing.c_str(), 5, "no sound 'b'"},
         BadBank{"an unknown action", kUnknownAction.c_str(), 5, "action 'shout' is not known"},
         BadBank{"a mute of no bus", kMutesNoBus.c_str(), 5, "no bus 'voices'"},
