@@ -7,8 +7,9 @@ namespace Halbrook {
 
 class MasterLimiter {
   public:
-    // -1.2 dBFS: a little under -1, for what the output's panning and gain changes add.
-    static constexpr float kCeiling = 0.871f;
+    // -1.9 dBFS on the samples: the peaks between them (what a speaker's converter plays)
+    // stay under -1 dBFS.
+    static constexpr float kCeiling = 0.8f;
     static constexpr float kRelease = 0.4f;
 
     explicit MasterLimiter(float master) : master_(master), gain_(master) {}
