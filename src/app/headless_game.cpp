@@ -1,6 +1,7 @@
 #include "app/headless_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -25,6 +26,8 @@ namespace {
 constexpr long kDefaultFrames = 600;
 // A bot's run ends when it is caught, or after ten minutes.
 constexpr long kBotFrames = 36000;
+// A bot's run whose sound is rendered ends this long after the catch: the death is heard.
+constexpr double kSecondsHeardAfterCatch = 2.0;
 
 }  // namespace
 
@@ -66,7 +69,12 @@ int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
         bot.emplace(session.GetEngine(), report.Course(), *BotPlayer::ParseStyle(options.botPlayer),
                     options.botSkill, options.seed.value_or(""));
         loopInput.replay = &*bot;
-        frontEnd = &watcher.emplace(session.GetEngine(), headless.emplace(options.dt, screen));
+        const auto afterCatch =
+            options.audioPath.empty()
+                ? 0
+                : static_cast<int64_t>(std::ceil(kSecondsHeardAfterCatch / options.dt));
+        frontEnd =
+            &watcher.emplace(session.GetEngine(), headless.emplace(options.dt, screen), afterCatch);
     } else if (options.previewCourseMetres) {
         frontEnd = &preview.emplace(*options.previewCourseMetres, options.previewSpeed, options.dt,
                                     screen);

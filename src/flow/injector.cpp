@@ -8,6 +8,7 @@
 #include "flow/game_manager.h"
 #include "flow/i_game_manager_user.h"
 #include "flow/input_injector.h"
+#include "flow/music_director.h"
 #include "flow/pause_ui.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
@@ -44,6 +45,7 @@ void Injector::BindAll() {
     scoreCalculator = std::make_unique<Score::ScoreCalculator>(*moveEvents, engine.Prefs());
     scoreCalculator->Subscribe(*scoreUI);
     if (scorePopup != nullptr) scoreCalculator->Subscribe(*scorePopup);
+    if (musicDirector != nullptr) scoreCalculator->Subscribe(*musicDirector);
     procGenInjector = std::make_unique<ProcGenInjector>(
         RequiredReference(spawnData, kTypeName, "spawnData"), *procEvents, *scoreCalculator);
     procGenInjector->BindAll();
@@ -87,6 +89,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("tutorial", tutorial);
     visitor.Ref("optionsController", optionsController);
     visitor.Ref("pauseUI", pauseUI);
+    visitor.Ref("musicDirector", musicDirector);
     visitor.Field("randomSeed", randomSeed);
 }
 

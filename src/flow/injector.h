@@ -35,6 +35,7 @@ class DeathController;
 class DeathUI;
 class GameManager;
 class IGameManagerUser;
+class MusicDirector;
 class PauseUI;
 class ProcGenInjector;
 class Tutorial;
@@ -66,6 +67,8 @@ class Injector : public ComponentOf<Injector> {
     IGameManagerUser* optionsController = nullptr;
     // The pause panel and its buttons; a scene without one has no pause.
     PauseUI* pauseUI = nullptr;
+    // Optional: the run's music follows the score through it.
+    MusicDirector* musicDirector = nullptr;
     // Empty: keep the generator's current seed (and note it here).
     std::string randomSeed;
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "flow/uisfx.h"
 #include "platform/scene/component.h"
 
 namespace Halbrook {
@@ -20,7 +21,7 @@ class UISFX;
 class MainMenu : public Halbrook::ComponentOf<MainMenu> {
   public:
     static constexpr const char* kTypeName = "MainMenu";
-    static constexpr const char* isSoundOnKey = "IsSoundOn";
+    static constexpr const char* isSoundOnKey = Halbrook::Flow::UISFX::isSoundOnKey;
     static constexpr const char* shadowStateKey = "Shadow_State";
     static constexpr const char* muteAllEvent = "Mute_All";
     static constexpr const char* unmuteAllEvent = "Unmute_All";

@@ -6,6 +6,7 @@
 #include "flow/crusher_warning.h"
 #include "flow/death_ui.h"
 #include "flow/injector.h"
+#include "flow/music_director.h"
 #include "flow/pause_ui.h"
 #include "flow/player_elements.h"
 #include "flow/tutorial.h"
@@ -79,6 +80,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Flow::DeathUI>();
     registry.Register<Flow::PauseUI>();
     registry.Register<Flow::CrusherWarning>();
+    registry.Register<Flow::MusicDirector>();
     registry.Register<Flow::CrusherMachinery>();
     registry.Register<AdManager>();
     registry.Register<TestAdNetwork>();

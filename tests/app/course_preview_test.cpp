@@ -14,6 +14,7 @@
 #include "flow/game_manager.h"
 #include "flow/injector.h"
 #include "flow/player_elements.h"
+#include "platform/audio/game_audio_events.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
@@ -165,10 +166,8 @@ TEST_F(CoursePreviewTest, TrainsCannonsAndArmsAreHeard) {
             if (event.kind == "audio") heard.insert(event.name);
         }
     }
-    for (const char* sound : {"Play_Train", "Stop_Train", "Play_CanonLaunch",
-                              "Play_Robot_Arm_Start", "Play_Robot_Arm_Stop"}) {
+    for (const char* sound : Testing::kCourseHazardEvents)
         EXPECT_EQ(heard.count(sound), 1u) << sound;
-    }
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ constexpr float kFloorGone = -5.0f;
 }  // namespace
 
 FrontEnd::State RunWatcher::Poll() {
-    if (result_.caught) return State::Closed;
+    if (result_.caught) return framesAfterCatch_-- > 0 ? inner_.Poll() : State::Closed;
     const State state = inner_.Poll();
     if (state == State::Running) Watch();
-    return result_.caught ? State::Closed : state;
+    return result_.caught && framesAfterCatch_ == 0 ? State::Closed : state;
 }
 
 void RunWatcher::Watch() {

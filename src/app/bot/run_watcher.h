@@ -2,7 +2,7 @@
 // it lasts from the first movement, how far the skater gets, how low its stamina runs and why
 // it is caught. Wraps the front end that plays it and closes the session once the crusher has
 // caught the skater (or the skater has fallen through the course), so that the loop ends with
-// the run.
+// the run; a run whose sound is rendered goes on for a few frames more, for the death's sound.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,8 @@ class RunWatcher final : public FrontEnd {
         std::string cause;             // DeathCauseTracker's, when caught
     };
 
-    RunWatcher(Engine& engine, FrontEnd& inner) : engine_(engine), inner_(inner) {}
+    RunWatcher(Engine& engine, FrontEnd& inner, int64_t framesAfterCatch = 0)
+        : engine_(engine), inner_(inner), framesAfterCatch_(framesAfterCatch) {}
 
     const Result& Outcome() const { return result_; }
 
@@ -53,6 +54,7 @@ class RunWatcher final : public FrontEnd {
     Result result_;
     int64_t runningFrames_ = 0;
     int64_t lowFrames_ = 0;
+    int64_t framesAfterCatch_;
 };
 
 }  // namespace Halbrook::App

@@ -15,6 +15,11 @@ namespace Halbrook {
 
 struct SoundBank {
     std::vector<std::string> buses;
+    // The whole mix's gain at the listener: the level the game is heard at.
+    float master = 1.0f;
+    // Whether the master is limited. A measurement's stems are mixed without the limiter, so
+    // that one sound and the rest add up to the whole mix before the limiter.
+    bool limited = true;
     std::map<std::string, SoundRecipe> sounds;
     std::map<std::string, std::vector<EventAction>> events;
     std::map<std::string, std::vector<ParameterCurve>> parameters;

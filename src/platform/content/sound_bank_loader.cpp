@@ -94,8 +94,11 @@ class BankReader {
     }
 
     SoundBank Read(const YAML::Node& root) const {
-        ExpectKeys(root, {"buses", "sounds", "events", "parameters"}, "the sound bank");
+        ExpectKeys(root, {"master", "limited", "buses", "sounds", "events", "parameters"},
+                   "the sound bank");
         SoundBank bank;
+        bank.master = Optional(root, "master", "the sound bank", bank.master, 0.0f, 8.0f);
+        bank.limited = Flag(root, "limited", "the sound bank", bank.limited);
         const YAML::Node buses = root["buses"];
         if (!buses || !buses.IsSequence() || buses.size() == 0)
             Fail(buses ? buses : root, "expected a list 'buses:'");
@@ -105,7 +108,7 @@ class BankReader {
         if (!sounds || !sounds.IsMap()) Fail(sounds ? sounds : root, "expected a map 'sounds:'");
         for (const auto& entry : sounds) {
             const std::string name = Text(entry.first, "a sound's name");
-            SoundRecipe sound = Sound(entry.second, "sound '" + name + "'");
+            SoundRecipe sound = Sound(bank, entry.second, "sound '" + name + "'");
             if (!bank.HasBus(sound.bus))
                 Fail(entry.second, "sound '" + name + "': no bus '" + sound.bus + "'");
             bank.sounds[name] = std::move(sound);
@@ -128,11 +131,30 @@ class BankReader {
     }
 
   private:
-    SoundRecipe Sound(const YAML::Node& node, const std::string& owner) const {
+    SoundRecipe Sound(const SoundBank& bank, const YAML::Node& node,
+                      const std::string& owner) const {
         ExpectKeys(node,
-                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "loop", "single",
+                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "poles",
+                    "highPass", "pulse", "layers", "loop", "single", "retrigger", "duck", "ducked",
                     "bus", "positional", "music"},
                    owner);
+        SoundRecipe sound = Tone(node, owner);
+        sound.loop = Flag(node, "loop", owner, false);
+        sound.single = Flag(node, "single", owner, false);
+        sound.retrigger = Optional(node, "retrigger", owner, sound.retrigger, 0.0f, 10.0f);
+        sound.duck = Optional(node, "duck", owner, sound.duck, 0.0f, 1.0f);
+        sound.ducked = Flag(node, "ducked", owner, false);
+        sound.positional = Flag(node, "positional", owner, true);
+        if (const YAML::Node bus = node["bus"]) sound.bus = Text(bus, owner + ": bus");
+        if (const YAML::Node music = node["music"])
+            sound.music = Music(bank, music, owner + ": music");
+        if (sound.loop && !sound.layers.empty())
+            Fail(node["layers"], owner + ": a loop has no layers");
+        return sound;
+    }
+
+    // What a sound and each of its layers is made of.
+    SoundRecipe Tone(const YAML::Node& node, const std::string& owner) const {
         SoundRecipe sound;
         if (const YAML::Node wave = node["wave"])
             sound.wave = static_cast<Waveform>(Choice(wave, kWaveformNames, owner + ": wave"));
@@ -141,6 +163,9 @@ class BankReader {
         sound.duration = Optional(node, "duration", owner, sound.duration, 0.01f, 10.0f);
         sound.attack = Optional(node, "attack", owner, sound.attack, 0.0f, sound.duration);
         sound.volume = Optional(node, "volume", owner, sound.volume, 0.0f, 1.0f);
+        sound.poles = static_cast<int>(Optional(node, "poles", owner, 1.0f, 1.0f, 4.0f));
+        sound.highPass = Optional(node, "highPass", owner, sound.highPass, 0.0f, kHighestPitch);
+        sound.pulse = Optional(node, "pulse", owner, sound.pulse, 0.0f, 50.0f);
         if (const YAML::Node notes = node["notes"]) {
             if (!notes.IsSequence() || notes.size() == 0)
                 Fail(notes, owner + ": notes must be a list of pitch steps");
@@ -151,23 +176,45 @@ class BankReader {
                 sound.notes.push_back(step);
             }
         }
-        sound.loop = Flag(node, "loop", owner, false);
-        sound.single = Flag(node, "single", owner, false);
-        sound.positional = Flag(node, "positional", owner, true);
-        if (const YAML::Node bus = node["bus"]) sound.bus = Text(bus, owner + ": bus");
-        if (const YAML::Node music = node["music"]) sound.music = Music(music, owner + ": music");
+        if (const YAML::Node layers = node["layers"]) {
+            if (!layers.IsSequence() || layers.size() == 0)
+                Fail(layers, owner + ": layers must be a list of sounds");
+            for (const auto& item : layers) {
+                const std::string layerOwner = owner + ": a layer";
+                ExpectKeys(item,
+                           {"wave", "from", "to", "duration", "attack", "volume", "notes", "poles",
+                            "highPass", "pulse", "layers", "delay"},
+                           layerOwner);
+                SoundRecipe layer = Tone(item, layerOwner);
+                layer.delay = Optional(item, "delay", layerOwner, 0.0f, 0.0f, 10.0f);
+                sound.layers.push_back(std::move(layer));
+            }
+        }
         return sound;
     }
 
-    MusicRecipe Music(const YAML::Node& node, const std::string& owner) const {
+    // `playsWith: SOUND`, a music sound above this one, gives its tempo, root, bars and chords
+    // (those it leaves out): a layer of a theme plays in step with it.
+    MusicRecipe Music(const SoundBank& bank, const YAML::Node& node,
+                      const std::string& owner) const {
         ExpectKeys(node,
-                   {"tempo", "root", "bars", "chords", "melody", "bass", "drums", "melodyLevel",
-                    "bassLevel", "drumLevel"},
+                   {"playsWith", "tempo", "root", "bars", "chords", "melody", "bass", "drums",
+                    "melodyLevel", "bassLevel", "drumLevel"},
                    owner);
         MusicRecipe music;
+        float bars = 16.0f;
+        if (const YAML::Node with = node["playsWith"]) {
+            const SoundRecipe* theme = bank.FindSound(Text(with, owner + ": playsWith"));
+            if (theme == nullptr || !theme->music)
+                Fail(with, owner + ": playsWith names no music sound above it");
+            music.tempo = theme->music->tempo;
+            music.root = theme->music->root;
+            music.chords = theme->music->chords;
+            bars = static_cast<float>(theme->music->bars);
+        }
         music.tempo = Optional(node, "tempo", owner, music.tempo, 30.0f, 300.0f);
         music.root = Optional(node, "root", owner, music.root, 20.0f, 2000.0f);
-        music.bars = static_cast<int>(Optional(node, "bars", owner, 16.0f, 1.0f, 256.0f));
+        music.bars = static_cast<int>(Optional(node, "bars", owner, bars, 1.0f, 256.0f));
         // Synthesized whole at start: a loop of minutes would hold the game up.
         if (static_cast<float>(music.bars) * 4.0f * 60.0f / music.tempo > kLongestMusic)
             Fail(node, owner + ": a music loop lasts at most 3 minutes");

@@ -4,7 +4,8 @@
 //
 //   buses: [music, effects, interface]
 //   sounds:
-//     kick: {wave: noise, from: 1600, to: 120, duration: 0.3, bus: effects}
+//     kick: {wave: noise, from: 1600, to: 120, duration: 0.3, poles: 2, bus: effects,
+//            retrigger: 0.25, duck: 0.5, layers: [{wave: sine, from: 60, duration: 0.4}]}
 //     theme: {bus: music, loop: true, positional: false, music: {tempo: 100, bars: 16, ...}}
 //   events:
 //     Play_WallKick: [{play: kick}]

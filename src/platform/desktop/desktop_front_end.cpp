@@ -126,6 +126,7 @@ void DesktopFrontEnd::HandleWindowEvent(const SDL_Event& event) {
 
 float DesktopFrontEnd::FrameSeconds() {
     const float realSeconds = static_cast<float>(clock_.Tick(SecondsNow()));
+    soundSeconds_ = realSeconds;
     deviceInput_.Advance(realSeconds);
     // A screenshot plays frames of the fixed length, as the headless game does.
     return TakesScreenshot() ? settings_.screenshotFrameSeconds : realSeconds;
@@ -151,7 +152,7 @@ void DesktopFrontEnd::SceneLoaded(Scene&) {
 }
 
 void DesktopFrontEnd::Draw(Scene& scene) {
-    if (speakers_) speakers_->Follow(scene, 0.0f);
+    if (speakers_) speakers_->Follow(scene, soundSeconds_);
     int width = 0;
     int height = 0;
     window_.DrawableSize(width, height);

@@ -74,6 +74,8 @@ class DesktopFrontEnd final : public FrontEnd {
     SdlInputSource deviceInput_;
     ButtonClicker clicker_;
     PauseClock clock_;
+    // Real seconds of the frame: the sound's fades run on them, whatever the game's time does.
+    float soundSeconds_ = 0.0f;
     bool closed_ = false;
     bool soundPaused_ = false;
     double frameStart_ = 0.0;

@@ -34,11 +34,12 @@ std::vector<std::int16_t> Synthesize(const SoundRecipe& sound) {
 }  // namespace
 
 OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
-    : device_(output), bank_(std::move(bank)) {
+    : device_(output), bank_(std::move(bank)), limiter_(bank_.master) {
     for (const std::string& bus : bank_.buses)
         buses_[bus] = Bus{};
     if (!device_.Usable()) return;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, bank_.master);
     for (const auto& [name, sound] : bank_.sounds) {
         const std::vector<std::int16_t> samples = Synthesize(sound);
         ALuint buffer = 0;
@@ -47,6 +48,7 @@ OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
                      static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
                      ToneSynth::kSampleRate);
         buffers_[name] = buffer;
+        envelopes_[name] = PeakEnvelope(samples);
     }
     voices_.resize(kVoices);
     followed_.reserve(kVoices);
@@ -113,9 +115,21 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     const SoundRecipe& recipe = bank_.sounds.at(sound);
     const GameObject* object = recipe.positional ? source : nullptr;
     if (recipe.loop || recipe.single) {
-        // Once per object: posting it again leaves it going.
+        // Once per object: posting it again leaves it going, or brings it back from its fade.
+        for (Voice& voice : voices_) {
+            if (voice.sound != sound || voice.object != object || !IsBusy(voice)) continue;
+            if (voice.fadeEnd == FadeEnd::Stop) {
+                voice.fadeEnd = FadeEnd::None;
+                voice.fadeRate = 1.0f / kFadeSeconds;
+            }
+            return;
+        }
+    }
+    if (recipe.retrigger > 0.0f) {
         for (const Voice& voice : voices_) {
-            if (voice.sound == sound && voice.object == object && IsBusy(voice)) return;
+            if (voice.sound == sound && voice.object == object &&
+                playedSeconds_ - voice.startedAt < recipe.retrigger)
+                return;
         }
     }
     Voice& voice = FreeVoice();
@@ -125,6 +139,17 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     voice.object = object;
     voice.heldByBus = false;
     voice.heldInBackground = false;
+    voice.startedAt = playedSeconds_;
+    voice.fade = 1.0f;
+    voice.fadeRate = 0.0f;
+    voice.fadeEnd = FadeEnd::None;
+    if (recipe.duck < 1.0f) {
+        duck_ = std::min(duck_, recipe.duck);
+        duckHeldUntil_ = playedSeconds_ + kDuckHold;
+        for (Voice& ducked : voices_) {
+            if (ducked.recipe != nullptr && ducked.recipe->ducked) RefreshGainAndPitch(ducked);
+        }
+    }
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(sound)));
     alSourcei(voice.source, AL_LOOPING, recipe.loop ? AL_TRUE : AL_FALSE);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, object == nullptr ? AL_TRUE : AL_FALSE);
@@ -139,24 +164,83 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
         alSourcePause(voice.source);
         voice.heldByBus = true;
     }
+    Limit(0.0f);
 }
 
 void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
     const SoundRecipe& recipe = bank_.sounds.at(sound);
     for (Voice& voice : voices_) {
         // A sound heard at the listener is one sound wherever it was posted.
-        if (voice.sound == sound && (!recipe.positional || voice.object == source)) {
+        if (voice.sound == sound && (!recipe.positional || voice.object == source))
+            FadeOut(voice, FadeEnd::Stop);
+    }
+}
+
+void OpenAlAudio::FadeOut(Voice& voice, FadeEnd end) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        // Held or done, it is silent already.
+        if (end == FadeEnd::Stop) {
             alSourceStop(voice.source);
             voice.heldByBus = voice.heldInBackground = false;
+            voice.fadeEnd = FadeEnd::None;
+            voice.fadeRate = 0.0f;
         }
+        return;
     }
+    // A stop outranks a pause under way.
+    if (voice.fadeEnd != FadeEnd::Stop) voice.fadeEnd = end;
+    voice.fadeRate = -1.0f / kFadeSeconds;
 }
 
 void OpenAlAudio::SetBusPaused(const std::string& bus, bool paused) {
     buses_[bus].paused = paused;
     for (Voice& voice : voices_) {
-        if (voice.recipe != nullptr && voice.recipe->bus == bus)
-            Hold(voice, &Voice::heldByBus, paused);
+        if (voice.recipe == nullptr || voice.recipe->bus != bus || !IsBusy(voice)) continue;
+        if (paused) {
+            voice.heldByBus = true;
+            FadeOut(voice, FadeEnd::Pause);
+        } else if (voice.heldByBus) {
+            voice.heldByBus = false;
+            if (voice.fadeEnd == FadeEnd::Pause) {
+                voice.fadeEnd = FadeEnd::None;
+            } else if (voice.heldInBackground) {
+                continue;
+            } else {
+                voice.fade = 0.0f;
+                RefreshGainAndPitch(voice);
+                alSourcePlay(voice.source);
+            }
+            voice.fadeRate = 1.0f / kFadeSeconds;
+        }
+    }
+}
+
+void OpenAlAudio::AdvanceFades(float seconds) {
+    for (Voice& voice : voices_) {
+        if (voice.fadeRate == 0.0f) continue;
+        voice.fade = std::clamp(voice.fade + voice.fadeRate * seconds, 0.0f, 1.0f);
+        if (voice.fade == 1.0f) voice.fadeRate = 0.0f;
+        if (voice.fade == 0.0f) {
+            voice.fadeRate = 0.0f;
+            if (voice.fadeEnd == FadeEnd::Stop) {
+                alSourceStop(voice.source);
+                voice.heldByBus = voice.heldInBackground = false;
+            } else if (voice.fadeEnd == FadeEnd::Pause) {
+                alSourcePause(voice.source);
+            }
+            voice.fadeEnd = FadeEnd::None;
+        }
+        RefreshGainAndPitch(voice);
+    }
+}
+
+void OpenAlAudio::AdvanceDuck(float seconds) {
+    if (duck_ >= 1.0f || playedSeconds_ < duckHeldUntil_) return;
+    duck_ = std::min(1.0f, duck_ + seconds / kDuckRelease);
+    for (Voice& voice : voices_) {
+        if (voice.recipe != nullptr && voice.recipe->ducked) RefreshGainAndPitch(voice);
     }
 }
 
@@ -201,16 +285,57 @@ void OpenAlAudio::RefreshGainAndPitch(Voice& voice) {
             (curve.target == CurveTarget::Pitch ? pitch : gain) *= curve.Evaluate(value);
         }
     }
+    gain *= voice.fade * (voice.recipe->ducked ? duck_ : 1.0f);
+    // A source's gain stops at 1 (AL_MAX_GAIN).
+    voice.gain = std::min(gain, 1.0f);
     alSourcef(voice.source, AL_GAIN, gain);
     // OpenAL takes pitches from 0.5 to 2 at least; a stopped pitch would stall the voice.
-    alSourcef(voice.source, AL_PITCH, std::clamp(pitch, 0.25f, 4.0f));
+    voice.pitch = std::clamp(pitch, 0.25f, 4.0f);
+    alSourcef(voice.source, AL_PITCH, voice.pitch);
+}
+
+void OpenAlAudio::Limit(float seconds) {
+    if (!bank_.limited) return;
+    const auto ahead = static_cast<std::size_t>(kLimiterAhead * kSampleRate);
+    alListenerf(AL_GAIN, limiter_.Next(PeakBound(ahead), seconds));
+}
+
+float OpenAlAudio::PeakBound(std::size_t samples) const {
+    ALfloat listener[3] = {0.0f, 0.0f, 0.0f};
+    alGetListenerfv(AL_POSITION, listener);
+    float bound = 0.0f;
+    for (const Voice& voice : voices_) {
+        if (voice.recipe == nullptr || voice.gain <= 0.0f) continue;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        ALint offset = 0;
+        alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+        const auto read = static_cast<std::size_t>(static_cast<float>(samples) * voice.pitch) + 1;
+        float level =
+            envelopes_.at(voice.sound)
+                .Max(static_cast<std::size_t>(std::max(offset, 0)), read, voice.recipe->loop);
+        if (voice.object != nullptr) {
+            // The inverse distance model, clamped: full within the reference distance.
+            ALfloat place[3] = {0.0f, 0.0f, 0.0f};
+            alGetSourcefv(voice.source, AL_POSITION, place);
+            const float distance =
+                std::hypot(place[0] - listener[0], place[1] - listener[1], place[2] - listener[2]);
+            level *= kReferenceDistance / std::clamp(distance, kReferenceDistance, kMaxDistance);
+        }
+        // Panned to one side, a voice may reach full level in that channel.
+        bound += level * voice.gain;
+    }
+    return bound;
 }
 
 void OpenAlAudio::StopAll() {
     if (!device_.Usable()) return;
     for (Voice& voice : voices_) {
-        alSourceStop(voice.source);
-        voice.heldByBus = voice.heldInBackground = false;
+        // A one-shot posted in this frame belongs to the stop: the quitting button's click.
+        const bool postedNow =
+            voice.recipe != nullptr && !voice.recipe->loop && voice.startedAt == playedSeconds_;
+        if (!postedNow) FadeOut(voice, FadeEnd::Stop);
     }
 }
 
@@ -242,10 +367,13 @@ void OpenAlAudio::PlaceAtObject(Voice& voice) {
 
 void OpenAlAudio::Follow(const Scene& scene, float frameSeconds) {
     if (!device_.Usable()) return;
+    AdvanceFades(frameSeconds);
+    AdvanceDuck(frameSeconds);
+    Limit(frameSeconds);
+    playedSeconds_ += frameSeconds;
     FollowListener(scene);
     FollowObjects(scene);
     if (!device_.IsLoopback()) return;
-    playedSeconds_ += frameSeconds;
     const auto target = static_cast<std::size_t>(std::llround(playedSeconds_ * kSampleRate));
     if (target > renderedFrames_) {
         device_.Render(target - renderedFrames_, rendered_);

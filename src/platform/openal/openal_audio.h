@@ -7,6 +7,15 @@
 // not know is an error in the log, once per name. On a loopback device Follow() also mixes the
 // frame's sound into Rendered(); the window's device plays it instead. Without a device the
 // game plays on in silence, having said so once.
+//
+// Nothing is cut: a stopped sound, a paused bus and a resumed one fade over kFadeSeconds of the
+// frame time Follow() is given. Stopping everything spares the one-shots posted in the same
+// frame (the click of the button that quits). A sound is not started again on its object
+// within its retrigger time, and a sound that ducks holds the sounds marked ducked down while
+// it starts, letting them back over kDuckRelease. The master gain (the bank's `master`) is
+// limited: ahead of each stretch, what the playing voices can add up to is reckoned from their
+// sounds' peaks, their gains and their distances, and the gain drops so that the mix stays
+// under MasterLimiter::kCeiling, in the window, on the page and in a rendered file alike.
 #pragma once
 
 #include <map>
@@ -16,6 +25,8 @@
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/master_limiter.h"
+#include "platform/audio/peak_envelope.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/openal/openal_device.h"
 
@@ -25,6 +36,12 @@ class OpenAlAudio final : public AudioMixer {
   public:
     static constexpr int kVoices = 32;
     static constexpr int kSampleRate = OpenAlDevice::kSampleRate;
+    static constexpr float kFadeSeconds = 0.08f;
+    // Seconds a duck holds at its depth, and takes to come back to full loudness.
+    static constexpr float kDuckHold = 0.12f;
+    static constexpr float kDuckRelease = 0.5f;
+    // Seconds ahead the limiter reckons the voices' peaks over.
+    static constexpr float kLimiterAhead = 0.05f;
 
     OpenAlAudio(SoundBank bank, OpenAlDevice::Output output);
     ~OpenAlAudio() override;
@@ -45,6 +62,7 @@ class OpenAlAudio final : public AudioMixer {
     std::vector<std::int16_t> TakeRendered() { return std::exchange(rendered_, {}); }
 
   private:
+    enum class FadeEnd { None, Stop, Pause };
     struct Voice {
         unsigned source = 0;
         std::string sound;
@@ -52,6 +70,14 @@ class OpenAlAudio final : public AudioMixer {
         const GameObject* object = nullptr;
         bool heldByBus = false;
         bool heldInBackground = false;
+        double startedAt = 0.0;
+        // The fade's loudness factor, its change per second and what happens when it is out.
+        float fade = 1.0f;
+        float fadeRate = 0.0f;
+        FadeEnd fadeEnd = FadeEnd::None;
+        // The gain and pitch last given to the source.
+        float gain = 0.0f;
+        float pitch = 1.0f;
     };
     struct Bus {
         bool muted = false;
@@ -62,6 +88,13 @@ class OpenAlAudio final : public AudioMixer {
     void Play(const std::string& sound, const GameObject* source);
     void Stop(const std::string& sound, const GameObject* source);
     void SetBusPaused(const std::string& bus, bool paused);
+    void FadeOut(Voice& voice, FadeEnd end);
+    void AdvanceFades(float seconds);
+    void AdvanceDuck(float seconds);
+    // Sets the listener's gain for the stretch ahead; `seconds` since it was last set.
+    void Limit(float seconds);
+    // The most the playing voices can add up to over the next `samples`, at unit master gain.
+    float PeakBound(std::size_t samples) const;
     // Pauses a playing voice for `reason` (a bus's pause, the game in the background), or lets
     // it play on once no reason holds it.
     void Hold(Voice& voice, bool Voice::*reason, bool hold);
@@ -78,6 +111,8 @@ class OpenAlAudio final : public AudioMixer {
     OpenAlDevice device_;
     SoundBank bank_;
     std::map<std::string, unsigned> buffers_;
+    std::map<std::string, PeakEnvelope> envelopes_;
+    MasterLimiter limiter_;
     std::vector<Voice> voices_;
     std::map<std::string, Bus> buses_;
     std::map<std::string, float> parameters_;
@@ -86,9 +121,12 @@ class OpenAlAudio final : public AudioMixer {
     // storage is kept from frame to frame.
     std::vector<std::pair<const GameObject*, bool>> followed_;
     std::vector<std::int16_t> rendered_;
+    // Seconds of frame time Follow() has been given.
     double playedSeconds_ = 0.0;
     std::size_t renderedFrames_ = 0;
     std::size_t nextSteal_ = 0;
+    float duck_ = 1.0f;
+    double duckHeldUntil_ = 0.0;
 };
 
 }  // namespace Halbrook

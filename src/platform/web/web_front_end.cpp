@@ -88,6 +88,7 @@ FrontEnd::State WebFrontEnd::Poll() {
 
 float WebFrontEnd::FrameSeconds() {
     const float realSeconds = static_cast<float>(clock_.Tick(SecondsNow()));
+    soundSeconds_ = realSeconds;
     deviceInput_.Advance(realSeconds);
     return realSeconds;
 }
@@ -124,7 +125,7 @@ void WebFrontEnd::SceneLoaded(Scene&) {
 }
 
 void WebFrontEnd::Draw(Scene& scene) {
-    speakers_.Follow(scene, 0.0f);
+    speakers_.Follow(scene, soundSeconds_);
     int width = 0;
     int height = 0;
     window_.DrawableSize(width, height);

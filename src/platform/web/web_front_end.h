@@ -64,6 +64,8 @@ class WebFrontEnd final : public FrontEnd {
     Desktop::SdlInputSource deviceInput_;
     Desktop::ButtonClicker clicker_;
     Desktop::PauseClock clock_;
+    // Real seconds of the frame: the sound's fades run on them, whatever the game's time does.
+    float soundSeconds_ = 0.0f;
     DeviceMotion motion_;
     LocalStorage storage_;
     NeutralTilt level_;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/audio/game_audio_events.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
 
@@ -13,40 +14,52 @@ namespace {
 
 TEST(SoundBankLoaderTest, TheGamesBankServesEveryEventAndParameterTheGameUses) {
     const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
-    // What the game posts and sets, and what the pause menu and the crusher will.
-    for (const char* event : {"Play_GameplayMusic",  "Play_MenuMusic",
-                              "Stop_MenuMusic",      "Play_Death",
-                              "Play_UI_Click",       "Play_UI_Click_Pitched",
-                              "Play_Countdown",      "Mute_All",
-                              "Unmute_All",          "Play_Coin",
-                              "Play_Stamina_Low",    "Play_Swipe_Release",
-                              "Play_WallKick",       "Play_Train",
-                              "Stop_Train",          "Play_CanonLaunch",
-                              "Play_CanonExplosion", "Play_Robot_Arm_Start",
-                              "Play_Robot_Arm_Stop", "Pause_All",
-                              "Resume_All",          "Play_Crusher_Rumble",
-                              "Stop_Crusher_Rumble", "Pause_For_Ad",
-                              "Resume_After_Ad"}) {
+    // What the game posts and sets is in the bank, and the bank has no event the game does
+    // not post (a list in the tests that falls behind the bank fails here).
+    std::set<std::string> posted;
+    for (const char* event : Testing::kGameAudioEvents) {
+        posted.insert(event);
         EXPECT_NE(bank.FindEvent(event), nullptr) << event;
     }
-    for (const char* parameter : {"Skate_Speed", "Sound_Pitch", "Crusher_Distance"})
+    for (const auto& [event, actions] : bank.events)
+        EXPECT_EQ(posted.count(event), 1u) << event << " is in the bank, not in the game's list";
+    for (const char* event : Testing::kCourseHazardEvents)
+        EXPECT_EQ(posted.count(event), 1u) << event;
+    for (const char* parameter : Testing::kGameAudioParameters)
         EXPECT_NE(bank.FindParameter(parameter), nullptr) << parameter;
+    EXPECT_EQ(bank.parameters.size(), Testing::kGameAudioParameters.size());
     EXPECT_EQ(bank.buses, (std::vector<std::string>{"music", "effects", "interface"}));
     // The pause menu's clicks go on while the rest holds.
     std::set<std::string> paused;
     for (const EventAction& action : *bank.FindEvent("Pause_All"))
         paused.insert(action.target);
     EXPECT_EQ(paused, (std::set<std::string>{"music", "effects"}));
-    for (const char* music : {"menu_music", "gameplay_music"}) {
-        const SoundRecipe* sound = bank.FindSound(music);
-        ASSERT_NE(sound, nullptr) << music;
-        ASSERT_TRUE(sound->music.has_value()) << music;
-        EXPECT_TRUE(sound->loop);
+    const SoundRecipe* menu = bank.FindSound("menu_music");
+    ASSERT_TRUE(menu != nullptr && menu->music && menu->loop);
+    EXPECT_EQ(menu->bus, "music");
+    EXPECT_GE(menu->music->bars * 4 * 60.0f / menu->music->tempo, 30.0f) << "30 s or more";
+    EXPECT_FALSE(menu->music->melody.empty() || menu->music->bass.empty() ||
+                 menu->music->drums.empty());
+    // The run's theme: the layers Play_GameplayMusic starts, in step, a minute or more long,
+    // with a tune, a bass and drums among them.
+    bool melody = false, bass = false, drums = false;
+    int layers = 0;
+    for (const EventAction& action : *bank.FindEvent("Play_GameplayMusic")) {
+        if (action.kind != EventActionKind::Play) continue;
+        const SoundRecipe* sound = bank.FindSound(action.target);
+        ASSERT_TRUE(sound != nullptr && sound->music && sound->loop) << action.target;
         EXPECT_EQ(sound->bus, "music");
         const MusicRecipe& recipe = *sound->music;
-        EXPECT_GE(recipe.bars * 4 * 60.0f / recipe.tempo, 30.0f) << music << " lasts 30 s or more";
-        EXPECT_FALSE(recipe.melody.empty() || recipe.bass.empty() || recipe.drums.empty()) << music;
+        EXPECT_EQ(recipe.tempo, bank.FindSound("gameplay_music")->music->tempo) << action.target;
+        EXPECT_EQ(recipe.bars, bank.FindSound("gameplay_music")->music->bars) << action.target;
+        EXPECT_GE(recipe.bars * 4 * 60.0f / recipe.tempo, 60.0f) << action.target;
+        melody = melody || !recipe.melody.empty();
+        bass = bass || !recipe.bass.empty();
+        drums = drums || !recipe.drums.empty();
+        ++layers;
     }
+    EXPECT_GE(layers, 3);
+    EXPECT_TRUE(melody && bass && drums);
 }
 
 struct BadBank {
@@ -107,6 +120,12 @@ const std::string kBadStep = WithHead(
     "      bass: [\"0 . . . 3x . . . . . . . . . . .\"]\n");
 const std::string kBadDrums =
     WithHead("sounds:\n  m:\n    loop: true\n    music:\n      drums: [\"k.h.s.h.k.h.s.hx\"]\n");
+const std::string kLayeredLoop =
+    WithHead("sounds:\n  a: {loop: true, layers: [{wave: sine, delay: 0.1}]}\n");
+const std::string kLayerOnABus = WithHead("sounds:\n  a:\n    layers: [{bus: music}]\n");
+const std::string kLateLayer = WithHead("sounds:\n  a:\n    layers: [{delay: 12}]\n");
+const std::string kPlaysWithNothing =
+    WithHead("sounds:\n  a: {}\n  m:\n    loop: true\n    music: {playsWith: a}\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SoundBankLoaderErrorTest,
@@ -123,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadBank{"an unknown sound key", kUnknownKey.c_str(), 4, "unknown key 'pitch'"},
         BadBank{"a negative note", kBadNote.c_str(), 3, "pitch step must be from"},
         BadBank{"a sound on no bus", kNoBus.c_str(), 3, "no bus 'voices'"},
+        BadBank{"a loop with layers", kLayeredLoop.c_str(), 3, "a loop has no layers"},
+        BadBank{"a layer with a bus", kLayerOnABus.c_str(), 4, "a layer: unknown key 'bus'"},
+        BadBank{"a layer too late", kLateLayer.c_str(), 4, "delay must be from 0 to 10"},
+        BadBank{"music with no theme", kPlaysWithNothing.c_str(), 6, "playsWith names no music"},
         BadBank{"an event playing no sound", kPlaysNothing.c_str(), 5, "no sound 'b'"},
         BadBank{"an unknown action", kUnknownAction.c_str(), 5, "action 'shout' is not known"},
         BadBank{"a mute of no bus", kMutesNoBus.c_str(), 5, "no bus 'voices'"},

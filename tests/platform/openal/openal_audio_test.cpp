@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/content/content_path.h"
 #include "platform/content/sound_bank_loader.h"
@@ -24,6 +26,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Below this RMS a stretch is silence; above kHeard it is a sound anyone hears.
 constexpr float kSilent = 0.0005f;
 constexpr float kHeard = 0.003f;
+// A stop or a pause fades out over this; it is silent a frame after.
+constexpr double kFaded = OpenAlAudio::kFadeSeconds + kFrame;
 
 // A scene whose main camera, the listener, stands at the origin looking ahead (+z), and the
 // game's sound bank mixed offline.
@@ -68,12 +72,31 @@ class MixerRig : public ::testing::Test {
 };
 
 struct EventCase {
-    const char* event;
+    std::string event;
     float seconds;  // how long it is listened to
 };
 
 void PrintTo(const EventCase& c, std::ostream* out) {
     *out << c.event;
+}
+
+// Every event of the game's bank that plays a sound, listened to over its first sound's
+// length (a loop for a second, music for two).
+std::vector<EventCase> EventsThatPlay() {
+    const SoundBank bank = SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
+    std::vector<EventCase> cases;
+    for (const auto& [event, actions] : bank.events) {
+        for (const EventAction& action : actions) {
+            if (action.kind != EventActionKind::Play) continue;
+            const SoundRecipe& sound = *bank.FindSound(action.target);
+            const float seconds = sound.music  ? 2.0f
+                                  : sound.loop ? 1.0f
+                                               : std::min(sound.duration, 1.0f);
+            cases.push_back({event, seconds});
+            break;
+        }
+    }
+    return cases;
 }
 
 class EventSoundTest : public MixerRig, public ::testing::WithParamInterface<EventCase> {};
@@ -91,19 +114,8 @@ TEST_P(EventSoundTest, IsSilentBeforeAndHeardInItsWindow) {
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameEvents, EventSoundTest,
-    ::testing::Values(EventCase{"Play_GameplayMusic", 2.0f}, EventCase{"Play_MenuMusic", 2.0f},
-                      EventCase{"Play_Death", 1.0f}, EventCase{"Play_UI_Click", 0.05f},
-                      EventCase{"Play_UI_Click_Pitched", 0.05f}, EventCase{"Play_Countdown", 0.1f},
-                      EventCase{"Play_Coin", 0.2f}, EventCase{"Play_Stamina_Low", 0.08f},
-                      EventCase{"Play_Swipe_Release", 0.2f}, EventCase{"Play_WallKick", 0.2f},
-                      EventCase{"Play_Train", 1.0f}, EventCase{"Stop_Train", 0.5f},
-                      EventCase{"Play_CanonLaunch", 0.3f}, EventCase{"Play_CanonExplosion", 1.0f},
-                      EventCase{"Play_Robot_Arm_Start", 0.3f},
-                      EventCase{"Play_Robot_Arm_Stop", 0.3f},
-                      EventCase{"Play_Crusher_Rumble", 1.0f}),
-    [](const auto& info) { return std::string(info.param.event); });
+INSTANTIATE_TEST_SUITE_P(GameEvents, EventSoundTest, ::testing::ValuesIn(EventsThatPlay()),
+                         [](const auto& info) { return info.param.event; });
 
 TEST_F(MixerRig, StopMenuMusicStopsTheMenuMusicWhereverItWasPosted) {
     GameObject& menuCamera = ObjectAt({0.0f, 0.0f, 0.0f});
@@ -112,7 +124,7 @@ TEST_F(MixerRig, StopMenuMusicStopsTheMenuMusicWhereverItWasPosted) {
     mixer.PostEvent("Stop_MenuMusic", nullptr);
     const double stopped = Play(0.5);
     EXPECT_GT(Heard().Rms(playing, stopped), kHeard);
-    EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent);
+    EXPECT_LT(Heard().Rms(stopped + kFaded, Now()), kSilent);
 }
 
 TEST_F(MixerRig, AWarningPostedEveryFrameSoundsOnceAtATime) {
@@ -146,7 +158,7 @@ TEST_F(MixerRig, ParametersStartTheirLoopsAndFollowTheirCurves) {
         EXPECT_GT(Heard().Rms(loud + 0.05, Now()), kHeard) << c.parameter;
         mixer.StopAll();
         const double stopped = Play(0.3);
-        EXPECT_LT(Heard().Rms(stopped + kFrame, Now()), kSilent) << c.parameter;
+        EXPECT_LT(Heard().Rms(stopped + kFaded, Now()), kSilent) << c.parameter;
     }
 }
 
@@ -177,6 +189,7 @@ TEST_F(MixerRig, MuteAllSilencesWithinAFrameAndUnmuteAllBringsItBack) {
     EXPECT_GT(heard.Rms(unmuted, unmuted + kFrame), kHeard);
 }
 
+// A pause and a resume fade, never cut: 50 to 100 ms from full loudness to silence and back.
 TEST_F(MixerRig, PauseAllHoldsMusicAndEffectsButNotTheInterfaceAndResumeAllGoesOn) {
     GameObject& train = ObjectAt({0.0f, 0.0f, 4.0f});
     mixer.PostEvent("Play_GameplayMusic", nullptr);
@@ -190,11 +203,16 @@ TEST_F(MixerRig, PauseAllHoldsMusicAndEffectsButNotTheInterfaceAndResumeAllGoesO
     mixer.PostEvent("Resume_All", nullptr);
     const double resumed = Play(0.5);
     const WaveAnalysis heard = Heard();
-    EXPECT_GT(heard.Rms(playing, paused), kHeard);
-    EXPECT_LT(heard.Rms(paused + kFrame, click), kSilent);
+    const float full = heard.Rms(playing + 0.1, paused);
+    EXPECT_GT(full, kHeard);
+    EXPECT_GT(heard.Rms(paused, paused + 0.02), 0.5f * full) << "cut, not faded";
+    EXPECT_LT(heard.Rms(paused + 0.05, paused + 0.1), 0.5f * full) << "fades too slowly";
+    EXPECT_LT(heard.Rms(paused + kFaded, click), kSilent);
     EXPECT_GT(heard.Rms(click, click + 0.05), kHeard);
     EXPECT_LT(heard.Rms(quietAgain, resumed), kSilent);
-    EXPECT_GT(heard.Rms(resumed + kFrame, Now()), kHeard);
+    EXPECT_LT(heard.Rms(resumed, resumed + 0.02), 0.5f * full) << "cut in, not faded";
+    EXPECT_GT(heard.Rms(resumed + 0.02, resumed + 0.05), kHeard);
+    EXPECT_GT(heard.Rms(resumed + kFaded, Now()), 0.5f * full);
 }
 
 TEST_F(MixerRig, ASoundHeldByAPauseAndByTheBackgroundPlaysOnlyOnceBothEnd) {
@@ -213,10 +231,122 @@ TEST_F(MixerRig, ASoundHeldByAPauseAndByTheBackgroundPlaysOnlyOnceBothEnd) {
     mixer.PostEvent("Resume_All", nullptr);
     const double resumed = Play(0.5);
     const WaveAnalysis heard = Heard();
-    EXPECT_LT(heard.Rms(background + kFrame, back), kSilent);
+    EXPECT_LT(heard.Rms(background + kFaded, back), kSilent);
     EXPECT_GT(heard.Rms(back, pausedAgain), kHeard);
-    EXPECT_LT(heard.Rms(pausedAgain + kFrame, resumed), kSilent);
+    EXPECT_LT(heard.Rms(pausedAgain + kFaded, resumed), kSilent);
     EXPECT_GT(heard.Rms(resumed, Now()), kHeard);
+}
+
+TEST_F(MixerRig, StoppingEverythingLetsTheClickOfTheSameFrameRingOut) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    const double playing = Play(1.0);
+    mixer.StopAll();
+    const double stoppedAlone = Play(0.5);
+    mixer.PostEvent("Play_UI_Click", nullptr);
+    mixer.StopAll();
+    const double stoppedWithClick = Play(0.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(playing, stoppedAlone), kHeard);
+    EXPECT_LT(heard.Rms(stoppedAlone + kFaded, stoppedWithClick), kSilent);
+    // The click, 1.2 to 0.8 kHz, rings to its end; then silence.
+    EXPECT_GT(heard.Rms(stoppedWithClick, stoppedWithClick + 0.04), 10.0f * kHeard);
+    EXPECT_GT(heard.Pitch(stoppedWithClick, stoppedWithClick + 0.04), 700.0f);
+    EXPECT_LT(heard.Rms(stoppedWithClick + 0.06, Now()), kSilent);
+}
+
+// An interstitial that opens at the death holds the game's sound, but not the death's sting.
+TEST_F(MixerRig, TheDeathStingPlaysThroughAnAdvertisementOpenedWithIt) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    Play(0.5);
+    mixer.PostEvent("Play_Death", nullptr);
+    mixer.PostEvent("Pause_For_Ad", nullptr);
+    const double died = Play(1.5);
+    const WaveAnalysis heard = Heard();
+    EXPECT_GT(heard.Rms(died + kFaded, died + 1.0), kHeard);
+    EXPECT_GT(heard.Pitch(died + kFaded, died + 0.3), 400.0f);
+}
+
+// The get-ready countdown: a beep at each of its three seconds, and a higher "go" at its end.
+TEST_F(MixerRig, TheCountdownIsThreeBeepsAndAGo) {
+    mixer.PostEvent("Play_Countdown", nullptr);
+    const double start = Play(4.0);
+    const WaveAnalysis heard = Heard();
+    for (int second = 0; second < 4; ++second) {
+        const double at = start + second;
+        EXPECT_GT(heard.Rms(at, at + 0.08), 10.0f * kHeard) << "second " << second;
+        EXPECT_LT(heard.Rms(at + 0.5, at + 0.95), kSilent) << "second " << second;
+    }
+    const float beep = heard.Pitch(start + 2.0, start + 2.08);
+    EXPECT_NEAR(heard.Pitch(start + 3.0, start + 3.08) / beep, 2.0f, 0.15f) << beep << " Hz";
+}
+
+// Blasts piled on the music, the loudest the game gets, stay under -1 dBFS.
+TEST_F(MixerRig, TheLimiterKeepsPiledBlastsUnderOneDecibelBelowFullScale) {
+    mixer.PostEvent("Play_GameplayMusic", nullptr);
+    mixer.SetParameter("Skate_Speed", 25.0f);
+    Play(0.5);
+    for (int blast = 0; blast < 4; ++blast) {
+        GameObject& bullet = ObjectAt({blast % 2 == 0 ? -1.0f : 1.0f, 0.0f, 1.0f});
+        mixer.PostEvent("Play_CanonExplosion", &bullet);
+        mixer.PostEvent("Play_CanonLaunch", &bullet);
+        Play(0.03);
+    }
+    Play(1.5);
+    const float peak = Heard().Peak(0.0, Now());
+    EXPECT_LE(peak, 0.891f);
+    EXPECT_GT(peak, 0.3f) << "the limiter holds the mix far too low";
+}
+
+// A scrape along a wall reports a hit in several frames running: the player hears one.
+TEST_F(MixerRig, HitsPostedCloseTogetherOnOneObjectSoundOnce) {
+    GameObject& skater = ObjectAt({0.0f, 0.0f, 2.0f});
+    mixer.PostEvent("Play_WallKick", &skater);
+    Play(1.0);
+    const double once = Now();
+    for (int frame = 0; frame < 9; ++frame) {
+        if (frame % 2 == 0) mixer.PostEvent("Play_WallKick", &skater);
+        Play(kFrame);
+    }
+    Play(1.0 - 9 * kFrame);
+    const WaveAnalysis heard = Heard();
+    const float alone = heard.Rms(0.0, once);
+    EXPECT_GT(alone, kHeard);
+    EXPECT_LT(heard.Rms(once, Now()), 1.2f * alone) << "hits piled up";
+    EXPECT_GT(heard.Rms(once, Now()), 0.8f * alone);
+}
+
+// Under a hit that ducks, the sounds marked ducked step back, and come back after it: a bed
+// and a faint hit, so that what is heard is the bed's level.
+TEST(MixerDuck, AHitDucksTheBedBrieflyAndLetsItBack) {
+    Engine engine{EngineServices{}};
+    engine.RegisterScene(0, [](Scene&) {});
+    engine.LoadScene(0);
+    OpenAlAudio mixer(SoundBankLoader::Parse(R"(
+buses: [effects]
+sounds:
+  bed: {wave: sine, from: 220, duration: 1, loop: true, volume: 0.3, ducked: true,
+        positional: false}
+  hit: {wave: sine, from: 2000, duration: 0.2, volume: 0.001, duck: 0.25, positional: false}
+events:
+  Play_Bed: [{play: bed}]
+  Play_Hit: [{play: hit}]
+)",
+                                             "duck.yaml"),
+                      OpenAlDevice::Output::Loopback);
+    const auto play = [&](double seconds) {
+        const double start = static_cast<double>(mixer.Rendered().size() / 2) / 44100.0;
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
+            mixer.Follow(*engine.ActiveScene(), kFrame);
+        return start;
+    };
+    mixer.PostEvent("Play_Bed", nullptr);
+    const double before = play(1.0);
+    mixer.PostEvent("Play_Hit", nullptr);
+    const double hit = play(2.0);
+    const WaveAnalysis heard(mixer.Rendered(), OpenAlAudio::kSampleRate);
+    const float bed = heard.Rms(before + 0.5, hit);
+    EXPECT_NEAR(heard.Rms(hit + 0.03, hit + OpenAlAudio::kDuckHold), 0.25f * bed, 0.05f * bed);
+    EXPECT_NEAR(heard.Rms(hit + 1.0, hit + 2.0), bed, 0.02f * bed) << "the bed came back";
 }
 
 TEST_F(MixerRig, ASoundIsHeardFromItsPlaceAroundTheListener) {

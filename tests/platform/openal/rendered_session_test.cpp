@@ -1,6 +1,7 @@
 // Headless sessions rendered with --audio and listened to: the file is as long as the session,
 // never clips, and the music plays on through deaths, a revive and a restart until the main
-// menu loads, holding while the rewarded video plays.
+// menu loads, holding while the rewarded video plays; a bot's run is heard to its death's
+// sting, and sound switched off stays off in the gameplay scene entered directly.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/temp_directory.h"
 #include "wave_analysis.h"
 
@@ -21,15 +23,21 @@ namespace {
 using Testing::WaveAnalysis;
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFade = 0.1;
 
 class RenderedSessionTest : public ::testing::Test {
   protected:
     // Plays `replay` in the gameplay scene for `frames`, rendering its sound; returns the report.
     std::string Render(const std::string& replay, int frames) {
+        return RenderWith("--replay '" HALBROOK_CONTENT_DIR "/replays/" + replay + "' --frames " +
+                          std::to_string(frames));
+    }
+
+    // The gameplay scene played as `play` says, its sound rendered; returns the report.
+    std::string RenderWith(const std::string& play) {
         const std::string command =
             "'" HALBROOK_BINARY "' --headless --scene 1 --seed demo1 --prefs '" +
-            dir_.File("prefs.db") + "' --replay '" + HALBROOK_CONTENT_DIR "/replays/" + replay +
-            "' --frames " + std::to_string(frames) + " --audio '" + Wave() + "' --report '" +
+            dir_.File("prefs.db") + "' " + play + " --audio '" + Wave() + "' --report '" +
             dir_.File("report.json") + "' > '" + dir_.File("output.txt") + "' 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_EQ(WEXITSTATUS(status), 0) << Read(dir_.File("output.txt"));
@@ -37,6 +45,7 @@ class RenderedSessionTest : public ::testing::Test {
     }
 
     std::string Wave() const { return dir_.File("session.wav"); }
+    std::string PrefsFile() const { return dir_.File("prefs.db"); }
 
     static std::string Read(const std::string& path) {
         std::ifstream in(path);
@@ -83,13 +92,39 @@ TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTh
     // the rewarded video, which plays over a game that holds its sound.
     const double quit = (menu - 1) * kFrame;
     EXPECT_LT(heard.LongestQuiet(0.0, video * kFrame, 0.1, 0.003f), 0.1);
-    EXPECT_LT(heard.Rms(video * kFrame + 0.05, revived * kFrame), 0.0005f);
-    EXPECT_LT(heard.LongestQuiet(revived * kFrame, quit, 0.1, 0.003f), 0.1);
-    // The frame of the quit stops every sound of the run (OpenAL fades a stopped voice out
-    // over its first 2 ms); the menu's music follows.
-    EXPECT_LT(heard.Rms(quit + 0.002, quit + kFrame), 0.0005f);
+    EXPECT_LT(heard.Rms(video * kFrame + kFade, revived * kFrame), 0.0005f);
+    // The sound comes back from the video over a short fade.
+    EXPECT_LT(heard.LongestQuiet(revived * kFrame + kFade, quit, 0.1, 0.003f), 0.1);
+    // The frame of the quit stops every sound of the run over a short fade, not a cut; the
+    // menu's music follows.
+    const float before = heard.Rms(quit - 0.5, quit);
+    EXPECT_GT(heard.Rms(quit, quit + 0.02), 0.3f * before);
     EXPECT_GT(heard.Rms(quit + kFrame, quit + 1.0), 0.003f);
     EXPECT_LT(heard.Peak(0.0, 3100 * kFrame), 0.99f);
+}
+
+TEST_F(RenderedSessionTest, ABotsRunIsHeardToTheEndOfItsDeathsSting) {
+    const std::string report = RenderWith("--bot --bot-player idle");
+    const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
+    const int death = FrameOf(report, "audio", "Play_Death");
+    ASSERT_GT(death, 0) << report;
+    const double died = death * kFrame;
+    ASSERT_GE(heard.Frames() / 44100.0, died + 1.5);
+    // The sting, 440 Hz falling to 220, over what was playing.
+    EXPECT_GT(heard.Rms(died, died + 1.2), 0.003f);
+    EXPECT_GT(heard.Rms(died, died + 1.2), heard.Rms(died - 1.0, died));
+}
+
+TEST_F(RenderedSessionTest, SoundSwitchedOffInTheMenuStaysOffInTheGameplayScene) {
+    {
+        SqlitePrefs prefs(PrefsFile());
+        prefs.SetInt("IsSoundOn", 0);
+        ASSERT_TRUE(prefs.Flush());
+    }
+    const std::string report = Render("demo.replay", 600);
+    const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
+    EXPECT_EQ(heard.Frames(), 600u * 44100u / 60u);
+    EXPECT_LT(heard.Peak(0.0, 10.0), 0.0005f) << report;
 }
 
 }  // namespace
