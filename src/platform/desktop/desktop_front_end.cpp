@@ -140,11 +140,10 @@ ScreenSize DesktopFrontEnd::Screen() {
     return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
 }
 
-void DesktopFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input) {
+void DesktopFrontEnd::FillInput(int64_t frame, const Scene&, InputState& input) {
     deviceInput_.Fill(frame, input);
     for (TextEntry& entry : view_.TakeTypedText())
         input.textEntries.push_back(std::move(entry));
-    clicker_.Feed(scene, input);
 }
 
 void DesktopFrontEnd::SceneLoaded(Scene&) {

@@ -38,7 +38,7 @@ class FrontEnd {
     // The game's screen this frame; a window may have been resized since the last one.
     virtual ScreenSize Screen() = 0;
     // This frame's input from the device into `input`, whose one-frame events are cleared;
-    // `scene` is the one on screen, whose buttons a tap may click.
+    // `scene` is the one on screen.
     virtual void FillInput(int64_t frame, const Scene& scene, InputState& input) = 0;
     // A new scene was loaded: whatever was drawn of the last one goes.
     virtual void SceneLoaded(Scene& scene) = 0;

@@ -37,7 +37,11 @@ void GameLoop::Run(int64_t frameLimit) {
         const float frameSeconds =
             input_.replay ? input_.replay->FrameSeconds(frame).value_or(input_.replayFrameSeconds)
                           : realSeconds;
+        // Who owns the finger is settled on the scene the player saw; a tap on a button clicks
+        // it (a replay brings its own clicks). The recording keeps the finger as it was.
+        router_.Claim(*engine_.ActiveScene(), input, input_.replay == nullptr);
         if (input_.recorder) input_.recorder->Record(frame, input, frameSeconds);
+        router_.HandOver(input);
 
         // The engine's frame; it draws through the front end before a requested scene load.
         engine_.Frame(frameSeconds);

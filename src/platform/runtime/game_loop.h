@@ -1,5 +1,6 @@
 // The frame loop, the same for every front end: poll the front end, take this frame's input
-// (the device's, or a replay's in its place, recorded when asked), run the engine's frame
+// (the device's, or a replay's in its place, recorded when asked; a touch that begins on a
+// widget is the widgets' alone, touch_router.h), run the engine's frame
 // (which draws through the front end), present it, and pace. A replay's frames last the times
 // it recorded, or its fixed length where it has none, whatever the front end's clock says, so
 // a replay plays the same everywhere.
@@ -10,6 +11,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/front_end.h"
+#include "platform/ui/touch_router.h"
 
 namespace Halbrook {
 
@@ -47,6 +49,7 @@ class GameLoop {
     Engine& engine_;
     FrontEnd& frontEnd_;
     LoopInput input_;
+    TouchRouter router_;
 };
 
 }  // namespace Halbrook
