@@ -1,0 +1,106 @@
+// Taps on the HUD, the pause and the tuning overlay together, and the rewarded video over the
+// death screen, played by the real binary from replays as the window records them: each tap
+// is the touch and, when it lands on a button, the click it made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "headless_run_support.h"
+
+namespace Halbrook {
+namespace {
+
+using Testing::HeadlessRun;
+using Testing::RunHeadless;
+
+const std::vector<std::string> kGameplay{"--scene", "1", "--seed", "pause"};
+
+// Each run on a fresh install of its own (no high score: the revive is on offer).
+std::vector<std::string> Arguments(int frames) {
+    const std::string prefs = ::testing::TempDir() + "halbrook-touch-flow-" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                              ".db";
+    std::filesystem::remove(prefs);
+    std::vector<std::string> arguments = kGameplay;
+    arguments.insert(arguments.end(), {"--frames", std::to_string(frames), "--prefs", prefs});
+    return arguments;
+}
+
+// A tap at (x, y) on a 1080x1920 screen from `frame`, and the click it makes on `button`.
+std::string Tap(int frame, int x, int y, const std::string& button) {
+    const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return std::to_string(frame) + " touch began" + at + std::to_string(frame + 2) +
+           " touch ended" + at + std::to_string(frame + 2) + " click " + button + "\n";
+}
+
+std::string Fling(int frame) {
+    std::string replay;
+    for (const auto& [offset, rest] : std::vector<std::pair<int, std::string>>{
+             {0, "began 540 500"}, {2, "moved 540 700"}, {4, "moved 540 900"},
+             {6, "moved 540 1100"}, {8, "ended 540 1140"}}) {
+        replay += std::to_string(frame + offset) + " touch " + rest + "\n";
+    }
+    return replay;
+}
+
+std::vector<std::string> Named(const HeadlessRun& run, const std::string& kind) {
+    return run.EventNames(kind);
+}
+
+TEST(TouchFlowRunTest, TappingThePauseAndOptionsButtonsNeitherFlingsNorStartsTheRun) {
+    // The pause button in the top left corner, Resume in the middle; Options in the top right
+    // corner, and the overlay's Confirm.
+    const std::string taps = Tap(10, 84, 1846, "PauseButton") + Tap(40, 540, 960, "ResumeButton") +
+                             Tap(120, 936, 1846, "OptionsButton") + "140 click ConfirmButton\n";
+    const HeadlessRun run = RunHeadless(taps, Arguments(200));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.NumberField("stamina"), 100.0);
+    EXPECT_EQ(Named(run, "state"),
+              (std::vector<std::string>{"Start", "Paused", "Start", "Start"}));
+    for (const std::string& sound : Named(run, "audio"))
+        EXPECT_EQ(sound.find("Swipe"), std::string::npos) << sound;
+    EXPECT_EQ(run.VectorField("player", "position").z, 0.0f);
+}
+
+TEST(TouchFlowRunTest, PausedOverTheOverlayConfirmWaitsAndTheRunGoesOnAfterwards) {
+    // The overlay open, the window loses the focus: the pause covers the overlay, so its
+    // Confirm cannot be pressed; after the resume the overlay is back, and its Confirm starts
+    // a fresh level that runs.
+    const std::string replay = "5 click OptionsButton\n10 focus lost\n15 click ConfirmButton\n"
+                               "20 click ResumeButton\n100 click ConfirmButton\n" +
+                               Fling(120);
+    const HeadlessRun run = RunHeadless(replay, Arguments(300));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Named(run, "state"),
+              (std::vector<std::string>{"Start", "Paused", "Start", "Start", "Running"}));
+    EXPECT_EQ(run.EventFrames("state", "Start")[2], 100);
+    EXPECT_EQ(run.StringField("state"), "Running");
+    EXPECT_GT(run.VectorField("player", "position").z, 5.0f);
+    EXPECT_GT(run.VectorField("crusher", "position").z,
+              RunHeadless(replay, Arguments(140)).VectorField("crusher", "position").z);
+}
+
+TEST(TouchFlowRunTest, TheRewardedVideoCoversTheDeathScreenUntilItsReward) {
+    // Caught at about frame 690; the revive offer is taken at 700, a tap lands where "Try
+    // Again" sits under the video, the reward comes when the video ends, then the revive.
+    const std::string replay = Fling(10) + Tap(700, 540, 960, "ReviveButton") +
+                               Tap(750, 540, 691, "RestartButton") +
+                               Tap(1100, 540, 691, "RestartButton");
+    const HeadlessRun run = RunHeadless(replay, Arguments(1400));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<std::string> ads = Named(run, "ad");
+    EXPECT_NE(std::find(ads.begin(), ads.end(), "rewarded-reward"), ads.end());
+    const std::vector<int64_t> reward = run.EventFrames("ad", "rewarded-reward");
+    const std::vector<int64_t> starts = run.EventFrames("state", "Start");
+    ASSERT_EQ(reward.size(), 1u);
+    ASSERT_EQ(starts.size(), 2u);
+    // No restart under the video: the one after the death is the revive, after the reward.
+    EXPECT_GT(starts[1], reward[0]);
+    EXPECT_GT(run.NumberField("score"), 0.0) << "a revive keeps the score";
+}
+
+}  // namespace
+}  // namespace Halbrook
