@@ -351,6 +351,22 @@ TEST_F(OptionsControllerTest, AnObstacleOfTheCatalogueWithoutAWeightFieldIsRepor
                                  "cannonWeightInp in the tuning overlay"});
 }
 
+TEST_F(OptionsControllerTest, ConfirmingReleasesTheCourseItReplaces) {
+    Load(std::string("tuning"));
+    Play(kSwipe, 60);
+    Play(kOpen, 1);
+    Play(kConfirm, 2);
+    const std::size_t roots = GetScene().RootCount();
+    for (int i = 0; i < 5; ++i) {
+        Play(kOpen, 1);
+        Play(kConfirm, 2);
+        Play(kSwipe, 60);
+    }
+    // Every piece copy, bullet and coin of the old wiring has left the scene.
+    EXPECT_EQ(GetScene().RootCount(), roots);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
 TEST_F(OptionsControllerTest, ADecimalCommaCultureReadsAndShowsCommas) {
     Load(std::string("tuning"));
     OptionsController& controller = *GetScene().FindComponent<OptionsController>();
