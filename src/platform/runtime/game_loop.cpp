@@ -12,7 +12,7 @@ GameLoop::GameLoop(Engine& engine, FrontEnd& frontEnd, LoopInput input)
 }
 
 void GameLoop::LoadFirstScene(int index) {
-    TakeScreen();
+    TakeScreen(0);
     engine_.LoadScene(index);
 }
 
@@ -26,7 +26,7 @@ void GameLoop::Run(int64_t frameLimit) {
 
         // Input: the device's, or the replay's in its place; the screen is the front end's.
         const int64_t frame = engine_.GetTime().frameCount;
-        TakeScreen();
+        TakeScreen(frame);
         input.ClearFrameEvents();
         if (input_.replay) {
             input_.replay->Fill(frame, input);
@@ -51,12 +51,19 @@ void GameLoop::Run(int64_t frameLimit) {
     }
 }
 
-void GameLoop::TakeScreen() {
+void GameLoop::TakeScreen(int64_t frame) {
     const ScreenSize screen = frontEnd_.Screen();
     InputState& input = engine_.GetInput();
     input.screenWidth = screen.width;
     input.screenHeight = screen.height;
     input.safeArea = screen.safeArea;
+    // A replay plays on the screen it was recorded on, so it plays the same on any other.
+    if (!input_.replay) return;
+    if (const std::optional<RecordedScreen> recorded = input_.replay->Screen(frame)) {
+        input.screenWidth = recorded->width;
+        input.screenHeight = recorded->height;
+        input.safeArea = recorded->safeArea;
+    }
 }
 
 }  // namespace Halbrook

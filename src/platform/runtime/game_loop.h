@@ -2,8 +2,9 @@
 // (the device's, or a replay's in its place, recorded when asked; a touch that begins on a
 // widget is the widgets' alone, touch_router.h), run the engine's frame
 // (which draws through the front end), present it, and pace. A replay's frames last the times
-// it recorded, or its fixed length where it has none, whatever the front end's clock says, so
-// a replay plays the same everywhere.
+// it recorded, or its fixed length where it has none, whatever the front end's clock says, and
+// on the screen it recorded, whatever the front end's screen, so a replay plays the same
+// everywhere.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,8 @@ class GameLoop {
     void Run(int64_t frameLimit = kNoFrameLimit);
 
   private:
-    void TakeScreen();
+    // The front end's screen, or the one a replay recorded for `frame`.
+    void TakeScreen(int64_t frame);
 
     Engine& engine_;
     FrontEnd& frontEnd_;
