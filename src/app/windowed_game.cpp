@@ -7,9 +7,9 @@
 
 #include "app/course_preview.h"
 #include "app/game_session.h"
+#include "app/game_sound_bank.h"
 #include "app/report_sink.h"
 #include "app/run_report.h"
-#include "app/game_sound_bank.h"
 #include "app/session_input.h"
 #include "platform/audio/audio_tee.h"
 #include "platform/audio/recording_audio.h"

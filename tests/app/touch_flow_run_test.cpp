@@ -38,9 +38,12 @@ std::string Tap(int frame, int x, int y, const std::string& button) {
 
 std::string Fling(int frame) {
     std::string replay;
-    for (const auto& [offset, rest] : std::vector<std::pair<int, std::string>>{
-             {0, "began 540 500"}, {2, "moved 540 700"}, {4, "moved 540 900"},
-             {6, "moved 540 1100"}, {8, "ended 540 1140"}}) {
+    for (const auto& [offset, rest] :
+         std::vector<std::pair<int, std::string>>{{0, "began 540 500"},
+                                                  {2, "moved 540 700"},
+                                                  {4, "moved 540 900"},
+                                                  {6, "moved 540 1100"},
+                                                  {8, "ended 540 1140"}}) {
         replay += std::to_string(frame + offset) + " touch " + rest + "\n";
     }
     return replay;
@@ -58,8 +61,7 @@ TEST(TouchFlowRunTest, TappingThePauseAndOptionsButtonsNeitherFlingsNorStartsThe
     const HeadlessRun run = RunHeadless(taps, Arguments(200));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.NumberField("stamina"), 100.0);
-    EXPECT_EQ(Named(run, "state"),
-              (std::vector<std::string>{"Start", "Paused", "Start", "Start"}));
+    EXPECT_EQ(Named(run, "state"), (std::vector<std::string>{"Start", "Paused", "Start", "Start"}));
     for (const std::string& sound : Named(run, "audio"))
         EXPECT_EQ(sound.find("Swipe"), std::string::npos) << sound;
     EXPECT_EQ(run.VectorField("player", "position").z, 0.0f);
@@ -69,9 +71,10 @@ TEST(TouchFlowRunTest, PausedOverTheOverlayConfirmWaitsAndTheRunGoesOnAfterwards
     // The overlay open, the window loses the focus: the pause covers the overlay, so its
     // Confirm cannot be pressed; after the resume the overlay is back, and its Confirm starts
     // a fresh level that runs.
-    const std::string replay = "5 click OptionsButton\n10 focus lost\n15 click ConfirmButton\n"
-                               "20 click ResumeButton\n100 click ConfirmButton\n" +
-                               Fling(120);
+    const std::string replay =
+        "5 click OptionsButton\n10 focus lost\n15 click ConfirmButton\n"
+        "20 click ResumeButton\n100 click ConfirmButton\n" +
+        Fling(120);
     const HeadlessRun run = RunHeadless(replay, Arguments(300));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Named(run, "state"),

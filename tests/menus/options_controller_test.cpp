@@ -346,9 +346,9 @@ TEST_F(OptionsControllerTest, AnObstacleOfTheCatalogueWithoutAWeightFieldIsRepor
     // away is named.
     Field("cannonWeightInp").GetGameObject().SetName("cannonWeight");
     Wait(1);
-    EXPECT_EQ(Log::Errors(), std::vector<std::string>{
-                                 "OptionsController: the obstacle cannon has no weight field "
-                                 "cannonWeightInp in the tuning overlay"});
+    EXPECT_EQ(Log::Errors(),
+              std::vector<std::string>{"OptionsController: the obstacle cannon has no weight field "
+                                       "cannonWeightInp in the tuning overlay"});
 }
 
 TEST_F(OptionsControllerTest, ConfirmingReleasesTheCourseItReplaces) {

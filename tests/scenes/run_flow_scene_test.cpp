@@ -7,10 +7,10 @@
 
 #include "flow/game_manager.h"
 #include "flow/injector.h"
-#include "procgen/proc_gen_injector.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
+#include "procgen/proc_gen_injector.h"
 #include "scenes/gameplay_scene_rig.h"
 #include "score/score_calculator.h"
 

@@ -229,8 +229,9 @@ class LineReader {
 
     void ReadScreen(ReplayEvent& event, FrameSoFar& soFar) const {
         if (tokens_.size() != 4 && tokens_.size() != 8)
-            Refuse("screen takes a size and, if any, the safe area's insets: "
-                   "screen <width> <height> [<left> <top> <right> <bottom>]");
+            Refuse(
+                "screen takes a size and, if any, the safe area's insets: "
+                "screen <width> <height> [<left> <top> <right> <bottom>]");
         if (soFar.screen) Refuse("screen is given twice for frame " + FrameText(event));
         soFar.screen = true;
         event.kind = ReplayEventKind::Screen;
@@ -240,7 +241,8 @@ class LineReader {
             float insets[4];
             for (std::size_t i = 0; i < 4; ++i) {
                 insets[i] = Number(4 + i);
-                if (insets[i] < 0.0f) Refuse("a safe-area inset cannot be " + Quoted(tokens_[4 + i].text));
+                if (insets[i] < 0.0f)
+                    Refuse("a safe-area inset cannot be " + Quoted(tokens_[4 + i].text));
             }
             event.screen.safeArea = {insets[0], insets[1], insets[2], insets[3]};
         }
@@ -253,7 +255,8 @@ class LineReader {
         const auto result = std::from_chars(text.data(), text.data() + text.size(), side);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || side < 1 ||
             side > kLargestScreenSide)
-            Refuse("a screen side of " + Quoted(text) + " is not a whole number of pixels from 1 to " +
+            Refuse("a screen side of " + Quoted(text) +
+                   " is not a whole number of pixels from 1 to " +
                    std::to_string(kLargestScreenSide));
         return side;
     }

@@ -88,8 +88,8 @@ TEST_F(TouchRouterTest, ATapOnAButtonClicksItAndNeverReachesTheCourse) {
 
 TEST_F(TouchRouterTest, ATouchOnAButtonIsTheButtonsAloneFromBeganToEnded) {
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved}) {
-        EXPECT_TRUE(Touching(phase, phase == TouchPhase::Began ? kOnPlay : kOnCourse)
-                        .touches.empty());
+        EXPECT_TRUE(
+            Touching(phase, phase == TouchPhase::Began ? kOnPlay : kOnCourse).touches.empty());
     }
     const Routed ended = Touching(TouchPhase::Ended, {410.0f, 960.0f});
     EXPECT_TRUE(ended.touches.empty());
@@ -168,8 +168,7 @@ TEST_F(TouchRouterTest, AModalScreenOwnsEveryTouchButTheButtonsDrawnAboveIt) {
 }
 
 TEST_F(TouchRouterTest, AReplaysTapsDecideTheOwnerButBringTheirOwnClicks) {
-    Frame([](InputState& input) { input.touches.push_back({TouchPhase::Began, kOnPlay}); },
-          false);
+    Frame([](InputState& input) { input.touches.push_back({TouchPhase::Began, kOnPlay}); }, false);
     const Routed ended = Frame(
         [](InputState& input) {
             input.touches.push_back({TouchPhase::Ended, kOnPlay});
