@@ -13,6 +13,7 @@
 namespace Halbrook {
 namespace {
 
+using Testing::FlingAt;
 using Testing::HeadlessRun;
 using Testing::RunHeadless;
 
@@ -34,19 +35,6 @@ std::string Tap(int frame, int x, int y, const std::string& button) {
     const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
     return std::to_string(frame) + " touch began" + at + std::to_string(frame + 2) +
            " touch ended" + at + std::to_string(frame + 2) + " click " + button + "\n";
-}
-
-std::string Fling(int frame) {
-    std::string replay;
-    for (const auto& [offset, rest] :
-         std::vector<std::pair<int, std::string>>{{0, "began 540 500"},
-                                                  {2, "moved 540 700"},
-                                                  {4, "moved 540 900"},
-                                                  {6, "moved 540 1100"},
-                                                  {8, "ended 540 1140"}}) {
-        replay += std::to_string(frame + offset) + " touch " + rest + "\n";
-    }
-    return replay;
 }
 
 std::vector<std::string> Named(const HeadlessRun& run, const std::string& kind) {
@@ -74,7 +62,7 @@ TEST(TouchFlowRunTest, PausedOverTheOverlayConfirmWaitsAndTheRunGoesOnAfterwards
     const std::string replay =
         "5 click OptionsButton\n10 focus lost\n15 click ConfirmButton\n"
         "20 click ResumeButton\n100 click ConfirmButton\n" +
-        Fling(120);
+        FlingAt(120);
     const HeadlessRun run = RunHeadless(replay, Arguments(300));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Named(run, "state"),
@@ -89,7 +77,7 @@ TEST(TouchFlowRunTest, PausedOverTheOverlayConfirmWaitsAndTheRunGoesOnAfterwards
 TEST(TouchFlowRunTest, TheRewardedVideoCoversTheDeathScreenUntilItsReward) {
     // Caught at about frame 690; the revive offer is taken at 700, a tap lands where "Try
     // Again" sits under the video, the reward comes when the video ends, then the revive.
-    const std::string replay = Fling(10) + Tap(700, 540, 960, "ReviveButton") +
+    const std::string replay = FlingAt(10) + Tap(700, 540, 960, "ReviveButton") +
                                Tap(750, 540, 691, "RestartButton") +
                                Tap(1100, 540, 691, "RestartButton");
     const HeadlessRun run = RunHeadless(replay, Arguments(1400));
