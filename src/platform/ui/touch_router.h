@@ -36,8 +36,6 @@ class TouchRouter {
     // The widget that would own a touch beginning at `point` (the last drawn of those that take
     // it), or nullptr for the course.
     static const Widget* OwnerAt(const Scene& scene, Vec2 point);
-    // Whether the widgets own the finger now.
-    bool WidgetsOwnFinger() const { return owner_ == Owner::Widgets; }
 
   private:
     enum class Owner { None, Course, Widgets };
