@@ -33,12 +33,12 @@ class TouchRouter {
     // after Claim, once the frame's input has been recorded as the device gave it.
     void HandOver(InputState& input);
 
+  private:
+    enum class Owner { None, Course, Widgets };
+
     // The widget that would own a touch beginning at `point` (the last drawn of those that take
     // it), or nullptr for the course.
     static const Widget* OwnerAt(const Scene& scene, Vec2 point);
-
-  private:
-    enum class Owner { None, Course, Widgets };
 
     void Begin(const Scene& scene, Vec2 point);
     void End(const Scene& scene, Vec2 point, InputState& input, bool makeClicks);
