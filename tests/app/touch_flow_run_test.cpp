@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "headless_run_support.h"
+#include "platform/prefs/sqlite_prefs.h"
+#include "score/score_calculator.h"
 
 namespace Halbrook {
 namespace {
@@ -91,6 +93,33 @@ TEST(TouchFlowRunTest, TheRewardedVideoCoversTheDeathScreenUntilItsReward) {
     // No restart under the video: the one after the death is the revive, after the reward.
     EXPECT_GT(starts[1], reward[0]);
     EXPECT_GT(run.NumberField("score"), 0.0) << "a revive keeps the score";
+}
+
+TEST(TouchFlowRunTest, TheInterstitialCoversTheDeathScreenUntilItCloses) {
+    // A best score out of reach: no revive is offered, so the deaths bring the interstitial
+    // (after three to five runs). The player flings and presses "Try Again" once a second
+    // throughout, the way a player taps through.
+    std::vector<std::string> arguments = Arguments(12000);
+    {
+        SqlitePrefs prefs(arguments.back());
+        prefs.SetFloat(Score::ScoreCalculator::highScoreKey, 100000.0f);
+        prefs.Flush();
+    }
+    std::string replay;
+    for (int frame = 10; frame < 12000; frame += 60)
+        replay += FlingAt(frame) + std::to_string(frame + 30) + " click RestartButton\n";
+    const HeadlessRun run = RunHeadless(replay, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<int64_t> shown = run.EventFrames("ad", "interstitial-shown");
+    const std::vector<int64_t> closed = run.EventFrames("ad", "interstitial-closed");
+    ASSERT_FALSE(shown.empty()) << run.report;
+    ASSERT_FALSE(closed.empty()) << "shown at " << shown[0];
+    const std::vector<int64_t> starts = run.EventFrames("state", "Start");
+    for (const int64_t start : starts) {
+        EXPECT_FALSE(start > shown[0] && start <= closed[0])
+            << "a restart at frame " << start << " under the interstitial";
+    }
+    EXPECT_GT(starts.back(), closed[0]) << "Try Again works once the interstitial is gone";
 }
 
 }  // namespace
