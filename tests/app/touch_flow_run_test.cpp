@@ -122,5 +122,17 @@ TEST(TouchFlowRunTest, TheInterstitialCoversTheDeathScreenUntilItCloses) {
     EXPECT_GT(starts.back(), closed[0]) << "Try Again works once the interstitial is gone";
 }
 
+TEST(TouchFlowRunTest, TheMenusResetQuestionCoversTheMenuUntilAnswered) {
+    std::vector<std::string> arguments = Arguments(40);
+    arguments[1] = "0";  // the main menu
+    const std::string asked = "5 click ResetHighScoreButton\n" + Tap(10, 540, 960, "PlayButton");
+    const HeadlessRun covered = RunHeadless(asked, arguments);
+    ASSERT_EQ(covered.exitCode, 0) << covered.errors;
+    EXPECT_EQ(Named(covered, "scene"), std::vector<std::string>{"0"});
+    const HeadlessRun answered = RunHeadless(
+        asked + "20 click CancelResetButton\n" + Tap(25, 540, 960, "PlayButton"), arguments);
+    EXPECT_EQ(Named(answered, "scene"), (std::vector<std::string>{"0", "1"}));
+}
+
 }  // namespace
 }  // namespace Halbrook
