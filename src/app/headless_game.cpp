@@ -17,6 +17,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_tee.h"
 #include "platform/audio/recording_audio.h"
+#include "platform/runtime/game_screen_shape.h"
 #include "platform/runtime/headless_front_end.h"
 
 namespace Halbrook::App {
@@ -50,7 +51,10 @@ int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
             if (engine.ActiveScene() != nullptr) mixer->Follow(*engine.ActiveScene(), frameSeconds);
         });
     }
-    const ScreenSize screen{options.screenWidth, options.screenHeight, options.safeArea};
+    // The game's screen as the window and the page make it of a screen of that size.
+    const ScreenSize screen =
+        GameScreenOfShape(static_cast<float>(options.screenWidth),
+                          static_cast<float>(options.screenHeight), options.safeArea);
     std::optional<HeadlessFrontEnd> headless;
     std::optional<CoursePreview> preview;
     std::optional<BotPlayer> bot;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
@@ -138,6 +140,20 @@ ScreenSize DesktopFrontEnd::Screen() {
     window_.WindowSize(width, height);
     screen_.Resize(width, height);
     return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
+}
+
+void DesktopFrontEnd::PlaysOn(const RecordedScreen& screen) {
+    int width = 0;
+    int height = 0;
+    window_.WindowSize(width, height);
+    const int shaped = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) *
+                                                                screen.width / screen.height)));
+    if (shaped != width) {
+        SDL_SetWindowSize(window_.Handle(), shaped, height);
+        window_.WindowSize(width, height);
+        screen_.Resize(width, height);
+    }
+    screen_.ShowGameOf(screen.width, screen.height);
 }
 
 void DesktopFrontEnd::FillInput(int64_t frame, const Scene&, InputState& input) {

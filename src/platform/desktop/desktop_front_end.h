@@ -53,6 +53,9 @@ class DesktopFrontEnd final : public FrontEnd {
     State Poll() override;
     float FrameSeconds() override;
     ScreenSize Screen() override;
+    // A replay recorded on a screen of another shape turns the window to that shape (keeping
+    // its height), so the run looks as it did; the widgets are drawn for the replay's screen.
+    void PlaysOn(const RecordedScreen& screen) override;
     void FillInput(int64_t frame, const Scene& scene, InputState& input) override;
     void SceneLoaded(Scene& scene) override;
     void Draw(Scene& scene) override;

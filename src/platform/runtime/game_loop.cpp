@@ -60,6 +60,7 @@ void GameLoop::TakeScreen(int64_t frame) {
     // A replay plays on the screen it was recorded on, so it plays the same on any other.
     if (!input_.replay) return;
     if (const std::optional<RecordedScreen> recorded = input_.replay->Screen(frame)) {
+        frontEnd_.PlaysOn(*recorded);
         input.screenWidth = recorded->width;
         input.screenHeight = recorded->height;
         input.safeArea = recorded->safeArea;
