@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "picture.h"
 #include "xvfb_server.h"
 
 namespace Halbrook::Desktop::Testing {
@@ -64,6 +65,16 @@ TEST_F(ReplayAnywhereTest, ABotRunRecordedOnOneScreenPlaysTheSameOnOthersAndInTh
             << screen << " " << failure;
     }
     EXPECT_EQ(Report("window", replay + "--screen 540x960", true), played) << failure;
+
+    // A landscape window turns to the replay's portrait shape, keeping its height.
+    const std::string shot = (dir_ / "landscape.png").string();
+    Report("landscape",
+           "--scene 1 --seed anywhere --frames 30 --replay '" + recording +
+               "' --screen 1280x720 --screenshot '" + shot + "'",
+           true);
+    const RgbaImage picture = PngFile::Read(shot);
+    EXPECT_EQ(picture.width, 405);
+    EXPECT_EQ(picture.height, 720);
 }
 
 }  // namespace
