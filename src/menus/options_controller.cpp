@@ -158,6 +158,15 @@ void OptionsController::SetOptionValues() {
             SetWeight(**piece, key, prefs);
         }
     }
+    // An obstacle the table does not name (one added to the catalogue since) is tuned by the
+    // key of its own weight field.
+    if (spawnData == nullptr) return;
+    for (GridData* piece : spawnData->templates->obstacles) {
+        const std::string key = WeightKeyOf(piece->GetGameObject().Name());
+        const bool named = std::any_of(tunables.begin(), tunables.end(),
+                                       [&](const auto& tunable) { return key == tunable.first; });
+        if (!named) SetWeight(*piece, key, prefs);
+    }
 }
 
 void OptionsController::SetWeight(GridData& piece, const std::string& key,

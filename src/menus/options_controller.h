@@ -6,8 +6,10 @@
 //
 // A weight typed into the overlay takes over from that piece's score-driven curve; a
 // "CurveWeightsButton" in a page's "Buttons" group forgets every stored weight, and the pieces
-// follow their curves again from the next Confirm. A catalogue obstacle whose weight field
-// ("<piece>WeightInp") the overlay lacks is reported in the log when the overlay is set up.
+// follow their curves again from the next Confirm. Every obstacle of the catalogue has its
+// weight field, "<piece>WeightInp" (the sixteen the tunables table names, and those of pieces
+// added since, which are applied by that key too); one the overlay lacks is reported in the
+// log when the overlay is set up.
 //
 // The obstacle templates are named by the catalogue's piece names ("train2", "armSolo", ...):
 // the catalogue loads them while the scene is wired, and they are looked up before the first

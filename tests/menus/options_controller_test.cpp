@@ -102,7 +102,8 @@ TEST_F(OptionsControllerTest, AFreshInstallShowsZeroEverywhereAndConfirmingOnlyS
         EXPECT_EQ(field->keyboard, KeyboardType::NumbersAndPunctuation);
         ++fields;
     }
-    EXPECT_EQ(fields, 40);
+    // The forty tunables and the weight of the edge wall, an obstacle added since.
+    EXPECT_EQ(fields, 41);
 
     Play(kConfirm, 1);
     EXPECT_FALSE(Overlay().ActiveSelf());
@@ -325,7 +326,7 @@ TEST_F(OptionsControllerTest, AStoredWeightTakesOverFromTheCurveUntilTheCurvesCo
 
     Tune({{"medWallWeightInp", "7"}});
     EXPECT_FALSE(medWall.usesProgressiveWeight);
-    EXPECT_EQ(medWall.GetWeight(), 7);
+    EXPECT_EQ(medWall.GetWeight(), 7 * ProcGen::Elements::kSpawnWeightUnit);
 
     Play(kOpen, 1);
     ShowPageOf("smallWallWeightInp");
