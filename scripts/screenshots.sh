@@ -8,10 +8,14 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:?usage: screenshots.sh OUTDIR [BINARY]}"
 game="${2:-$root/build/halbrook}"
-demo="$root/content/replays/demo.replay"
 mkdir -p "$out"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+
+# The demo without the screen it was written for: played on each size's own screen, so the
+# landscape window's pictures are landscape (a replay turns the window to its own shape).
+demo="$scratch/demo.replay"
+grep -v ' screen ' "$root/content/replays/demo.replay" >"$demo"
 
 # The demo with a press of back in a busy stretch: the run pauses there.
 paused="$scratch/paused.replay"

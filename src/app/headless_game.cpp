@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -12,11 +11,13 @@
 #include "app/bot/run_watcher.h"
 #include "app/course_preview.h"
 #include "app/game_session.h"
+#include "app/report_sink.h"
 #include "app/run_report.h"
 #include "app/session_input.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_tee.h"
 #include "platform/audio/recording_audio.h"
+#include "platform/runtime/game_screen_shape.h"
 #include "platform/runtime/headless_front_end.h"
 
 namespace Halbrook::App {
@@ -34,15 +35,8 @@ constexpr double kSecondsHeardAfterCatch = 2.0;
 int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
     const std::unique_ptr<SessionInput> input = SessionInput::Open(options);
     if (!input) return 2;
-    std::ofstream reportFile;
-    const bool reportToStdout = options.reportPath == "-";
-    if (!options.reportPath.empty() && !reportToStdout) {
-        reportFile.open(options.reportPath);
-        if (!reportFile) {
-            std::cerr << "halbrook: cannot write the report file " << options.reportPath << '\n';
-            return 2;
-        }
-    }
+    const std::unique_ptr<ReportSink> reportSink = ReportSink::Open(options.reportPath);
+    if (!reportSink) return 2;
 
     RecordingAudio audio;
     std::optional<AudioTee> heard;
@@ -57,7 +51,10 @@ int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
             if (engine.ActiveScene() != nullptr) mixer->Follow(*engine.ActiveScene(), frameSeconds);
         });
     }
-    const ScreenSize screen{options.screenWidth, options.screenHeight, options.safeArea};
+    // The game's screen as the window and the page make it of a screen of that size.
+    const ScreenSize screen =
+        GameScreenOfShape(static_cast<float>(options.screenWidth),
+                          static_cast<float>(options.screenHeight), options.safeArea);
     std::optional<HeadlessFrontEnd> headless;
     std::optional<CoursePreview> preview;
     std::optional<BotPlayer> bot;
@@ -96,16 +93,7 @@ int RunHeadless(const Options& options, IPrefs& prefs, AudioMixer* mixer) {
     // However short the run, its report says how the fetch of the remote settings ended.
     if (HttpRemoteSettings* remote = session.FetchedRemoteSettings()) remote->WaitForFetch();
     if (!input->FinishRecording(options)) return 2;
-    std::ostream& out = reportFile.is_open() ? reportFile : std::cout;
-    out << (reportFile.is_open() || reportToStdout ? report.ToJson() : report.Summary());
-    // A full disk shows only once the text leaves the buffer.
-    if (!out.flush()) {
-        std::cerr << "halbrook: cannot write the report to "
-                  << (reportFile.is_open() ? options.reportPath : "standard output")
-                  << " (the disk may be full)\n";
-        return 2;
-    }
-    return 0;
+    return reportSink->Write(report) ? 0 : 2;
 }
 
 }  // namespace Halbrook::App

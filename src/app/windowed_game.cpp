@@ -8,7 +8,11 @@
 #include "app/course_preview.h"
 #include "app/game_session.h"
 #include "app/game_sound_bank.h"
+#include "app/report_sink.h"
+#include "app/run_report.h"
 #include "app/session_input.h"
+#include "platform/audio/audio_tee.h"
+#include "platform/audio/recording_audio.h"
 #include "platform/desktop/desktop_front_end.h"
 #include "platform/desktop/display_error.h"
 #include "platform/runtime/game_loop.h"
@@ -55,7 +59,18 @@ int RunWindowed(const Options& options, IPrefs& prefs) {
     }
     FrontEnd& shown = preview ? static_cast<FrontEnd&>(*preview) : *frontEnd;
 
-    GameSession session(options, frontEnd->Audio(), prefs);
+    // With --report the window writes the report a headless run writes: what the game
+    // posted to the speakers is heard by the report too.
+    std::unique_ptr<ReportSink> reportSink;
+    if (!options.reportPath.empty()) {
+        reportSink = ReportSink::Open(options.reportPath);
+        if (!reportSink) return 2;
+    }
+    RecordingAudio posted;
+    AudioTee heard(frontEnd->Audio(), posted);
+    GameSession session(options, heard, prefs);
+    std::optional<RunReport> report;
+    if (reportSink) report.emplace(session.GetEngine(), posted);
     const int64_t frameLimit = options.frames >= 0 ? options.frames : GameLoop::kNoFrameLimit;
     if (const int exitCode = session.Play(shown, *input, frameLimit); exitCode != 0) {
         return exitCode;
@@ -71,7 +86,8 @@ int RunWindowed(const Options& options, IPrefs& prefs) {
                   << " before frame " << options.frames << ": no screenshot taken\n";
         return 2;
     }
-    return frontEnd->ScreenshotFailed() ? 2 : 0;
+    if (frontEnd->ScreenshotFailed()) return 2;
+    return reportSink && !reportSink->Write(*report) ? 2 : 0;
 }
 
 }  // namespace Halbrook::App

@@ -48,6 +48,12 @@ void DeathController::LowerScreen() {
     deathUI.LowerScreen();
 }
 
+void DeathController::DismissForFreshLevel() {
+    LowerScreen();
+    playerShouldRevive = false;
+    playerRevivedThisRun = false;
+}
+
 void DeathController::StartAgain() {
     LowerScreen();
     PostOnCameraListener(deathUI.GetScene(), playAliveEvent);

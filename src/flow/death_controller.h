@@ -41,6 +41,9 @@ class DeathController : public IRewardListener {
 
     void RaiseScreen();
     void LowerScreen();
+    // A fresh level starts without a revive (the tuning overlay's rebuild): the death screen
+    // and its offer go, and a reward still on its way is for a run that is over.
+    void DismissForFreshLevel();
     // The countdown is over: the run goes on after a granted reward, else a new one starts.
     void StartAgain();
     void RevivalApproved();

@@ -52,6 +52,8 @@ void DeathUI::RaiseScreen() {
 }
 
 void DeathUI::LowerScreen() {
+    // A countdown under way (a level rebuilt from the tuning overlay) ends with the screen.
+    isCountingDown = false;
     SetActive(deathScreen, "deathScreen", false);
 }
 

@@ -84,6 +84,8 @@ void GameManager::ResumeLevel(GameState stateBeforePause) {
 }
 
 void GameManager::OptionsReset() {
+    // Confirmed from the death screen too: one screen is up afterwards, the fresh level's.
+    deathController.DismissForFreshLevel();
     pgInjector.ResetObstacleBinds();
     procEvents.ResetAll();
     StartLevel();

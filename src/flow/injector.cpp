@@ -57,11 +57,10 @@ void Injector::BindAll() {
                                       *scoreCalculator, *procGenInjector, engine);
     moveEvents->Subscribe(*gameManager);
 
-    if (randomSeed.empty()) {
-        randomSeed = std::to_string(engine.GetRandom().Seed());
-    } else {
-        gameManager->SetRandomSeed(randomSeed);
-    }
+    // A run without a seed of its own takes the generator's number as its seed text, and is
+    // seeded from that text as any other: the seed a report notes plays the same run again.
+    if (randomSeed.empty()) randomSeed = std::to_string(engine.GetRandom().Seed());
+    gameManager->SetRandomSeed(randomSeed);
 
     GameObject& player = playerElements->physicsController->GetGameObject();
     crusher->Bind(*gameManager, player, *scoreCalculator);

@@ -127,9 +127,19 @@ void PauseUI::ShowPauseButton() {
 }
 
 void PauseUI::ShowHidden(bool shown) {
-    for (GameObject* object : hiddenWhilePaused) {
-        if (object != nullptr) object->SetActive(shown);
+    if (!shown) {
+        hiddenByPause.clear();
+        for (GameObject* object : hiddenWhilePaused) {
+            if (object == nullptr || !object->ActiveSelf()) continue;
+            object->SetActive(false);
+            hiddenByPause.push_back(object);
+        }
+        return;
     }
+    // Only what the pause put away comes back: the overlay is back only if it was open.
+    for (GameObject* object : hiddenByPause)
+        object->SetActive(true);
+    hiddenByPause.clear();
 }
 
 void PauseUI::BindButton(Button* button, const char* field, void (PauseUI::*action)()) {

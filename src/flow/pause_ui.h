@@ -34,7 +34,8 @@ class PauseUI : public ComponentOf<PauseUI> {
     UISFX* uiSFX = nullptr;
     // Optional: fills over the get-ready.
     Slider* getReadyBar = nullptr;
-    // Put away while the game is paused (the tuning overlay's button), back when it goes on.
+    // Put away while the game is paused (the tuning overlay and its button), back as they were
+    // when it goes on.
     std::vector<GameObject*> hiddenWhilePaused;
     // Seconds of real time between the resume press and the run going on.
     float getReadyTime = 1.0f;
@@ -66,6 +67,8 @@ class PauseUI : public ComponentOf<PauseUI> {
     GameManager* gameManager = nullptr;
     GameState stateBeforePause = GameState::Start;
     float timeScaleBeforePause = 1.0f;
+    // Those of hiddenWhilePaused that were shown when the pause put them away.
+    std::vector<GameObject*> hiddenByPause;
     bool paused = false;
     bool gettingReady = false;
     float getReadyTimer = 0.0f;

@@ -1,7 +1,9 @@
 #include "menus/options_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 #include <variant>
 
 #include "flow/game_manager.h"
@@ -31,9 +33,9 @@ using Halbrook::ProcGen::Elements::GridData;
 
 namespace {
 
-// A tunable's target: a float taken as stored, or a spawn weight that takes the stored value
-// truncated toward zero; none when its object is missing.
-using Target = std::variant<std::monostate, float*, int*>;
+// A tunable's target: a float taken as stored, or a piece whose spawn weight takes the stored
+// value truncated toward zero; none when its object is missing.
+using Target = std::variant<std::monostate, float*, GridData*>;
 
 template <class Owner, class Field>
 Target FieldOf(Owner* owner, Field Owner::*field) {
@@ -42,7 +44,8 @@ Target FieldOf(Owner* owner, Field Owner::*field) {
 }
 
 Target WeightOf(GridData* data) {
-    return FieldOf(data, &GridData::weight);
+    if (data == nullptr) return std::monostate{};
+    return data;
 }
 
 }  // namespace
@@ -91,6 +94,7 @@ void OptionsController::Start() {
     }
     SetOptionValues();
     AttachEvents();
+    ReportPiecesWithoutWeightField();
 }
 
 void OptionsController::SetOptionValues() {
@@ -150,10 +154,65 @@ void OptionsController::SetOptionValues() {
     for (const auto& [key, target] : tunables) {
         if (float* const* value = std::get_if<float*>(&target)) {
             **value = prefs.GetFloat(key, **value);
-        } else if (int* const* weight = std::get_if<int*>(&target)) {
-            **weight = static_cast<int>(prefs.GetFloat(key, static_cast<float>(**weight)));
+        } else if (GridData* const* piece = std::get_if<GridData*>(&target)) {
+            SetWeight(**piece, key, prefs);
         }
     }
+    // An obstacle the table does not name (one added to the catalogue since) is tuned by the
+    // key of its own weight field.
+    if (spawnData == nullptr) return;
+    for (GridData* piece : spawnData->templates->obstacles) {
+        const std::string key = WeightKeyOf(piece->GetGameObject().Name());
+        const bool named = std::any_of(tunables.begin(), tunables.end(),
+                                       [&](const auto& tunable) { return key == tunable.first; });
+        if (!named) SetWeight(*piece, key, prefs);
+    }
+}
+
+void OptionsController::SetWeight(GridData& piece, const std::string& key,
+                                  const Halbrook::IPrefs& prefs) {
+    // A typed weight takes over from the piece's curve until the weights go back to the curves.
+    const auto authored = authoredCurves.try_emplace(&piece, piece.usesProgressiveWeight).first;
+    if (prefs.HasKey(key)) {
+        piece.weight = static_cast<int>(prefs.GetFloat(key));
+        piece.usesProgressiveWeight = false;
+    } else {
+        piece.usesProgressiveWeight = authored->second;
+    }
+}
+
+void OptionsController::UseWeightCurves() {
+    Halbrook::IPrefs& prefs = GetEngine().Prefs();
+    const Halbrook::PrefsBatch batch(prefs);
+    for (InputField* field : InputFields()) {
+        const std::string& key = field->GetGameObject().Name();
+        if (!IsWeightKey(key)) continue;
+        prefs.DeleteKey(key);
+        field->text = "0";
+    }
+    SetOptionValues();
+}
+
+bool OptionsController::IsWeightKey(const std::string& key) {
+    static constexpr std::string_view kSuffix = "WeightInp";
+    return key.size() > kSuffix.size() && key.ends_with(kSuffix);
+}
+
+void OptionsController::ReportPiecesWithoutWeightField() const {
+    if (spawnData == nullptr) return;
+    std::vector<std::string> keys;
+    for (InputField* field : InputFields())
+        keys.push_back(field->GetGameObject().Name());
+    for (GridData* piece : spawnData->templates->obstacles) {
+        const std::string key = WeightKeyOf(piece->GetGameObject().Name());
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            Log::Error("OptionsController: the obstacle " + piece->GetGameObject().Name() +
+                       " has no weight field " + key + " in the tuning overlay");
+    }
+}
+
+std::string OptionsController::WeightKeyOf(const std::string& pieceName) {
+    return pieceName + "WeightInp";
 }
 
 void OptionsController::AttachEvents() {
@@ -186,6 +245,8 @@ void OptionsController::AttachEvents() {
                     }
                 } else if (child.Name() == "ConfirmButton") {
                     button->AddListener([this] { ConfirmOptions(); });
+                } else if (child.Name() == "CurveWeightsButton") {
+                    button->AddListener([this] { UseWeightCurves(); });
                 }
             }
         }

@@ -4,12 +4,20 @@
 // a confirm button stores the fields, applies the stored values to their targets and starts a
 // fresh level so that the course is rebuilt with them.
 //
+// A weight typed into the overlay takes over from that piece's score-driven curve; a
+// "CurveWeightsButton" in a page's "Buttons" group forgets every stored weight, and the pieces
+// follow their curves again from the next Confirm. Every obstacle of the catalogue has its
+// weight field, "<piece>WeightInp" (the sixteen the tunables table names, and those of pieces
+// added since, which are applied by that key too); one the overlay lacks is reported in the
+// log when the overlay is set up.
+//
 // The obstacle templates are named by the catalogue's piece names ("train2", "armSolo", ...):
 // the catalogue loads them while the scene is wired, and they are looked up before the first
 // frame. The bullet template is the one the cannon template fires.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +27,10 @@
 
 class ConstMoveData;
 class SpawnData;
+
+namespace Halbrook {
+class IPrefs;
+}
 
 namespace Halbrook {
 class Button;
@@ -95,6 +107,15 @@ class OptionsController : public Halbrook::ComponentOf<OptionsController>,
     void SetInputFieldValues();
     // False when a field's text is not a number: the fields before it are stored.
     bool SetStoredValues();
+    // The stored weight under `key` (truncated) in place of the piece's curve, or the piece's
+    // own choice of curve or fixed weight when none is stored.
+    void SetWeight(Halbrook::ProcGen::Elements::GridData& piece, const std::string& key,
+                   const Halbrook::IPrefs& prefs);
+    // Forgets every stored weight: the fields show 0 and the pieces follow their curves.
+    void UseWeightCurves();
+    static bool IsWeightKey(const std::string& key);
+    static std::string WeightKeyOf(const std::string& pieceName);
+    void ReportPiecesWithoutWeightField() const;
     void AddButton(Halbrook::Button* button, std::int32_t index);
     void OpenOptions();
     void ConfirmOptions();
@@ -113,6 +134,8 @@ class OptionsController : public Halbrook::ComponentOf<OptionsController>,
     Halbrook::NumberCulture ReadCulture() const;
 
     Targets targets;
+    // Whether each tuned piece followed its curve as authored, before any stored weight.
+    std::map<const Halbrook::ProcGen::Elements::GridData*, bool> authoredCurves;
     Halbrook::NumberCulture culture;
     std::vector<Halbrook::GameObject*> menus;
     std::vector<BtnWithIndex> indexedBtns;

@@ -30,6 +30,14 @@ void BulletPooler::DespawnAll() {
         bullet->Despawn();
 }
 
+void BulletPooler::DestroyAll() {
+    for (BulletBehaviour* bullet : bullets) {
+        GameObject& object = bullet->GetGameObject();
+        object.GetScene().Destroy(object);
+    }
+    bullets.clear();
+}
+
 void BulletPooler::CreateSpawnables() {
     bullets.clear();
     if (poolSize <= 0) return;

@@ -26,6 +26,8 @@ class BulletPooler {
     BulletBehaviour* GetBullet() const;
     int CurrentlyAvailable() const;
     void DespawnAll();
+    // The bullets leave the scene with their cannon (at the end of the frame).
+    void DestroyAll();
 
   private:
     void CreateSpawnables();

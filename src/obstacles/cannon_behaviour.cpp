@@ -30,6 +30,10 @@ void CannonBehaviour::Awake() {
     bulletPooler = std::make_unique<ProcGen::Elements::BulletPooler>(bulletModel, poolSize);
 }
 
+void CannonBehaviour::OnDestroy() {
+    if (bulletPooler) bulletPooler->DestroyAll();
+}
+
 void CannonBehaviour::OnEnable() {
     timer = phaseStart;
 }

@@ -55,6 +55,8 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    // Its bullets are roots of their own: they go with the cannon.
+    void OnDestroy() override;
     void VisitFields(FieldVisitor& visitor) override;
     // bulletModel = the BulletBehaviour on the root of the template bulletTemplate names.
     void ResolveTemplates(const TemplateSource& load) override;

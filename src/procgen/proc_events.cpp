@@ -66,6 +66,10 @@ void ProcEvents::ClearSubs() {
     spawners.clear();
 }
 
+void ProcEvents::ClearPools() {
+    poolers.clear();
+}
+
 void ProcEvents::TryDespawning(Vec3 position) {
     for (Poolers::IPooling* pooler : poolers)
         pooler->TryDespawning(position);

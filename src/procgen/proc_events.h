@@ -43,8 +43,10 @@ class ProcEvents : public Player::Events::IMoveListener {
     // Movement is ignored until the next GenerateInitial; every chain back to 0, every copy freed.
     void ResetAll();
     void DespawnAll();
-    // Drops the chains of the old wiring; its pools stay, so their copies keep being reset.
+    // Drops the chains of the old wiring.
     void ClearSubs();
+    // Drops the pools of the old wiring, which its owner releases.
+    void ClearPools();
 
   private:
     void TryDespawning(Vec3 position);

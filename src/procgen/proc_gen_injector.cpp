@@ -104,6 +104,15 @@ void ProcGenInjector::SeedCourse(std::int32_t courseSeed) {
 
 void ProcGenInjector::ResetObstacleBinds() {
     procEvents.ClearSubs();
+    procEvents.DespawnAll();
+    procEvents.ClearPools();
+    // The old wiring goes whole: its copies leave the scene, its chains are freed.
+    for (const auto& pool : pools)
+        pool->CreateSpawnables(0);
+    obstacleSpawner = nullptr;
+    spawners.clear();
+    mappers.clear();
+    pools.clear();
     BindAll();
 }
 

@@ -67,8 +67,8 @@ class ProcGenInjector {
     // Starts the course's streams again: from here on the chains lay the course of
     // `courseSeed`, whatever the player does.
     void SeedCourse(std::int32_t courseSeed);
-    // Wires everything anew from the catalogue's current values. The old pools stay registered
-    // (and so are reset with the rest) but no chain draws from them again.
+    // Wires everything anew from the catalogue's current values. The old wiring is released:
+    // its pools leave the driver and their copies the scene, so a rebuild costs no memory.
     void ResetObstacleBinds();
 
     // Each spawnable in turn becomes the pool's template: on a single pool the last one wins.
@@ -103,8 +103,7 @@ class ProcGenInjector {
     ProcGen::Poolers::CourseRandomDraws backdropDraws{"backdrops"};
     ProcGen::CourseProgress courseProgress;
 
-    // Everything every wiring made, kept to the end of the scene: the driver still holds the
-    // pools of earlier wirings.
+    // Everything the current wiring made.
     std::vector<std::unique_ptr<ProcGen::Poolers::IPooling>> pools;
     std::vector<std::unique_ptr<ProcGen::Mappers::IMapping>> mappers;
     std::vector<std::unique_ptr<ProcGen::Spawners::ISpawning>> spawners;

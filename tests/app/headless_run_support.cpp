@@ -29,6 +29,20 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
+std::string FlingAt(int64_t frame) {
+    std::string replay;
+    for (const auto& [offset, rest] :
+         std::vector<std::pair<int, std::string>>{{0, "touch began 540 500"},
+                                                  {2, "touch moved 540 700"},
+                                                  {4, "touch moved 540 900"},
+                                                  {6, "touch moved 540 1100"},
+                                                  {8, "touch moved 540 1140"},
+                                                  {10, "touch ended 540 1140"}}) {
+        replay += std::to_string(frame + offset) + " " + rest + "\n";
+    }
+    return replay;
+}
+
 HeadlessRun RunHeadless(const std::string& replay, const std::vector<std::string>& arguments) {
     const auto dir =
         std::filesystem::temp_directory_path() /

@@ -19,6 +19,9 @@ inline constexpr const char* kOneFling =
     "18 touch moved 540 1140\n"
     "20 touch ended 540 1140\n";
 
+// The fling of kOneFling played again from `frame` on.
+std::string FlingAt(int64_t frame);
+
 struct HeadlessRun {
     int exitCode = -1;
     std::string report;  // the JSON text, empty when none was written

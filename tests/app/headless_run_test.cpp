@@ -76,6 +76,17 @@ TEST(HeadlessRunTest, TheSameSeedAndReplayGiveTheSameReport) {
     EXPECT_EQ(notched.report, first.report);
 }
 
+TEST(HeadlessRunTest, TheSeedARunWithoutOneReportsPlaysItAgain) {
+    const std::vector<std::string> arguments{"--scene", "1", "--frames", "400"};
+    const HeadlessRun seedless = RunHeadless(kOneFling, arguments);
+    ASSERT_EQ(seedless.exitCode, 0) << seedless.errors;
+    std::vector<std::string> again = arguments;
+    again.insert(again.end(), {"--seed", seedless.StringField("seed")});
+    const HeadlessRun seeded = RunHeadless(kOneFling, again);
+    ASSERT_EQ(seeded.exitCode, 0) << seeded.errors;
+    EXPECT_EQ(seeded.report, seedless.report);
+}
+
 TEST(HeadlessRunTest, BadCommandLinesAreRefusedWithExitCodeTwo) {
     struct Case {
         std::vector<std::string> arguments;

@@ -9,6 +9,7 @@
 namespace Halbrook {
 namespace {
 
+using Testing::FlingAt;
 using Testing::HeadlessRun;
 using Testing::kOneFling;
 using Testing::RunHeadless;
@@ -19,21 +20,6 @@ std::vector<std::string> Arguments(std::vector<std::string> base, int frames) {
     base.push_back("--frames");
     base.push_back(std::to_string(frames));
     return base;
-}
-
-// The fling of kOneFling played again from `frame` on.
-std::string FlingAt(int64_t frame) {
-    std::string replay;
-    for (const auto& [offset, rest] :
-         std::vector<std::pair<int, std::string>>{{0, "touch began 540 500"},
-                                                  {2, "touch moved 540 700"},
-                                                  {4, "touch moved 540 900"},
-                                                  {6, "touch moved 540 1100"},
-                                                  {8, "touch moved 540 1140"},
-                                                  {10, "touch ended 540 1140"}}) {
-        replay += std::to_string(frame + offset) + " " + rest + "\n";
-    }
-    return replay;
 }
 
 TEST(PauseRunTest, BackDuringARunPausesItUntilResumedAfterAGetReady) {

@@ -56,5 +56,33 @@ TEST(TuningRunTest, AConfirmedValueIsStoredUnderItsKeyAndTheNextRunUsesIt) {
         << plain.report;
 }
 
+TEST(TuningRunTest, ACourseLaidWithAStoredWeightOfZeroHasNoneOfThatPiece) {
+    const auto piecesOver3000m = [](const std::string& prefs) {
+        const HeadlessRun run = RunHeadless("", {"--scene", "1", "--seed", "weights",
+                                                 "--preview-course", "3000", "--prefs", prefs});
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        return run.report;
+    };
+    const std::string fresh = piecesOver3000m(FreshPath("halbrook-weights-fresh.db"));
+    ASSERT_NE(fresh.find("\"name\": \"smallWall\""), std::string::npos) << fresh;
+    ASSERT_NE(fresh.find("\"name\": \"cannon\""), std::string::npos);
+    ASSERT_NE(fresh.find("\"name\": \"edgeWall\""), std::string::npos);
+
+    const std::string tuned = FreshPath("halbrook-weights-zero.db");
+    {
+        SqlitePrefs prefs(tuned);
+        prefs.SetFloat("smallWallWeightInp", 0.0f);
+        prefs.SetFloat("cannonWeightInp", 0.0f);
+        // A piece added to the catalogue after the tunables table: its field acts as well.
+        prefs.SetFloat("edgeWallWeightInp", 0.0f);
+        prefs.Flush();
+    }
+    const std::string without = piecesOver3000m(tuned);
+    EXPECT_EQ(without.find("\"name\": \"smallWall\""), std::string::npos);
+    EXPECT_EQ(without.find("\"name\": \"cannon\""), std::string::npos);
+    EXPECT_EQ(without.find("\"name\": \"edgeWall\""), std::string::npos);
+    EXPECT_NE(without.find("\"name\": \"largeWall\""), std::string::npos) << without;
+}
+
 }  // namespace
 }  // namespace Halbrook

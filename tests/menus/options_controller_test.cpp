@@ -102,7 +102,8 @@ TEST_F(OptionsControllerTest, AFreshInstallShowsZeroEverywhereAndConfirmingOnlyS
         EXPECT_EQ(field->keyboard, KeyboardType::NumbersAndPunctuation);
         ++fields;
     }
-    EXPECT_EQ(fields, 40);
+    // The forty tunables and the weight of the edge wall, an obstacle added since.
+    EXPECT_EQ(fields, 41);
 
     Play(kConfirm, 1);
     EXPECT_FALSE(Overlay().ActiveSelf());
@@ -311,6 +312,60 @@ TEST_F(OptionsControllerTest, AMissingTemplateIsLoggedAndItsTunablesSkipped) {
     EXPECT_EQ(Template("train2").GetComponentInChildren<TrainBehaviour>()->trainSpeed, speed);
     EXPECT_NE(Template("train2").GetComponent<GridData>()->weight, 5);
     EXPECT_EQ(injector->constMoveData->flingForce, 2.0f);
+}
+
+TEST_F(OptionsControllerTest, AStoredWeightTakesOverFromTheCurveUntilTheCurvesComeBack) {
+    prefs.SetFloat("smallWallWeightInp", 0.0f);
+    Load(std::string("tuning"));
+    Wait(1);
+    GridData& smallWall = *Template("smallWall").GetComponent<GridData>();
+    GridData& medWall = *Template("medWall").GetComponent<GridData>();
+    EXPECT_FALSE(smallWall.usesProgressiveWeight);
+    EXPECT_EQ(smallWall.GetWeight(), 0);
+    EXPECT_TRUE(medWall.usesProgressiveWeight) << "a piece without a stored weight keeps its curve";
+
+    Tune({{"medWallWeightInp", "7"}});
+    EXPECT_FALSE(medWall.usesProgressiveWeight);
+    EXPECT_EQ(medWall.GetWeight(), 7 * ProcGen::Elements::kSpawnWeightUnit);
+
+    Play(kOpen, 1);
+    ShowPageOf("smallWallWeightInp");
+    Play("0 click CurveWeightsButton\n", 1);
+    EXPECT_EQ(Field("smallWallWeightInp").text, "0");
+    EXPECT_EQ(Field("medWallWeightInp").text, "0");
+    Play(kConfirm, 1);
+    EXPECT_FALSE(prefs.HasKey("smallWallWeightInp"));
+    EXPECT_FALSE(prefs.HasKey("medWallWeightInp"));
+    EXPECT_TRUE(smallWall.usesProgressiveWeight);
+    EXPECT_TRUE(medWall.usesProgressiveWeight);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+}
+
+TEST_F(OptionsControllerTest, AnObstacleOfTheCatalogueWithoutAWeightFieldIsReported) {
+    Load(std::string("tuning"));
+    // Every shipped obstacle has its field (the fresh install above logs nothing); one taken
+    // away is named.
+    Field("cannonWeightInp").GetGameObject().SetName("cannonWeight");
+    Wait(1);
+    EXPECT_EQ(Log::Errors(),
+              std::vector<std::string>{"OptionsController: the obstacle cannon has no weight field "
+                                       "cannonWeightInp in the tuning overlay"});
+}
+
+TEST_F(OptionsControllerTest, ConfirmingReleasesTheCourseItReplaces) {
+    Load(std::string("tuning"));
+    Play(kSwipe, 60);
+    Play(kOpen, 1);
+    Play(kConfirm, 2);
+    const std::size_t roots = GetScene().RootCount();
+    for (int i = 0; i < 5; ++i) {
+        Play(kOpen, 1);
+        Play(kConfirm, 2);
+        Play(kSwipe, 60);
+    }
+    // Every piece copy, bullet and coin of the old wiring has left the scene.
+    EXPECT_EQ(GetScene().RootCount(), roots);
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
 }
 
 TEST_F(OptionsControllerTest, ADecimalCommaCultureReadsAndShowsCommas) {

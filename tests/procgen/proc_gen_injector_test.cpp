@@ -153,21 +153,25 @@ TEST_F(ProcGenInjectorTest, NewCoinChancesTakeEffectOnlyWhenTheChainsAreWiredAga
     EXPECT_EQ(coinCells.size(), risky);
 }
 
-TEST_F(ProcGenInjectorTest, WiringAgainAddsPoolsButKeepsThreeChains) {
+TEST_F(ProcGenInjectorTest, WiringAgainReleasesTheOldPoolsAndTheirCopies) {
     OneOfEachKind();
     injector->BindAll();
     StartLevel();
     Move(0.5f);
+    ASSERT_FALSE(injector->ActivePieces().empty());
 
     injector->ResetObstacleBinds();
 
-    EXPECT_EQ(procEvents.poolers.size(), 8u);
+    // One wiring's pools and chains, and the old copies off the course at once.
+    EXPECT_EQ(procEvents.poolers.size(), 4u);
     EXPECT_EQ(procEvents.spawners.size(), 3u);
-    EXPECT_EQ(LiveCopies(), 80u);
-    // The old copies are still on the course until the level is reset, then all are free.
-    EXPECT_FALSE(injector->ActivePieces().empty());
-    procEvents.ResetAll();
     EXPECT_TRUE(injector->ActivePieces().empty());
+    // They leave the scene with the frame: only the new wiring's copies stay.
+    scene->FlushDestroyed();
+    EXPECT_EQ(LiveCopies(), 40u);
+    StartLevel();
+    Move(0.5f);
+    EXPECT_FALSE(injector->ActivePieces().empty());
 }
 
 TEST_F(ProcGenInjectorTest, WiringDrawsNoRandomNumbers) {

@@ -57,11 +57,11 @@ TEST_F(GameplaySceneTest, TheStaminaBarStartsFullBeforeAnyFling) {
     EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->NormalizedValue(), 1.0f);
 }
 
-TEST_F(GameplaySceneTest, AnEmptySeedKeepsTheGeneratorsSeedAndNotesIt) {
+TEST_F(GameplaySceneTest, AnEmptySeedTakesTheGeneratorsNumberAsItsSeedText) {
     engine.GetRandom().InitState(-1234);
     Load();
     EXPECT_EQ(injector->randomSeed, "-1234");
-    EXPECT_EQ(engine.GetRandom().Seed(), -1234);
+    EXPECT_EQ(engine.GetRandom().Seed(), Random::HashSeed("-1234"));
 }
 
 }  // namespace

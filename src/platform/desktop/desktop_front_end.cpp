@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
@@ -140,11 +142,24 @@ ScreenSize DesktopFrontEnd::Screen() {
     return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
 }
 
-void DesktopFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input) {
+void DesktopFrontEnd::PlaysOn(const RecordedScreen& screen) {
+    int width = 0;
+    int height = 0;
+    window_.WindowSize(width, height);
+    const int shaped = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) *
+                                                                screen.width / screen.height)));
+    if (shaped != width) {
+        SDL_SetWindowSize(window_.Handle(), shaped, height);
+        window_.WindowSize(width, height);
+        screen_.Resize(width, height);
+    }
+    screen_.ShowGameOf(screen.width, screen.height);
+}
+
+void DesktopFrontEnd::FillInput(int64_t frame, const Scene&, InputState& input) {
     deviceInput_.Fill(frame, input);
     for (TextEntry& entry : view_.TakeTypedText())
         input.textEntries.push_back(std::move(entry));
-    clicker_.Feed(scene, input);
 }
 
 void DesktopFrontEnd::SceneLoaded(Scene&) {

@@ -1,5 +1,5 @@
 // The game's front end on the desktop: an SDL2 window drawn by the DesktopView, the device's
-// input (mouse, touch, keyboard tilt, accelerometer; taps on buttons click them), sound through
+// input (mouse, touch, keyboard tilt, accelerometer), sound through
 // OpenAL (the listener following the main camera as each frame is drawn), and real frame time.
 // While the window is minimised or in the background no frame runs and the sound holds; game time
 // resumes without a jump. A screenshot front end draws off screen, silent, in frames of a fixed
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/audio/recording_audio.h"
-#include "platform/desktop/button_clicker.h"
 #include "platform/desktop/desktop_view.h"
 #include "platform/desktop/game_screen.h"
 #include "platform/desktop/offscreen_target.h"
@@ -54,6 +53,9 @@ class DesktopFrontEnd final : public FrontEnd {
     State Poll() override;
     float FrameSeconds() override;
     ScreenSize Screen() override;
+    // A replay recorded on a screen of another shape turns the window to that shape (keeping
+    // its height), so the run looks as it did; the widgets are drawn for the replay's screen.
+    void PlaysOn(const RecordedScreen& screen) override;
     void FillInput(int64_t frame, const Scene& scene, InputState& input) override;
     void SceneLoaded(Scene& scene) override;
     void Draw(Scene& scene) override;
@@ -72,7 +74,6 @@ class DesktopFrontEnd final : public FrontEnd {
     std::unique_ptr<OpenAlAudio> speakers_;
     RecordingAudio silence_;
     SdlInputSource deviceInput_;
-    ButtonClicker clicker_;
     PauseClock clock_;
     // Real seconds of the frame: the sound's fades run on them, whatever the game's time does.
     float soundSeconds_ = 0.0f;

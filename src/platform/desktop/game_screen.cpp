@@ -1,7 +1,6 @@
 #include "platform/desktop/game_screen.h"
 
-#include <algorithm>
-#include <cmath>
+#include "platform/runtime/game_screen_shape.h"
 
 namespace Halbrook::Desktop {
 
@@ -9,7 +8,15 @@ void GameScreen::Resize(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     windowWidth_ = static_cast<float>(windowWidth);
     windowHeight_ = static_cast<float>(windowHeight);
-    width_ = std::max(1, static_cast<int>(std::lround(kHeight * windowWidth_ / windowHeight_)));
+    width_ = GameScreenOfShape(windowWidth_, windowHeight_).width;
+    shownWidth_ = width_;
+    shownHeight_ = kHeight;
+}
+
+void GameScreen::ShowGameOf(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    shownWidth_ = width;
+    shownHeight_ = height;
 }
 
 Vec2 GameScreen::FromWindow(float x, float y) const {
@@ -21,8 +28,8 @@ Vec2 GameScreen::FromFraction(float x, float y) const {
 }
 
 Vec2 GameScreen::ToWindow(Vec2 game) const {
-    return {game.x / static_cast<float>(width_) * windowWidth_,
-            (1.0f - game.y / static_cast<float>(kHeight)) * windowHeight_};
+    return {game.x / static_cast<float>(shownWidth_) * windowWidth_,
+            (1.0f - game.y / static_cast<float>(shownHeight_)) * windowHeight_};
 }
 
 }  // namespace Halbrook::Desktop

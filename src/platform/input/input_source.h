@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/input/input_state.h"
+#include "platform/input/recorded_screen.h"
 
 namespace Halbrook {
 
@@ -16,6 +17,9 @@ class IInputSource {
     // How long `frame` lasted when it was recorded; nothing when the source does not say (the
     // device's frames last what the front end's clock says).
     virtual std::optional<float> FrameSeconds(int64_t /*frame*/) const { return std::nullopt; }
+    // The screen `frame` was played on when it was recorded; nothing when the source does not
+    // say (the game plays on the front end's screen).
+    virtual std::optional<RecordedScreen> Screen(int64_t /*frame*/) const { return std::nullopt; }
 };
 
 }  // namespace Halbrook

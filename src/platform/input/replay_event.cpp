@@ -64,6 +64,12 @@ bool ReplayEvent::operator==(const ReplayEvent& other) const {
             return SameBits(seconds, other.seconds);
         case ReplayEventKind::Device:
             return touchScreen == other.touchScreen;
+        case ReplayEventKind::Screen:
+            return screen.width == other.screen.width && screen.height == other.screen.height &&
+                   SameBits(screen.safeArea.left, other.screen.safeArea.left) &&
+                   SameBits(screen.safeArea.top, other.screen.safeArea.top) &&
+                   SameBits(screen.safeArea.right, other.screen.safeArea.right) &&
+                   SameBits(screen.safeArea.bottom, other.screen.safeArea.bottom);
     }
     return false;
 }
@@ -138,6 +144,16 @@ std::string FormatReplayEvent(const ReplayEvent& event) {
             line += " device ";
             line += DeviceName(event.touchScreen);
             break;
+        case ReplayEventKind::Screen: {
+            line += " screen " + std::to_string(event.screen.width) + " " +
+                    std::to_string(event.screen.height);
+            const SafeAreaInsets& insets = event.screen.safeArea;
+            if (!(insets == SafeAreaInsets{})) {
+                for (const float inset : {insets.left, insets.top, insets.right, insets.bottom})
+                    AppendNumber(line, inset);
+            }
+            break;
+        }
     }
     return line;
 }

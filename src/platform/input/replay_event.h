@@ -9,6 +9,7 @@
 //     <frame> focus lost
 //     <frame> device <touch|desktop>
 //     <frame> time <seconds>
+//     <frame> screen <width> <height> [<left> <top> <right> <bottom>]
 //
 // A text event focuses the input field on the object named (a name without blanks), selecting
 // its whole text, and types the text over it, as if typed on the device's keyboard; the edit
@@ -26,6 +27,11 @@
 // force, and frames before the first time (all of them, in a replay without times) for the
 // fixed frame length of the session (`--dt`), so a live session replays frame for frame.
 //
+// A screen is the one the session was played on from that frame until the next screen: its
+// size in whole game pixels and its safe-area insets (none when left out). A replay plays on
+// the screen it recorded, whatever the screen it is played on; before its first screen line
+// (all of it, in a replay without one) on the screen it is played on.
+//
 // Positions are screen pixels, origin at the bottom-left corner, y up. Numbers are written in
 // their shortest form that reads back to the same float, so a recorded run replays exactly.
 #pragma once
@@ -39,10 +45,11 @@
 #include "platform/core/vec2.h"
 #include "platform/core/vec3.h"
 #include "platform/input/input_state.h"
+#include "platform/input/recorded_screen.h"
 
 namespace Halbrook {
 
-enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text, Time, Focus, Device };
+enum class ReplayEventKind { Touch, Mouse, Tilt, Click, Back, Text, Time, Focus, Device, Screen };
 enum class MouseAction { Down, Held, Up };
 
 struct ReplayEvent {
@@ -56,6 +63,7 @@ struct ReplayEvent {
     std::string text;                             // text
     float seconds = 0.0f;                         // time
     bool touchScreen = false;                     // device: touch (else desktop)
+    RecordedScreen screen;                        // screen
 
     // Equal when frame, kind and the fields of that kind match, numbers bit for bit.
     bool operator==(const ReplayEvent& other) const;

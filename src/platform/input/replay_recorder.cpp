@@ -62,10 +62,17 @@ void ReplayRecorder::Record(int64_t frame, const InputState& state, float frameS
         wrote = Write(time);
         seconds_ = frameSeconds;
     }
+    const RecordedScreen screen{state.screenWidth, state.screenHeight, state.safeArea};
+    if (screen_ != screen) {
+        ReplayEvent event = Started(frame, ReplayEventKind::Screen);
+        event.screen = screen;
+        wrote = Write(event) || wrote;
+        screen_ = screen;
+    }
     if (!SameBits(state.acceleration, tilt_)) {
         ReplayEvent tilt = Started(frame, ReplayEventKind::Tilt);
         tilt.acceleration = state.acceleration;
-        wrote = Write(tilt);
+        wrote = Write(tilt) || wrote;
         // Even when it could not be written, so a bad reading is reported once, not per frame.
         tilt_ = state.acceleration;
     }

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r\v\f";
 // A message quotes at most this much of a refused token, so a huge line stays one short line.
 constexpr std::size_t kQuotedLength = 40;
+// Larger than any screen a phone or a monitor has.
+constexpr int kLargestScreenSide = 16384;
 
 struct Token {
     std::string_view text;
@@ -48,6 +50,7 @@ struct FrameSoFar {
     bool time = false;
     bool focusLost = false;
     bool device = false;
+    bool screen = false;
     bool mouseActions[3] = {false, false, false};
     bool hasMouse = false;
     Vec2 mousePosition;
@@ -115,6 +118,8 @@ class LineReader {
             ReadFocus(event, soFar);
         } else if (name == "device") {
             ReadDevice(event, soFar);
+        } else if (name == "screen") {
+            ReadScreen(event, soFar);
         } else {
             Refuse("unknown event " + Quoted(name));
         }
@@ -220,6 +225,40 @@ class LineReader {
         soFar.device = true;
         event.kind = ReplayEventKind::Device;
         event.touchScreen = *touchScreen;
+    }
+
+    void ReadScreen(ReplayEvent& event, FrameSoFar& soFar) const {
+        if (tokens_.size() != 4 && tokens_.size() != 8)
+            Refuse(
+                "screen takes a size and, if any, the safe area's insets: "
+                "screen <width> <height> [<left> <top> <right> <bottom>]");
+        if (soFar.screen) Refuse("screen is given twice for frame " + FrameText(event));
+        soFar.screen = true;
+        event.kind = ReplayEventKind::Screen;
+        event.screen.width = Side(2);
+        event.screen.height = Side(3);
+        if (tokens_.size() == 8) {
+            float insets[4];
+            for (std::size_t i = 0; i < 4; ++i) {
+                insets[i] = Number(4 + i);
+                if (insets[i] < 0.0f)
+                    Refuse("a safe-area inset cannot be " + Quoted(tokens_[4 + i].text));
+            }
+            event.screen.safeArea = {insets[0], insets[1], insets[2], insets[3]};
+        }
+    }
+
+    // A screen's width or height: a whole number of pixels, 1 to kLargestScreenSide.
+    int Side(std::size_t index) const {
+        const std::string_view text = tokens_[index].text;
+        int side = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), side);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || side < 1 ||
+            side > kLargestScreenSide)
+            Refuse("a screen side of " + Quoted(text) +
+                   " is not a whole number of pixels from 1 to " +
+                   std::to_string(kLargestScreenSide));
+        return side;
     }
 
     const std::string& sourceName_;

@@ -24,6 +24,7 @@ ReplaySource::ReplaySource(ReplayScript script) : script_(std::move(script)) {
         if (event.kind == ReplayEventKind::Device)
             devices_.emplace_back(event.frame, event.touchScreen);
         if (event.kind == ReplayEventKind::Time) times_.emplace_back(event.frame, event.seconds);
+        if (event.kind == ReplayEventKind::Screen) screens_.emplace_back(event.frame, event.screen);
     }
 }
 
@@ -60,7 +61,8 @@ void ReplaySource::Fill(int64_t frame, InputState& state) {
             case ReplayEventKind::Device:
                 break;  // below: both hold beyond their own frame
             case ReplayEventKind::Time:
-                break;  // the loop asks for it (FrameSeconds)
+            case ReplayEventKind::Screen:
+                break;  // the loop asks for them (FrameSeconds, Screen)
         }
     }
     const std::pair<int64_t, Vec3>* tilt = InForce(tilts_, frame);
@@ -73,6 +75,12 @@ std::optional<float> ReplaySource::FrameSeconds(int64_t frame) const {
     const std::pair<int64_t, float>* time = InForce(times_, frame);
     if (time == nullptr) return std::nullopt;
     return time->second;
+}
+
+std::optional<RecordedScreen> ReplaySource::Screen(int64_t frame) const {
+    const std::pair<int64_t, RecordedScreen>* screen = InForce(screens_, frame);
+    if (screen == nullptr) return std::nullopt;
+    return screen->second;
 }
 
 }  // namespace Halbrook

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/input/recorded_screen.h"
 #include "platform/input/safe_area_insets.h"
 
 namespace Halbrook {
@@ -37,8 +38,11 @@ class FrontEnd {
     virtual float FrameSeconds() = 0;
     // The game's screen this frame; a window may have been resized since the last one.
     virtual ScreenSize Screen() = 0;
+    // The game plays this frame on `screen` (a replay's, recorded elsewhere) rather than on
+    // Screen(): a front end that draws shows it as that screen was shaped.
+    virtual void PlaysOn(const RecordedScreen& /*screen*/) {}
     // This frame's input from the device into `input`, whose one-frame events are cleared;
-    // `scene` is the one on screen, whose buttons a tap may click.
+    // `scene` is the one on screen.
     virtual void FillInput(int64_t frame, const Scene& scene, InputState& input) = 0;
     // A new scene was loaded: whatever was drawn of the last one goes.
     virtual void SceneLoaded(Scene& scene) = 0;

@@ -12,7 +12,7 @@ GameLoop::GameLoop(Engine& engine, FrontEnd& frontEnd, LoopInput input)
 }
 
 void GameLoop::LoadFirstScene(int index) {
-    TakeScreen();
+    TakeScreen(0);
     engine_.LoadScene(index);
 }
 
@@ -26,7 +26,7 @@ void GameLoop::Run(int64_t frameLimit) {
 
         // Input: the device's, or the replay's in its place; the screen is the front end's.
         const int64_t frame = engine_.GetTime().frameCount;
-        TakeScreen();
+        TakeScreen(frame);
         input.ClearFrameEvents();
         if (input_.replay) {
             input_.replay->Fill(frame, input);
@@ -37,7 +37,11 @@ void GameLoop::Run(int64_t frameLimit) {
         const float frameSeconds =
             input_.replay ? input_.replay->FrameSeconds(frame).value_or(input_.replayFrameSeconds)
                           : realSeconds;
+        // Who owns the finger is settled on the scene the player saw; a tap on a button clicks
+        // it (a replay brings its own clicks). The recording keeps the finger as it was.
+        router_.Claim(*engine_.ActiveScene(), input, input_.replay == nullptr);
         if (input_.recorder) input_.recorder->Record(frame, input, frameSeconds);
+        router_.HandOver(input);
 
         // The engine's frame; it draws through the front end before a requested scene load.
         engine_.Frame(frameSeconds);
@@ -47,12 +51,20 @@ void GameLoop::Run(int64_t frameLimit) {
     }
 }
 
-void GameLoop::TakeScreen() {
+void GameLoop::TakeScreen(int64_t frame) {
     const ScreenSize screen = frontEnd_.Screen();
     InputState& input = engine_.GetInput();
     input.screenWidth = screen.width;
     input.screenHeight = screen.height;
     input.safeArea = screen.safeArea;
+    // A replay plays on the screen it was recorded on, so it plays the same on any other.
+    if (!input_.replay) return;
+    if (const std::optional<RecordedScreen> recorded = input_.replay->Screen(frame)) {
+        frontEnd_.PlaysOn(*recorded);
+        input.screenWidth = recorded->width;
+        input.screenHeight = recorded->height;
+        input.safeArea = recorded->safeArea;
+    }
 }
 
 }  // namespace Halbrook

@@ -1,8 +1,10 @@
 // The frame loop, the same for every front end: poll the front end, take this frame's input
-// (the device's, or a replay's in its place, recorded when asked), run the engine's frame
+// (the device's, or a replay's in its place, recorded when asked; a touch that begins on a
+// widget is the widgets' alone, touch_router.h), run the engine's frame
 // (which draws through the front end), present it, and pace. A replay's frames last the times
-// it recorded, or its fixed length where it has none, whatever the front end's clock says, so
-// a replay plays the same everywhere.
+// it recorded, or its fixed length where it has none, whatever the front end's clock says, and
+// on the screen it recorded, whatever the front end's screen, so a replay plays the same
+// everywhere.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/front_end.h"
+#include "platform/ui/touch_router.h"
 
 namespace Halbrook {
 
@@ -42,11 +45,13 @@ class GameLoop {
     void Run(int64_t frameLimit = kNoFrameLimit);
 
   private:
-    void TakeScreen();
+    // The front end's screen, or the one a replay recorded for `frame`.
+    void TakeScreen(int64_t frame);
 
     Engine& engine_;
     FrontEnd& frontEnd_;
     LoopInput input_;
+    TouchRouter router_;
 };
 
 }  // namespace Halbrook

@@ -39,6 +39,9 @@ class Button : public ComponentOf<Button, Widget> {
     void Update() override;
     void VisitFields(FieldVisitor& visitor) override;
 
+  protected:
+    bool TakesTouches() const override { return true; }
+
   private:
     // Frame stamps belong to the live button: a copy starts afresh.
     struct State {

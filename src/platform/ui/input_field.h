@@ -59,6 +59,9 @@ class InputField : public ComponentOf<InputField, Widget> {
 
     void VisitFields(FieldVisitor& visitor) override;
 
+  protected:
+    bool TakesTouches() const override { return true; }
+
   private:
     ListenerList<const std::string&> endEditListeners_;
 };

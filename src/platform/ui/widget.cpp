@@ -32,11 +32,17 @@ bool Widget::Contains(Vec2 point) const {
     return std::fabs(d.x) <= size.x * 0.5f && std::fabs(d.y) <= size.y * 0.5f;
 }
 
+bool Widget::OwnsTouchAt(Vec2 point) const {
+    if (!IsVisible()) return false;
+    return IsModal() || (TakesTouches() && Contains(point));
+}
+
 void Widget::VisitFields(FieldVisitor& visitor) {
     visitor.Field("anchor", anchor);
     visitor.Field("offset", offset);
     visitor.Field("size", size);
     visitor.Enum("area", area, kWidgetAreaNames);
+    visitor.Enum("touches", touches, kWidgetTouchesNames);
 }
 
 }  // namespace Halbrook

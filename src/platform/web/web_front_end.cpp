@@ -109,7 +109,7 @@ ScreenSize WebFrontEnd::Screen() {
     return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
 }
 
-void WebFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input) {
+void WebFrontEnd::FillInput(int64_t frame, const Scene&, InputState& input) {
     deviceInput_.Fill(frame, input);
     // The motion sensor is the tilt wherever the device has one; the keyboard's otherwise.
     if (motion_.Gravity()) input.acceleration = level_.Apply(*motion_.Gravity());
@@ -117,7 +117,6 @@ void WebFrontEnd::FillInput(int64_t frame, const Scene& scene, InputState& input
     lastTilt_ = input.acceleration;
     for (TextEntry& entry : view_.TakeTypedText())
         input.textEntries.push_back(std::move(entry));
-    clicker_.Feed(scene, input);
 }
 
 void WebFrontEnd::SceneLoaded(Scene&) {

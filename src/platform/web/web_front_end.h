@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-#include "platform/desktop/button_clicker.h"
 #include "platform/desktop/desktop_view.h"
 #include "platform/desktop/game_screen.h"
 #include "platform/desktop/pause_clock.h"
@@ -62,7 +61,6 @@ class WebFrontEnd final : public FrontEnd {
     Desktop::DesktopView view_;
     OpenAlAudio speakers_;
     Desktop::SdlInputSource deviceInput_;
-    Desktop::ButtonClicker clicker_;
     Desktop::PauseClock clock_;
     // Real seconds of the frame: the sound's fades run on them, whatever the game's time does.
     float soundSeconds_ = 0.0f;

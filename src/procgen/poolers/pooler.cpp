@@ -64,6 +64,10 @@ ISpawnable* Pooler::GetSpawnable(int maxHeight) {
 }
 
 void Pooler::CreateSpawnables(int size) {
+    // The copies replaced leave the scene: a rebuilt pool holds only its own.
+    for (GameObject* copy : copies)
+        copy->GetScene().Destroy(*copy);
+    copies.clear();
     spawnables.clear();
     handedOut.clear();
     if (size <= 0) return;
@@ -78,6 +82,7 @@ void Pooler::CreateSpawnables(int size) {
         GridData& piece = CopyOf(*spawnableModel, original, copy);
         piece.Despawn();
         spawnables.push_back(&piece);
+        copies.push_back(&copy);
     }
 }
 

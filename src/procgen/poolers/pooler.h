@@ -8,6 +8,10 @@
 
 #include "procgen/poolers/i_pooling.h"
 
+namespace Halbrook {
+class GameObject;
+}
+
 namespace Halbrook::ProcGen::Elements {
 class GridData;
 }
@@ -31,8 +35,9 @@ class Pooler : public IPooling {
     void SetSpawnable(Elements::ISpawnable* spawnable) override;
     // The earliest free copy that fits, reserved for the caller.
     Elements::ISpawnable* GetSpawnable(int maxHeight) override;
-    // Replaces the copies with `size` new free ones; throws "Spawnable Model missing!" without
-    // a template. A size of 0 or less makes none.
+    // Replaces the copies with `size` new free ones (the old ones are destroyed at the end of
+    // the frame); throws "Spawnable Model missing!" without a template. A size of 0 or less
+    // makes none.
     void CreateSpawnables(int size) override;
     // Free fitting copies times the template's current weight.
     Elements::SpawnWeight GetAvailableWeightSum(int maxHeight) override;
@@ -48,6 +53,8 @@ class Pooler : public IPooling {
     // Indices into spawnables of the copies handed out and not yet taken back by the pool,
     // ascending. A copy that frees itself (a coin picked up) stays until the next look.
     std::vector<std::size_t> handedOut;
+    // The cloned objects this pool made, destroyed when it makes new ones.
+    std::vector<GameObject*> copies;
 };
 
 }  // namespace Halbrook::ProcGen::Poolers

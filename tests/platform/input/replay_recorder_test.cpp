@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@ using Testing::SameInput;
 // recorder's order.
 constexpr const char* kSession =
     "0 time 0.016666668\n"
+    "0 screen 1080 1920\n"
     "0 touch began 540.3333 200.1\n"
     "1 time 0.033333335\n"
     "1 tilt 0.1\n"
@@ -41,6 +43,7 @@ constexpr const char* kSession =
     "6 focus lost\n"
     "7 device desktop\n"
     "9 time 1e-07\n"
+    "9 screen 1920 1080 90 0 90 40.5\n"
     "9 tilt 0\n"
     "12 tilt -0.71428573 0.5 -9.81\n"
     "15 click NextButton\n"
@@ -57,6 +60,12 @@ std::string Record(const ReplayScript& script, int64_t frames) {
     InputState state;
     for (int64_t frame = 0; frame < frames; ++frame) {
         source.Fill(frame, state);
+        // The loop plays a replay on the screen it recorded.
+        if (const std::optional<RecordedScreen> screen = source.Screen(frame)) {
+            state.screenWidth = screen->width;
+            state.screenHeight = screen->height;
+            state.safeArea = screen->safeArea;
+        }
         recorder.Record(frame, state, source.FrameSeconds(frame).value_or(kFrameSeconds));
     }
     return out.str();
@@ -77,6 +86,7 @@ TEST(ReplayRecorderTest, ARecordedReplayReplaysExactly) {
         second.Fill(frame, b);
         EXPECT_TRUE(SameInput(a, b)) << "frame " << frame;
         EXPECT_EQ(first.FrameSeconds(frame), second.FrameSeconds(frame)) << "frame " << frame;
+        EXPECT_EQ(first.Screen(frame), second.Screen(frame)) << "frame " << frame;
     }
 }
 
@@ -85,8 +95,10 @@ TEST(ReplayRecorderTest, WritesOnlyFramesWithSomethingToSay) {
         ParseReplay("3 tilt 0.5\n4 tilt 0.5\n5 device desktop\n6 device touch\n7 device touch\n"
                     "8 back\n"),
         10);
-    // The desktop is the device in force before the first line that names one.
-    EXPECT_EQ(recorded, "0 time 0.016666668\n3 tilt 0.5\n6 device touch\n8 back\n");
+    // The desktop is the device in force before the first line that names one; the screen
+    // is said once, at the start.
+    EXPECT_EQ(recorded,
+              "0 time 0.016666668\n0 screen 1080 1920\n3 tilt 0.5\n6 device touch\n8 back\n");
 }
 
 TEST(ReplayRecorderTest, AFileInAnyOrderRecordsToTheSameFrames) {
@@ -94,7 +106,8 @@ TEST(ReplayRecorderTest, AFileInAnyOrderRecordsToTheSameFrames) {
         "4 focus lost\n4 back\n4 click Pause\n4 mouse up 1 1\n4 touch began 1 1\n4 tilt 2\n"
         "4 device touch\n4 touch ended 3 3\n");
     EXPECT_EQ(Record(shuffled, 5),
-              "0 time 0.016666668\n4 tilt 2\n4 device touch\n4 touch began 1 1\n"
+              "0 time 0.016666668\n0 screen 1080 1920\n4 tilt 2\n4 device touch\n"
+              "4 touch began 1 1\n"
               "4 touch ended 3 3\n4 mouse up 1 1\n4 click Pause\n4 back\n4 focus lost\n");
 }
 
@@ -118,10 +131,11 @@ TEST(ReplayRecorderTest, AnEventTheFormatCannotCarryIsLeftOutWithAnError) {
     state.touches.push_back({TouchPhase::Began, {std::numeric_limits<float>::quiet_NaN(), 0}});
     recorder.Record(0, state, kFrameSeconds);
     Log::SetEcho(true);
-    EXPECT_EQ(out.str(), "0 time 0.016666668\n0 click Good\n0 text goodInp 2.5\n");
+    EXPECT_EQ(out.str(),
+              "0 time 0.016666668\n0 screen 1080 1920\n0 click Good\n0 text goodInp 2.5\n");
     EXPECT_EQ(Log::Errors().size(), 5u);
     // What was written still reads.
-    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 3u);
+    EXPECT_EQ(ParseReplay(out.str()).Events().size(), 4u);
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ ReplayEvent Device(int64_t frame, bool touchScreen) {
     return event;
 }
 
+ReplayEvent Screen(int64_t frame, RecordedScreen screen) {
+    ReplayEvent event = Started(frame, ReplayEventKind::Screen);
+    event.screen = screen;
+    return event;
+}
+
 ReplayEvent Time(int64_t frame, float seconds) {
     ReplayEvent event = Started(frame, ReplayEventKind::Time);
     event.seconds = seconds;
@@ -100,7 +106,9 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         "14 text emptyInp\n"
         "14 text crlfInp 7\r\n"
         "20 time 0\n"
-        "20 mouse up 1 2\n");
+        "20 mouse up 1 2\n"
+        "21 screen 540 960\n"
+        "22 screen 1280 720 90 0 90 40.5\n");
     const std::vector<ReplayEvent> expected = {
         Time(0, 0.0125f),
         Tilt(0, {0.25f, 0, 0}),
@@ -124,9 +132,11 @@ TEST(ReplayScriptTest, ReadsEveryKindOfEvent) {
         Text(14, "crlfInp", "7"),
         Time(20, 0),
         Mouse(20, MouseAction::Up, 1, 2),
+        Screen(21, {540, 960, {}}),
+        Screen(22, {1280, 720, {90, 0, 90, 40.5f}}),
     };
     EXPECT_EQ(script.Events(), expected);
-    EXPECT_EQ(script.LastFrame(), 20);
+    EXPECT_EQ(script.LastFrame(), 22);
 }
 
 TEST(ReplayScriptTest, AScriptOfCommentsOnlyHasNoEvents) {
@@ -210,6 +220,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "replay.txt:2: device is given twice for frame 2"},
         MalformedCase{"0 text nameInp a\rb\r\n",
                       "replay.txt:1: the text for 'nameInp' holds a line break"},
+        MalformedCase{"0 screen 540\n",
+                      "replay.txt:1: screen takes a size and, if any, the safe area's insets: "
+                      "screen <width> <height> [<left> <top> <right> <bottom>]"},
+        MalformedCase{"0 screen 540.5 960\n",
+                      "replay.txt:1: a screen side of '540.5' is not a whole number of pixels "
+                      "from 1 to 16384"},
+        MalformedCase{"0 screen 0 960\n",
+                      "replay.txt:1: a screen side of '0' is not a whole number of pixels from 1 "
+                      "to 16384"},
+        MalformedCase{"0 screen 540 960 0 -1 0 0\n",
+                      "replay.txt:1: a safe-area inset cannot be '-1'"},
+        MalformedCase{"1 screen 540 960\n1 screen 540 960\n",
+                      "replay.txt:2: screen is given twice for frame 1"},
         MalformedCase{"0 time\n",
                       "replay.txt:1: time takes the frame's length in seconds: time <seconds>"},
         MalformedCase{"0 time -0.5\n", "replay.txt:1: a frame cannot last '-0.5'"},

@@ -246,7 +246,8 @@ TEST_F(GameLoopTest, ARecordingOfTheDeviceReplaysToTheSameRecordingFrameForFrame
         liveTimes.push_back(engine.GetTime().unscaledTime);
     }
     EXPECT_EQ(recorded.str(),
-              "0 time 0.05\n0 touch began 540.25 900\n1 time 0.0125\n1 tilt 0.5\n"
+              "0 time 0.05\n0 screen 720 1280 0 44 0 34\n0 touch began 540.25 900\n"
+              "1 time 0.0125\n1 tilt 0.5\n"
               "2 click PlayButton\n3 time 0.1\n");
 
     Engine replayed{EngineServices{}};
