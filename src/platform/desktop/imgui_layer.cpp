@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/desktop/imgui_gl_renderer.h"
 
 namespace Halbrook::Desktop {
 namespace {
@@ -29,12 +29,23 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialec
     // Nothing of the widget layer is worth keeping between sessions.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) ||
-        !ImGui_ImplOpenGL3_Init(dialect == ShaderDialect::GlslEs300 ? "#version 300 es"
-                                                                    : "#version 330 core")) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
         ImGui::DestroyContext();
         throw std::runtime_error("Dear ImGui cannot start on this window");
     }
+    try {
+        renderer_ = std::make_unique<ImGuiGlRenderer>(dialect);
+    } catch (...) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        throw;
+    }
+    AddFonts();
+    renderer_->UploadFonts();
+}
+
+void ImGuiLayer::AddFonts() {
+    ImGuiIO& io = ImGui::GetIO();
     const char* file = nullptr;
     for (const char* candidate : kFontFiles) {
         if (std::filesystem::exists(candidate)) {
@@ -53,7 +64,7 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialec
 }
 
 ImGuiLayer::~ImGuiLayer() {
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
@@ -67,21 +78,13 @@ bool ImGuiLayer::WantsKeyboard() const {
 }
 
 void ImGuiLayer::BeginFrame() {
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
 int ImGuiLayer::EndFrame() {
     ImGui::Render();
-    ImDrawData* data = ImGui::GetDrawData();
-    ImGui_ImplOpenGL3_RenderDrawData(data);
-    int drawCalls = 0;
-    for (int i = 0; i < data->CmdListsCount; ++i) {
-        for (const ImDrawCmd& command : data->CmdLists[i]->CmdBuffer)
-            drawCalls += command.ElemCount > 0 ? 1 : 0;
-    }
-    return drawCalls;
+    return renderer_->Draw(*ImGui::GetDrawData());
 }
 
 ImFont* ImGuiLayer::FontFor(float size) const {
