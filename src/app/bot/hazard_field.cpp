@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "app/course_recorder.h"
 #include "obstacles/bullet_behaviour.h"
@@ -20,6 +21,10 @@ constexpr float kLongestStep = 2.0f;
 
 Vec3 Abs(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+bool KeyBefore(const void* a, const void* b) {
+    return std::less<const void*>()(a, b);
 }
 
 }  // namespace
@@ -50,13 +55,22 @@ void HazardField::Look(const Scene& scene, Vec3 around, float reach, float secon
         const float r = bullet->explosionRadius;
         See(bullet, centre, {r, r, r}, seconds);
     }
+    std::sort(centres_.begin(), centres_.end(),
+              [](const Seen& a, const Seen& b) { return KeyBefore(a.key, b.key); });
+}
+
+const Vec3* HazardField::LastCentreOf(const void* key) const {
+    const auto found = std::lower_bound(
+        lastCentres_.begin(), lastCentres_.end(), key,
+        [](const Seen& seen, const void* wanted) { return KeyBefore(seen.key, wanted); });
+    return found != lastCentres_.end() && found->key == key ? &found->centre : nullptr;
 }
 
 void HazardField::See(const void* key, Vec3 centre, Vec3 halfSize, float seconds) {
-    centres_[key] = centre;
+    centres_.push_back({key, centre});
     Vec3 velocity;
-    if (const auto last = lastCentres_.find(key); last != lastCentres_.end() && seconds > 0.0f) {
-        const Vec3 step = centre - last->second;
+    if (const Vec3* last = LastCentreOf(key); last != nullptr && seconds > 0.0f) {
+        const Vec3 step = centre - *last;
         if (step.Magnitude() < kLongestStep) velocity = step / seconds;
     }
     // Standing obstacles are the batch's blocked cells already.
