@@ -4,11 +4,13 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/desktop/imgui_gl_renderer.h"
+#include "platform/desktop/widget_glyphs.h"
 
 namespace Halbrook::Desktop {
 namespace {
@@ -19,6 +21,19 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 constexpr float kBakedSizes[] = {28.0f, 56.0f, 112.0f};
+
+// Dear ImGui's form of the glyph ranges: pairs of code points, ended by a zero.
+const ImWchar* GlyphRanges() {
+    static const auto ranges = [] {
+        std::array<ImWchar, kWidgetGlyphRanges.size() * 2 + 1> list{};
+        for (std::size_t i = 0; i < kWidgetGlyphRanges.size(); ++i) {
+            list[2 * i] = static_cast<ImWchar>(kWidgetGlyphRanges[i].first);
+            list[2 * i + 1] = static_cast<ImWchar>(kWidgetGlyphRanges[i].second);
+        }
+        return list;
+    }();
+    return ranges.data();
+}
 
 }  // namespace
 
@@ -60,7 +75,7 @@ void ImGuiLayer::AddFonts() {
         return;
     }
     for (const float size : kBakedSizes)
-        fonts_.push_back(io.Fonts->AddFontFromFileTTF(file, size));
+        fonts_.push_back(io.Fonts->AddFontFromFileTTF(file, size, nullptr, GlyphRanges()));
 }
 
 ImGuiLayer::~ImGuiLayer() {
