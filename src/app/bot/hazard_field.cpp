@@ -80,27 +80,34 @@ void HazardField::See(const void* key, Vec3 centre, Vec3 halfSize, float seconds
 
 HazardField::Cell HazardField::CellAt(float x, float z) const {
     if (x < 0.0f || x >= kCourseWidth) return Cell::Blocked;
+    return CellIn(RowAt(static_cast<int>(std::floor(z))), static_cast<int>(x));
+}
+
+const std::string* HazardField::RowAt(int row) const {
     const std::vector<CourseRecorder::Batch>& batches = course_.Batches();
-    // Later batches lie further along: the latest one that starts at or before z holds it.
+    // Later batches lie further along: the latest one that starts at or before the row holds it.
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        const int row = static_cast<int>(std::floor(z)) - batch->z;
-        if (row < 0) continue;
-        if (row >= static_cast<int>(batch->cells.size())) return Cell::Free;
-        const std::string& cells = batch->cells[static_cast<std::size_t>(row)];
-        const auto column = static_cast<std::size_t>(x);
-        if (column >= cells.size()) return Cell::Free;
-        switch (cells[column]) {
-            case 'B':
-                return Cell::Blocked;
-            // Blocked at times: the bot sees the train that closes it among the moving parts.
-            case 'P':
-            case 'T':
-                return Cell::Passable;
-            default:
-                return Cell::Free;
-        }
+        const int inBatch = row - batch->z;
+        if (inBatch < 0) continue;
+        if (inBatch >= static_cast<int>(batch->cells.size())) return nullptr;
+        return &batch->cells[static_cast<std::size_t>(inBatch)];
     }
-    return Cell::Free;
+    return nullptr;
+}
+
+HazardField::Cell HazardField::CellIn(const std::string* cells, int column) {
+    if (cells == nullptr || column < 0 || column >= static_cast<int>(cells->size()))
+        return Cell::Free;
+    switch ((*cells)[static_cast<std::size_t>(column)]) {
+        case 'B':
+            return Cell::Blocked;
+        // Blocked at times: the bot sees the train that closes it among the moving parts.
+        case 'P':
+        case 'T':
+            return Cell::Passable;
+        default:
+            return Cell::Free;
+    }
 }
 
 void HazardField::Chart(float z, int reach) {
@@ -111,9 +118,9 @@ void HazardField::Chart(float z, int reach) {
     chart_.assign(static_cast<std::size_t>(reach * kColumns), 0.0f);
     next_.assign(static_cast<std::size_t>(reach * kColumns), 0);
     for (int row = reach - 1; row >= 0; --row) {
-        const float cellZ = static_cast<float>(chartRow_ + row) + 0.5f;
+        const std::string* cells = RowAt(chartRow_ + row);
         for (int column = 0; column < kColumns; ++column) {
-            const Cell cell = CellAt(static_cast<float>(column) + 0.5f, cellZ);
+            const Cell cell = CellIn(cells, column);
             float cost = kNoWay;
             int way = column;
             if (cell != Cell::Blocked) {
@@ -147,8 +154,8 @@ void HazardField::Chart(float z, int reach) {
             const int from = step > 0 ? 1 : kColumns - 2;
             for (int column = from; column >= 0 && column < kColumns; column += step) {
                 const int beside = column - step;
-                if (CellAt(static_cast<float>(column) + 0.5f, cellZ) == Cell::Blocked ||
-                    CellAt(static_cast<float>(beside) + 0.5f, cellZ) == Cell::Blocked) {
+                if (CellIn(cells, column) == Cell::Blocked ||
+                    CellIn(cells, beside) == Cell::Blocked) {
                     continue;
                 }
                 const float across = chart_[at(beside)] + 1.0f;
@@ -170,11 +177,10 @@ HazardField::Waypoint HazardField::WaypointAhead(float z, int column, int ahead)
     while (row - first < ahead && row >= 0 && row < rows - 1) {
         column = next_[static_cast<std::size_t>(row * kColumns + column)];
         ++row;
+        const std::string* cells = RowAt(chartRow_ + row);
         bool walled = false;
-        for (int x = 0; x < kColumns && !walled; ++x) {
-            walled = CellAt(static_cast<float>(x) + 0.5f,
-                            static_cast<float>(chartRow_ + row) + 0.5f) == Cell::Blocked;
-        }
+        for (int x = 0; x < kColumns && !walled; ++x)
+            walled = CellIn(cells, x) == Cell::Blocked;
         if (walled) break;
     }
     return {column, std::max(row - first, 1)};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/vec3.h"
@@ -62,6 +63,10 @@ class HazardField {
         Vec3 centre;
     };
     void See(const void* key, Vec3 centre, Vec3 halfSize, float seconds);
+    // The batch cells of course row `row` (one character per column), or nullptr where no
+    // batch lies; and what one column of them is (free where there is none).
+    const std::string* RowAt(int row) const;
+    static Cell CellIn(const std::string* cells, int column);
     // Where `key` stood at the last look, or nullptr.
     const Vec3* LastCentreOf(const void* key) const;
 
