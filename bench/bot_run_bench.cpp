@@ -26,16 +26,16 @@ namespace {
 // The first second settles the scene (first frames, first contacts, the first batches).
 constexpr long kSettlingFrames = 60;
 
-// Counts each frame's allocations, from one Poll (a frame's start) to the next.
-class CountingFrontEnd final : public FrontEnd {
+// The bot's input, counting each frame's allocations (the bot's look included) from one
+// frame's input to the next.
+class CountingInput final : public IInputSource {
   public:
-    CountingFrontEnd(FrontEnd& inner, const CourseRecorder& course)
-        : inner_(inner), course_(course) {}
+    CountingInput(IInputSource& bot, const CourseRecorder& course) : bot_(bot), course_(course) {}
 
-    State Poll() override {
+    void Fill(int64_t frame, InputState& state) override {
         const long now = Bench::AllocationCount();
         const std::size_t batches = course_.Batches().size();
-        if (frames_ > kSettlingFrames) {
+        if (frame > kSettlingFrames) {
             const bool batch = batches != lastBatches_;
             auto& into = batch || afterBatch_ ? batchAllocs_ : steadyAllocs_;
             into.push_back(static_cast<double>(now - lastCount_));
@@ -43,26 +43,15 @@ class CountingFrontEnd final : public FrontEnd {
         }
         lastBatches_ = batches;
         lastCount_ = now;
-        ++frames_;
-        return inner_.Poll();
+        bot_.Fill(frame, state);
     }
-    float FrameSeconds() override { return inner_.FrameSeconds(); }
-    ScreenSize Screen() override { return inner_.Screen(); }
-    void FillInput(int64_t frame, const Scene& scene, InputState& input) override {
-        inner_.FillInput(frame, scene, input);
-    }
-    void SceneLoaded(Scene& scene) override { inner_.SceneLoaded(scene); }
-    void Draw(Scene& scene) override { inner_.Draw(scene); }
-    bool Present(int64_t framesPlayed) override { return inner_.Present(framesPlayed); }
-    void Pace(std::optional<double> frameSeconds) override { inner_.Pace(frameSeconds); }
 
     const std::vector<double>& SteadyAllocs() const { return steadyAllocs_; }
     const std::vector<double>& BatchAllocs() const { return batchAllocs_; }
 
   private:
-    FrontEnd& inner_;
+    IInputSource& bot_;
     const CourseRecorder& course_;
-    long frames_ = 0;
     long lastCount_ = 0;
     std::size_t lastBatches_ = 0;
     bool afterBatch_ = false;
@@ -102,9 +91,9 @@ void BM_SkilledBotRun(benchmark::State& state) {
                       *options.seed);
         HeadlessFrontEnd headless(options.dt, {options.screenWidth, options.screenHeight, {}});
         RunWatcher watcher(session.GetEngine(), headless);
-        CountingFrontEnd counting(watcher, course);
+        CountingInput counting(bot, course);
         const auto start = std::chrono::steady_clock::now();
-        session.Play(counting, LoopInput{&bot, options.dt, nullptr}, state.range(0));
+        session.Play(watcher, LoopInput{&counting, options.dt, nullptr}, state.range(0));
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         const RunWatcher::Result& result = watcher.Outcome();
         const double frames =
