@@ -1,10 +1,10 @@
-// Every heap allocation the benchmark binary makes passes through its replaced global operator
-// new, which counts it here.
+// Every heap allocation a benchmark binary makes passes through its replaced malloc (and
+// calloc, realloc and the aligned forms), which counts it for the thread that asked.
 #pragma once
 
 namespace Halbrook::Bench {
 
-// Allocations since the program started.
+// Allocations the calling thread made since it started.
 long AllocationCount();
 
 }  // namespace Halbrook::Bench

@@ -1,13 +1,17 @@
 // One frame of the gameplay scene on the desktop, a few seconds into a replayed run so that the
 // generated course stands around the skater: building the frame's draw data on the CPU alone,
 // then building and submitting it to OpenGL with the widgets (the GPU's own work, done by
-// Mesa's software renderer here, is waited for outside the measured time). Counters: draw
-// calls and instances per frame. Needs a display: run it under
+// Mesa's software renderer here, is waited for outside the measured time), and the drawn
+// frames of the run as it goes on, each game frame followed by its drawing. Counters: draw
+// calls, instances, and the main thread's heap allocations per drawn frame. Needs a display:
+// run it under
 //   xvfb-run -a -s "-screen 0 1280x2048x24" build/halbrook_render_bench
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include "allocation_counter.h"
 
 #include "platform/audio/recording_audio.h"
 #include "platform/content/content_path.h"
@@ -45,11 +49,15 @@ class GameplayFrame {
         engine_.GetInput().screenWidth = screen_.Width();
         engine_.GetInput().screenHeight = screen_.Height();
         engine_.LoadScene(Scenes::kGameplayScene);
-        ReplaySource replay(ReplayScript::Load(ContentPath("replays/demo.replay").string()));
-        for (int64_t frame = 0; frame < kWarmUpFrames; ++frame) {
-            replay.Fill(frame, engine_.GetInput());
-            engine_.Frame(1.0f / 60.0f);
-        }
+        for (; frame_ < kWarmUpFrames; ++frame_)
+            Play();
+        audio_.Clear();
+    }
+
+    // The next frame of the replayed run (no input once the replay has ended).
+    void Play() {
+        replay_.Fill(frame_++, engine_.GetInput());
+        engine_.Frame(1.0f / 60.0f);
         audio_.Clear();
     }
 
@@ -68,6 +76,31 @@ class GameplayFrame {
     std::unique_ptr<DesktopView> view_;
     std::unique_ptr<OffscreenTarget> target_;
     FrameBuilder builder_;
+    ReplaySource replay_{ReplayScript::Load(ContentPath("replays/demo.replay").string())};
+    int64_t frame_ = 0;
+};
+
+// Allocations per measured frame, and the share of frames that made none.
+class AllocationTally {
+  public:
+    void Begin() { before_ = Bench::AllocationCount(); }
+    void End() {
+        const long made = Bench::AllocationCount() - before_;
+        total_ += made;
+        frames_ += 1;
+        clean_ += made == 0 ? 1 : 0;
+    }
+    void Report(benchmark::State& state) const {
+        if (frames_ == 0) return;
+        state.counters["allocs_per_frame"] = static_cast<double>(total_) / frames_;
+        state.counters["no_alloc_share"] = static_cast<double>(clean_) / frames_;
+    }
+
+  private:
+    long before_ = 0;
+    long total_ = 0;
+    long frames_ = 0;
+    long clean_ = 0;
 };
 
 std::unique_ptr<GameplayFrame> MakeFrame(benchmark::State& state) {
@@ -83,10 +116,14 @@ void BM_BuildFrame(benchmark::State& state) {
     auto gameplay = MakeFrame(state);
     if (!gameplay) return;
     FrameData frame;
+    AllocationTally allocations;
     for (auto _ : state) {
+        allocations.Begin();
         gameplay->Builder().Build(gameplay->TheScene(), frame);
+        allocations.End();
         benchmark::DoNotOptimize(frame.batches.data());
     }
+    allocations.Report(state);
     std::size_t instances = 0;
     for (const PrimitiveBatch& batch : frame.batches)
         instances += batch.instances.size();
@@ -98,17 +135,43 @@ void BM_BuildAndSubmitFrame(benchmark::State& state) {
     auto gameplay = MakeFrame(state);
     if (!gameplay) return;
     ViewStats stats;
+    AllocationTally allocations;
     for (auto _ : state) {
+        allocations.Begin();
         stats = gameplay->Draw();
+        allocations.End();
         state.PauseTiming();
         glFinish();
         state.ResumeTiming();
     }
+    allocations.Report(state);
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["widgetDrawCalls"] = stats.widgetDrawCalls;
     state.counters["instances"] = static_cast<double>(stats.instances);
 }
 BENCHMARK(BM_BuildAndSubmitFrame)->Unit(benchmark::kMicrosecond);
+
+// The run played on for 20 seconds of game time, each frame drawn as the window draws it: the
+// game frame is left out of the time (the headless benchmarks measure it), the drawing and its
+// allocations are counted.
+void BM_PlayedDrawnFrames(benchmark::State& state) {
+    auto gameplay = MakeFrame(state);
+    if (!gameplay) return;
+    AllocationTally allocations;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gameplay->Play();
+        state.ResumeTiming();
+        allocations.Begin();
+        gameplay->Draw();
+        allocations.End();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_PlayedDrawnFrames)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Halbrook::Desktop

@@ -53,7 +53,27 @@ target_include_directories(halbrook_web_code SYSTEM PUBLIC ${CMAKE_CURRENT_BINAR
 # (halbrook.data): the game's content and the font its widgets draw with, at the paths the
 # native game reads them from.
 set(WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+# The font is cut down to the glyphs the widgets are baked with (widget_glyphs.h): 12 KB to
+# download in place of 709 KB. fontTools' subsetter is Debian's python3-fonttools.
+set(WIDGET_GLYPHS_HEADER ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/desktop/widget_glyphs.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WIDGET_GLYPHS_HEADER})
+file(STRINGS ${WIDGET_GLYPHS_HEADER} WIDGET_GLYPH_LINES REGEX "^ *{0x[0-9A-Fa-f]+, 0x[0-9A-Fa-f]+}")
+set(WIDGET_UNICODES "")
+foreach(line ${WIDGET_GLYPH_LINES})
+    string(REGEX REPLACE "^ *{0x([0-9A-Fa-f]+), 0x([0-9A-Fa-f]+)}.*" "U+\\1-\\2" range "${line}")
+    list(APPEND WIDGET_UNICODES ${range})
+endforeach()
+string(REPLACE ";" "," WIDGET_UNICODES "${WIDGET_UNICODES}")
+set(WEB_FONT_SUBSET ${CMAKE_CURRENT_BINARY_DIR}/widget-font.ttf)
+add_custom_command(OUTPUT ${WEB_FONT_SUBSET}
+    COMMAND /usr/bin/python3 -m fontTools.subset ${WEB_FONT} --unicodes=${WIDGET_UNICODES}
+        --no-hinting --output-file=${WEB_FONT_SUBSET}
+    DEPENDS ${WEB_FONT} ${WIDGET_GLYPHS_HEADER}
+    COMMENT "Cutting the widget font down to the glyphs the game shows")
+add_custom_target(halbrook_web_font DEPENDS ${WEB_FONT_SUBSET})
 add_executable(halbrook src/app/web_main.cpp)
+add_dependencies(halbrook halbrook_web_font)
+set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSET})
 set_target_properties(halbrook PROPERTIES SUFFIX ".js")
 target_link_libraries(halbrook PRIVATE halbrook_web_code
     ${HALBROOK_WEB_DEPS}/lib/libimgui.a ${HALBROOK_WEB_DEPS}/lib/libSDL2.a
@@ -67,7 +87,7 @@ target_link_options(halbrook PRIVATE ${WEB_FLAGS}
     -sEXPORTED_FUNCTIONS=_main,_halbrook_state,_halbrook_calibrate_tilt
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
-    "SHELL:--preload-file ${WEB_FONT}@${WEB_FONT}")
+    "SHELL:--preload-file ${WEB_FONT_SUBSET}@${WEB_FONT}")
 file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${WEB_CONTENT_FILES})
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/index.html

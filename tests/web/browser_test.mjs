@@ -4,7 +4,9 @@
 // hidden page stands still, the level calibrated in the menu and the high score survive a
 // reload, a notched phone's HUD keeps inside its safe area, the page plays a replay headless
 // (?replay=...), twice, to the same report, and a browser without WebGL 2 gets a plain
-// message. Writes screenshots of the menu and the run (and of both on the notched phone), the
+// message. Over ten seconds of a run, swiped on as a player would, it counts the page's frames
+// per second and the GL calls that read state back (each one waits for the GPU process; a
+// frame must make none). Writes screenshots of the menu and the run (and of both on the notched phone), the
 // replay's report, its differences from the native report and the page's timings into the
 // output folder. Usage: node browser_test.mjs BUILD_FOLDER OUTPUT_FOLDER [NATIVE_REPORT]
 import assert from "node:assert/strict";
@@ -106,6 +108,55 @@ async function lean(page, sidewaysPush, ms) {
   );
 }
 
+// Runs in the page before its scripts: counts every WebGL 2 call that waits for an answer from
+// the GPU process (state and error reads, pixels read back, fences waited for), by name.
+function countGlReads() {
+  const reads = {};
+  window.halbrookGlReads = reads;
+  const answeredInPage = new Set(["getExtension", "getSupportedExtensions", "getContextAttributes",
+                                  "isContextLost"]);
+  const waits = new Set(["readPixels", "checkFramebufferStatus", "clientWaitSync", "finish"]);
+  const proto = WebGL2RenderingContext.prototype;
+  for (const name of Object.getOwnPropertyNames(proto)) {
+    const descriptor = Object.getOwnPropertyDescriptor(proto, name);
+    if (typeof descriptor.value !== "function") continue;
+    if (!((/^(get|is)/.test(name) && !answeredInPage.has(name)) || waits.has(name))) continue;
+    const original = descriptor.value;
+    proto[name] = function (...args) {
+      reads[name] = (reads[name] || 0) + 1;
+      return original.apply(this, args);
+    };
+  }
+}
+
+// Plays the run on for ten seconds, a swipe about every second; the frames drawn and the GL
+// reads made meanwhile.
+async function playTenSeconds(page) {
+  const sample = () => page.evaluate(() => ({
+    frames: window.halbrook.state().frames,
+    reads: { ...window.halbrookGlReads },
+    at: performance.now(),
+  }));
+  const before = await sample();
+  const end = Date.now() + 10000;
+  while (Date.now() < end) {
+    await swipeUp(page);
+    await new Promise((resolve) => setTimeout(resolve, 700));
+  }
+  const after = await sample();
+  const reads = Object.entries(after.reads)
+    .map(([name, count]) => [name, count - (before.reads[name] || 0)])
+    .filter(([, count]) => count > 0);
+  const frames = after.frames - before.frames;
+  return {
+    frames,
+    seconds: (after.at - before.at) / 1000,
+    fps: frames / ((after.at - before.at) / 1000),
+    reads: Object.fromEntries(reads),
+    readsPerFrame: reads.reduce((sum, [, count]) => sum + count, 0) / Math.max(frames, 1),
+  };
+}
+
 // Hides or shows the page as the browser does when the player switches away or back.
 async function setHidden(page, hidden) {
   await page.evaluate((isHidden) => {
@@ -141,6 +192,7 @@ try {
   });
   const page = await browser.newPage();
   await page.setViewport(phone);
+  await page.evaluateOnNewDocument(countGlReads);
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
@@ -211,6 +263,15 @@ try {
   state = await waitForState(page, (s) => s.scene === 1, "the gameplay scene after the reload");
   step(`reloaded: the high score is ${state.highScore}`);
   assert.equal(state.highScore, highScore, "the high score is kept across a reload");
+
+  await swipeUp(page);
+  await waitForState(page, (s) => s.state === "Running", "the run to start after the reload");
+  const running = await playTenSeconds(page);
+  state = await gameState(page);
+  step(`ten seconds of a run: ${running.fps.toFixed(1)} frames a second (${running.frames} frames), ` +
+       `${running.readsPerFrame} GL reads a frame; the run is ${state.state}`);
+  assert.ok(running.frames > 0, "the run drew frames");
+  assert.deepEqual(running.reads, {}, "no frame reads GL state back");
 
   // Back in the main menu leaves the game, and the page with it (a fresh tab, so that going
   // back leads to its blank start).
@@ -295,7 +356,7 @@ try {
   step(`without WebGL 2 the page says: "${notice.slice(0, 60)}..."`);
 
   writeFileSync(path.join(outDir, "browser-timings.json"),
-                JSON.stringify({ firstFrameMs, transferBytes: transfer }, null, 2) + "\n");
+                JSON.stringify({ firstFrameMs, transferBytes: transfer, running }, null, 2) + "\n");
   assert.deepEqual(problems, [], "the page logged no errors");
   step("passed");
 } finally {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "app/course_recorder.h"
 #include "obstacles/bullet_behaviour.h"
@@ -20,6 +21,10 @@ constexpr float kLongestStep = 2.0f;
 
 Vec3 Abs(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+bool KeyBefore(const void* a, const void* b) {
+    return std::less<const void*>()(a, b);
 }
 
 }  // namespace
@@ -50,13 +55,22 @@ void HazardField::Look(const Scene& scene, Vec3 around, float reach, float secon
         const float r = bullet->explosionRadius;
         See(bullet, centre, {r, r, r}, seconds);
     }
+    std::sort(centres_.begin(), centres_.end(),
+              [](const Seen& a, const Seen& b) { return KeyBefore(a.key, b.key); });
+}
+
+const Vec3* HazardField::LastCentreOf(const void* key) const {
+    const auto found = std::lower_bound(
+        lastCentres_.begin(), lastCentres_.end(), key,
+        [](const Seen& seen, const void* wanted) { return KeyBefore(seen.key, wanted); });
+    return found != lastCentres_.end() && found->key == key ? &found->centre : nullptr;
 }
 
 void HazardField::See(const void* key, Vec3 centre, Vec3 halfSize, float seconds) {
-    centres_[key] = centre;
+    centres_.push_back({key, centre});
     Vec3 velocity;
-    if (const auto last = lastCentres_.find(key); last != lastCentres_.end() && seconds > 0.0f) {
-        const Vec3 step = centre - last->second;
+    if (const Vec3* last = LastCentreOf(key); last != nullptr && seconds > 0.0f) {
+        const Vec3 step = centre - *last;
         if (step.Magnitude() < kLongestStep) velocity = step / seconds;
     }
     // Standing obstacles are the batch's blocked cells already.
@@ -66,27 +80,34 @@ void HazardField::See(const void* key, Vec3 centre, Vec3 halfSize, float seconds
 
 HazardField::Cell HazardField::CellAt(float x, float z) const {
     if (x < 0.0f || x >= kCourseWidth) return Cell::Blocked;
+    return CellIn(RowAt(static_cast<int>(std::floor(z))), static_cast<int>(x));
+}
+
+const std::string* HazardField::RowAt(int row) const {
     const std::vector<CourseRecorder::Batch>& batches = course_.Batches();
-    // Later batches lie further along: the latest one that starts at or before z holds it.
+    // Later batches lie further along: the latest one that starts at or before the row holds it.
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        const int row = static_cast<int>(std::floor(z)) - batch->z;
-        if (row < 0) continue;
-        if (row >= static_cast<int>(batch->cells.size())) return Cell::Free;
-        const std::string& cells = batch->cells[static_cast<std::size_t>(row)];
-        const auto column = static_cast<std::size_t>(x);
-        if (column >= cells.size()) return Cell::Free;
-        switch (cells[column]) {
-            case 'B':
-                return Cell::Blocked;
-            // Blocked at times: the bot sees the train that closes it among the moving parts.
-            case 'P':
-            case 'T':
-                return Cell::Passable;
-            default:
-                return Cell::Free;
-        }
+        const int inBatch = row - batch->z;
+        if (inBatch < 0) continue;
+        if (inBatch >= static_cast<int>(batch->cells.size())) return nullptr;
+        return &batch->cells[static_cast<std::size_t>(inBatch)];
     }
-    return Cell::Free;
+    return nullptr;
+}
+
+HazardField::Cell HazardField::CellIn(const std::string* cells, int column) {
+    if (cells == nullptr || column < 0 || column >= static_cast<int>(cells->size()))
+        return Cell::Free;
+    switch ((*cells)[static_cast<std::size_t>(column)]) {
+        case 'B':
+            return Cell::Blocked;
+        // Blocked at times: the bot sees the train that closes it among the moving parts.
+        case 'P':
+        case 'T':
+            return Cell::Passable;
+        default:
+            return Cell::Free;
+    }
 }
 
 void HazardField::Chart(float z, int reach) {
@@ -97,9 +118,9 @@ void HazardField::Chart(float z, int reach) {
     chart_.assign(static_cast<std::size_t>(reach * kColumns), 0.0f);
     next_.assign(static_cast<std::size_t>(reach * kColumns), 0);
     for (int row = reach - 1; row >= 0; --row) {
-        const float cellZ = static_cast<float>(chartRow_ + row) + 0.5f;
+        const std::string* cells = RowAt(chartRow_ + row);
         for (int column = 0; column < kColumns; ++column) {
-            const Cell cell = CellAt(static_cast<float>(column) + 0.5f, cellZ);
+            const Cell cell = CellIn(cells, column);
             float cost = kNoWay;
             int way = column;
             if (cell != Cell::Blocked) {
@@ -133,8 +154,8 @@ void HazardField::Chart(float z, int reach) {
             const int from = step > 0 ? 1 : kColumns - 2;
             for (int column = from; column >= 0 && column < kColumns; column += step) {
                 const int beside = column - step;
-                if (CellAt(static_cast<float>(column) + 0.5f, cellZ) == Cell::Blocked ||
-                    CellAt(static_cast<float>(beside) + 0.5f, cellZ) == Cell::Blocked) {
+                if (CellIn(cells, column) == Cell::Blocked ||
+                    CellIn(cells, beside) == Cell::Blocked) {
                     continue;
                 }
                 const float across = chart_[at(beside)] + 1.0f;
@@ -156,11 +177,10 @@ HazardField::Waypoint HazardField::WaypointAhead(float z, int column, int ahead)
     while (row - first < ahead && row >= 0 && row < rows - 1) {
         column = next_[static_cast<std::size_t>(row * kColumns + column)];
         ++row;
+        const std::string* cells = RowAt(chartRow_ + row);
         bool walled = false;
-        for (int x = 0; x < kColumns && !walled; ++x) {
-            walled = CellAt(static_cast<float>(x) + 0.5f,
-                            static_cast<float>(chartRow_ + row) + 0.5f) == Cell::Blocked;
-        }
+        for (int x = 0; x < kColumns && !walled; ++x)
+            walled = CellIn(cells, x) == Cell::Blocked;
         if (walled) break;
     }
     return {column, std::max(row - first, 1)};

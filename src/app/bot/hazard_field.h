@@ -1,11 +1,12 @@
 // What stands in the skater's way, as the bot sees it: the cells of the obstacle batches the
 // mapper laid (blocked, or passable but not safe: sand, belts, the sweep of a train or an arm),
 // and the solid obstacles that move (train cars, arms, bullets), each as a box whose velocity
-// is measured from one look to the next, so that where it will be can be guessed.
+// is measured from one look to the next, so that where it will be can be guessed. A look
+// allocates nothing once its lists have grown to the course's busiest stretch.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "platform/core/vec3.h"
@@ -57,16 +58,27 @@ class HazardField {
         Vec3 halfSize;
         Vec3 velocity;
     };
+    struct Seen {
+        const void* key;
+        Vec3 centre;
+    };
     void See(const void* key, Vec3 centre, Vec3 halfSize, float seconds);
+    // The batch cells of course row `row` (one character per column), or nullptr where no
+    // batch lies; and what one column of them is (free where there is none).
+    const std::string* RowAt(int row) const;
+    static Cell CellIn(const std::string* cells, int column);
+    // Where `key` stood at the last look, or nullptr.
+    const Vec3* LastCentreOf(const void* key) const;
 
     const CourseRecorder& course_;
     std::vector<Box> boxes_;
     int chartRow_ = 0;          // the course row of the chart's first row
     std::vector<float> chart_;  // row by row, ten columns each
     std::vector<int> next_;     // for each cell, the column the way on takes in the next row
-    // Where each obstacle stood at the last look, to measure its velocity.
-    std::unordered_map<const void*, Vec3> lastCentres_;
-    std::unordered_map<const void*, Vec3> centres_;
+    // Where each obstacle stood at the last look, sorted by key, to measure its velocity; this
+    // look's, gathered beside it and swapped in.
+    std::vector<Seen> lastCentres_;
+    std::vector<Seen> centres_;
 };
 
 }  // namespace Halbrook::App

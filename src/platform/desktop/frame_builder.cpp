@@ -125,11 +125,15 @@ struct FrameBuilder::Culling {
 void FrameBuilder::Reset() {
     particles_.Clear();
     skaters_.clear();
+    nextSkaters_.clear();
 }
 
 void FrameBuilder::Build(Scene& scene, FrameData& frame) {
     const float seconds = scene.GetEngine().GetTime().deltaTime;
-    particles_.Advance(scene.FindComponents<ParticleSystem>(), seconds);
+    particleSystems_.clear();
+    for (ParticleSystem* system : scene.LiveComponents<ParticleSystem>())
+        particleSystems_.push_back(system);
+    particles_.Advance(particleSystems_, seconds);
     AdvanceSkaters(scene, seconds);
 
     for (PrimitiveBatch& batch : frame.batches) {
@@ -197,7 +201,7 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
         const Transform& transform = object.GetTransform();
         const Animator* animator = nullptr;
         if (IsSkater(object, animator) && animator->IsActiveAndEnabled()) {
-            SkaterRig::Build(skaters_[animator].Pose(), renderer->color, rig_);
+            SkaterRig::Build(SkaterOf(animator).Pose(), renderer->color, rig_);
             const Quat rotation = transform.Rotation();
             const Vec3 scale = transform.LossyScale();
             for (PrimitivePart part : rig_) {
@@ -232,15 +236,22 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
 }
 
 void FrameBuilder::AdvanceSkaters(Scene& scene, float seconds) {
-    std::unordered_map<const Animator*, SkaterAnimator> advanced;
+    nextSkaters_.clear();
     for (Animator* animator : scene.ActiveAndEnabled<Animator>()) {
         if (animator->controller != SkaterAnimator::kController) continue;
-        auto found = skaters_.find(animator);
-        SkaterAnimator skater = found == skaters_.end() ? SkaterAnimator{} : found->second;
+        SkaterAnimator skater = SkaterOf(animator);
         skater.Advance(*animator, seconds);
-        advanced.emplace(animator, skater);
+        nextSkaters_.emplace_back(animator, skater);
     }
-    skaters_ = std::move(advanced);
+    skaters_.swap(nextSkaters_);
+}
+
+const SkaterAnimator& FrameBuilder::SkaterOf(const Animator* animator) const {
+    static const SkaterAnimator kStanding{};
+    for (const Skater& skater : skaters_) {
+        if (skater.first == animator) return skater.second;
+    }
+    return kStanding;
 }
 
 void FrameBuilder::CollectSpins(Scene& scene) {

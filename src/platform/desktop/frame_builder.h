@@ -2,10 +2,11 @@
 // an instance of its primitive (a skater's renderer as the posed skater), culled to what the
 // camera and the shadow map see; line renderers and particles as camera-facing triangles. It
 // moves the particles and the skaters' animations on by the frame's game time, so it runs
-// once per drawn frame.
+// once per drawn frame. Its lists keep their room from frame to frame, so a steady frame
+// allocates nothing.
 #pragma once
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/frame_data.h"
@@ -16,6 +17,7 @@
 namespace Halbrook {
 class Animator;
 class Camera;
+class ParticleSystem;
 class Scene;
 }  // namespace Halbrook
 
@@ -39,7 +41,11 @@ class FrameBuilder {
         Quat turn;
     };
 
+    using Skater = std::pair<const Animator*, SkaterAnimator>;
+
     void AdvanceSkaters(Scene& scene, float seconds);
+    // The animation of a skater advanced this frame (a default one for a new skater).
+    const SkaterAnimator& SkaterOf(const Animator* animator) const;
     void AddLines(Scene& scene, const Camera& camera, FrameData& frame) const;
     void AddParticles(const Camera& camera, FrameData& frame) const;
     void CollectSpins(Scene& scene);
@@ -47,7 +53,12 @@ class FrameBuilder {
     const DrawnSpin* SpinOf(const GameObject& object) const;
 
     ParticleSimulator particles_;
-    std::unordered_map<const Animator*, SkaterAnimator> skaters_;
+    // This frame's live particle systems, active or not.
+    std::vector<ParticleSystem*> particleSystems_;
+    // The skaters drawn this frame with their animations (a scene has one or two); the next
+    // frame's are gathered beside them and swapped in, so a skater gone is forgotten.
+    std::vector<Skater> skaters_;
+    std::vector<Skater> nextSkaters_;
     std::vector<PrimitivePart> rig_;
     // This frame's spinning objects, each with its drawn turn as a rotation in the world about
     // the object's position; sorted by object.

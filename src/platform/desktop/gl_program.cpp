@@ -80,7 +80,12 @@ void GlProgram::Use() const {
 }
 
 int GlProgram::Uniform(const char* name) const {
-    return glGetUniformLocation(program_, name);
+    for (const auto& [known, location] : uniforms_) {
+        if (known == name) return location;
+    }
+    const int location = glGetUniformLocation(program_, name);
+    uniforms_.emplace_back(name, location);
+    return location;
 }
 
 }  // namespace Halbrook::Desktop

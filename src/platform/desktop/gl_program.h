@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/shader_sources.h"
 
@@ -18,11 +20,14 @@ class GlProgram {
 
     unsigned Id() const { return program_; }
     void Use() const;
-    // -1 when the program has no such uniform (the driver dropped an unused one).
+    // -1 when the program has no such uniform (the driver dropped an unused one). The driver
+    // is asked once per name; a frame's lookups after that are answered here, as asking the
+    // driver waits on it (on a page, a round trip to the GPU process).
     int Uniform(const char* name) const;
 
   private:
     unsigned program_ = 0;
+    mutable std::vector<std::pair<std::string, int>> uniforms_;
 };
 
 }  // namespace Halbrook::Desktop

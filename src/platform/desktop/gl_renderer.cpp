@@ -105,6 +105,8 @@ RenderStats GlRenderer::Draw(const FrameData& frame, int width, int height, unsi
     RenderStats stats;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
+    // Nothing is read back from GL: the widget layer's pass leaves its state as it is.
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(kSky[0], kSky[1], kSky[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/desktop/imgui_gl_renderer.h"
+#include "platform/desktop/widget_glyphs.h"
 
 namespace Halbrook::Desktop {
 namespace {
@@ -20,6 +22,19 @@ constexpr const char* kFontFiles[] = {
 };
 constexpr float kBakedSizes[] = {28.0f, 56.0f, 112.0f};
 
+// Dear ImGui's form of the glyph ranges: pairs of code points, ended by a zero.
+const ImWchar* GlyphRanges() {
+    static const auto ranges = [] {
+        std::array<ImWchar, kWidgetGlyphRanges.size() * 2 + 1> list{};
+        for (std::size_t i = 0; i < kWidgetGlyphRanges.size(); ++i) {
+            list[2 * i] = static_cast<ImWchar>(kWidgetGlyphRanges[i].first);
+            list[2 * i + 1] = static_cast<ImWchar>(kWidgetGlyphRanges[i].second);
+        }
+        return list;
+    }();
+    return ranges.data();
+}
+
 }  // namespace
 
 ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialect) {
@@ -29,12 +44,23 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialec
     // Nothing of the widget layer is worth keeping between sessions.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) ||
-        !ImGui_ImplOpenGL3_Init(dialect == ShaderDialect::GlslEs300 ? "#version 300 es"
-                                                                    : "#version 330 core")) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
         ImGui::DestroyContext();
         throw std::runtime_error("Dear ImGui cannot start on this window");
     }
+    try {
+        renderer_ = std::make_unique<ImGuiGlRenderer>(dialect);
+    } catch (...) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        throw;
+    }
+    AddFonts();
+    renderer_->UploadFonts();
+}
+
+void ImGuiLayer::AddFonts() {
+    ImGuiIO& io = ImGui::GetIO();
     const char* file = nullptr;
     for (const char* candidate : kFontFiles) {
         if (std::filesystem::exists(candidate)) {
@@ -49,11 +75,11 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, ShaderDialect dialec
         return;
     }
     for (const float size : kBakedSizes)
-        fonts_.push_back(io.Fonts->AddFontFromFileTTF(file, size));
+        fonts_.push_back(io.Fonts->AddFontFromFileTTF(file, size, nullptr, GlyphRanges()));
 }
 
 ImGuiLayer::~ImGuiLayer() {
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
@@ -67,21 +93,13 @@ bool ImGuiLayer::WantsKeyboard() const {
 }
 
 void ImGuiLayer::BeginFrame() {
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
 int ImGuiLayer::EndFrame() {
     ImGui::Render();
-    ImDrawData* data = ImGui::GetDrawData();
-    ImGui_ImplOpenGL3_RenderDrawData(data);
-    int drawCalls = 0;
-    for (int i = 0; i < data->CmdListsCount; ++i) {
-        for (const ImDrawCmd& command : data->CmdLists[i]->CmdBuffer)
-            drawCalls += command.ElemCount > 0 ? 1 : 0;
-    }
-    return drawCalls;
+    return renderer_->Draw(*ImGui::GetDrawData());
 }
 
 ImFont* ImGuiLayer::FontFor(float size) const {

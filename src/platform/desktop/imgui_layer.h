@@ -1,8 +1,9 @@
-// Dear ImGui on the game's window: its SDL2 and OpenGL3 backends, and the game's font (a TTF
-// from Debian's font packages) baked at a few sizes, so that any text size draws from the
-// nearest one above it.
+// Dear ImGui on the game's window: its SDL2 backend for input, our own GL renderer for its
+// triangles (one that reads no GL state back), and the game's font (a TTF from Debian's font
+// packages) baked at a few sizes, so that any text size draws from the nearest one above it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/desktop/shader_sources.h"
@@ -12,6 +13,8 @@ struct ImFont;
 union SDL_Event;
 
 namespace Halbrook::Desktop {
+
+class ImGuiGlRenderer;
 
 class ImGuiLayer {
   public:
@@ -34,6 +37,9 @@ class ImGuiLayer {
     ImFont* FontFor(float size) const;
 
   private:
+    void AddFonts();
+
+    std::unique_ptr<ImGuiGlRenderer> renderer_;
     std::vector<ImFont*> fonts_;  // smallest first
 };
 

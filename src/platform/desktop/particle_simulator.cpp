@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/render/particle_system.h"
@@ -13,7 +14,16 @@ namespace {
 // Particles fly out within this cone around the system's forward axis.
 constexpr float kConeRadians = 0.6f;
 
+bool BySystem(const std::pair<const ParticleSystem*, int>& a,
+              const std::pair<const ParticleSystem*, int>& b) {
+    return std::less<const ParticleSystem*>()(a.first, b.first);
+}
+
 }  // namespace
+
+ParticleSimulator::ParticleSimulator() {
+    particles_.reserve(kMaxParticles);
+}
 
 float Particle::Size() const {
     return startSize * std::max(1.0f - age / lifetime, 0.0f);
@@ -31,22 +41,29 @@ void ParticleSimulator::Advance(const std::vector<ParticleSystem*>& systems, flo
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-    std::unordered_map<const ParticleSystem*, int> plays;
+    nextSeenPlays_.clear();
     for (const ParticleSystem* system : systems) {
-        const auto seen = seenPlays_.find(system);
-        const int newPlays = system->PlayCount() - (seen == seenPlays_.end() ? 0 : seen->second);
-        plays[system] = system->PlayCount();
+        const int newPlays = system->PlayCount() - SeenPlaysOf(system);
+        if (system->PlayCount() != 0) nextSeenPlays_.emplace_back(system, system->PlayCount());
         // An inactive system emits nothing of its own; its last plays still burst.
         const int emitted = system->IsActiveAndEnabled() ? system->EmittedThisFrame() : 0;
         Emit(*system, emitted + std::max(newPlays, 0) * std::max(system->burstCount, 0));
     }
     // Systems that went away are forgotten, so a new one at the same address starts afresh.
-    seenPlays_ = std::move(plays);
+    std::sort(nextSeenPlays_.begin(), nextSeenPlays_.end(), BySystem);
+    seenPlays_.swap(nextSeenPlays_);
+}
+
+int ParticleSimulator::SeenPlaysOf(const ParticleSystem* system) const {
+    const auto found =
+        std::lower_bound(seenPlays_.begin(), seenPlays_.end(), SeenPlays{system, 0}, BySystem);
+    return found != seenPlays_.end() && found->first == system ? found->second : 0;
 }
 
 void ParticleSimulator::Clear() {
     particles_.clear();
     seenPlays_.clear();
+    nextSeenPlays_.clear();
 }
 
 void ParticleSimulator::Emit(const ParticleSystem& system, int count) {

@@ -4,11 +4,12 @@
 // then moves and ages them over game time. A particle lives on when its system stops or goes
 // away. A system whose object went out this frame still bursts for the plays it had before (a
 // bullet's blast as the bullet goes), and one that comes back does not burst again for plays
-// already shown.
+// already shown. A steady frame allocates nothing: the particles and the plays seen are kept in
+// lists whose room stays from frame to frame.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -35,6 +36,8 @@ struct Particle {
 
 class ParticleSimulator {
   public:
+    ParticleSimulator();
+
     static constexpr std::size_t kMaxParticles = 4096;
     static constexpr float kGravity = 3.0f;  // metres per second squared, for falling sparks
 
@@ -44,11 +47,18 @@ class ParticleSimulator {
     const std::vector<Particle>& Particles() const { return particles_; }
 
   private:
+    using SeenPlays = std::pair<const ParticleSystem*, int>;
+
     void Emit(const ParticleSystem& system, int count);
+    // The plays already shown of `system` (0 for one not seen last frame).
+    int SeenPlaysOf(const ParticleSystem* system) const;
     float NextUnit();
 
     std::vector<Particle> particles_;
-    std::unordered_map<const ParticleSystem*, int> seenPlays_;
+    // Last frame's systems with the plays they had, sorted by address; the next frame's are
+    // gathered beside them and swapped in.
+    std::vector<SeenPlays> seenPlays_;
+    std::vector<SeenPlays> nextSeenPlays_;
     std::uint32_t random_ = 0x9E3779B9u;
 };
 

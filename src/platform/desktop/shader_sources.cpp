@@ -163,6 +163,34 @@ void main() {
 }
 )";
 
+// The widget layer's triangles: window pixels, texture coordinates into the font atlas and a
+// colour per corner.
+constexpr const char* kWidgetVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kWidgetFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
 }  // namespace
 
 const ShaderProgramSource& MeshProgramSource() {
@@ -185,9 +213,14 @@ const ShaderProgramSource& SkyProgramSource() {
     return source;
 }
 
-std::array<const ShaderProgramSource*, 4> AllProgramSources() {
+const ShaderProgramSource& WidgetProgramSource() {
+    static const ShaderProgramSource source{"widget", kWidgetVertex, kWidgetFragment};
+    return source;
+}
+
+std::array<const ShaderProgramSource*, 5> AllProgramSources() {
     return {&MeshProgramSource(), &DepthProgramSource(), &OverlayProgramSource(),
-            &SkyProgramSource()};
+            &SkyProgramSource(), &WidgetProgramSource()};
 }
 
 std::string PrepareShader(std::string_view body, ShaderDialect dialect) {

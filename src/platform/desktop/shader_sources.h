@@ -17,12 +17,13 @@ struct ShaderProgramSource {
 };
 
 // The mesh pass (instanced, lit, shadowed), the shadow-map pass, the overlay of lines and
-// particles, and the sky behind everything.
+// particles, the sky behind everything, and the widget layer's text and shapes on top.
 const ShaderProgramSource& MeshProgramSource();
 const ShaderProgramSource& DepthProgramSource();
 const ShaderProgramSource& OverlayProgramSource();
 const ShaderProgramSource& SkyProgramSource();
-std::array<const ShaderProgramSource*, 4> AllProgramSources();
+const ShaderProgramSource& WidgetProgramSource();
+std::array<const ShaderProgramSource*, 5> AllProgramSources();
 
 // A stage's body behind the version line and precision statements of `dialect`.
 std::string PrepareShader(std::string_view body, ShaderDialect dialect);

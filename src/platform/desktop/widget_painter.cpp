@@ -37,10 +37,10 @@ ImU32 ToImColor(const Color& c) {
 }
 
 // The text broken into lines that fit `width`: at its own line breaks, then between words.
-// A word longer than the width keeps a line of its own.
-std::vector<std::string_view> Lines(const ImFont& font, float size, std::string_view text,
-                                    float width) {
-    std::vector<std::string_view> lines;
+// A word longer than the width keeps a line of its own. Into `lines`, emptied first.
+void BreakLines(const ImFont& font, float size, std::string_view text, float width,
+                std::vector<std::string_view>& lines) {
+    lines.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t newline = text.find('\n', start);
@@ -64,7 +64,6 @@ std::vector<std::string_view> Lines(const ImFont& font, float size, std::string_
         if (newline == std::string_view::npos) break;
         start = newline + 1;
     }
-    return lines;
 }
 
 }  // namespace
@@ -122,16 +121,16 @@ void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec
 }
 
 void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const ImVec2& min,
-                              const ImVec2& max, float scale) const {
+                              const ImVec2& max, float scale) {
     if (text.text.empty()) return;
     const float size = static_cast<float>(text.fontSize) * scale;
     ImFont& font = *layer_.FontFor(size);
     const float width = max.x - min.x;
-    const std::vector<std::string_view> lines = Lines(font, size, text.text, width);
+    BreakLines(font, size, text.text, width, lines_);
     const float lineHeight = size * 1.15f;
-    float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
     const ImU32 color = ToImColor(text.color);
-    for (const std::string_view line : lines) {
+    for (const std::string_view line : lines_) {
         const char* begin = line.data();
         const char* end = line.data() + line.size();
         const float measured = font.CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;

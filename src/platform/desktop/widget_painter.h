@@ -12,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/input_state.h"
@@ -45,7 +46,7 @@ class WidgetPainter {
     void PaintImage(ImDrawList& list, const Image& image, const ImVec2& min, const ImVec2& max,
                     double seconds);
     void PaintText(ImDrawList& list, const Text& text, const ImVec2& min, const ImVec2& max,
-                   float scale) const;
+                   float scale);
     static void PaintSlider(ImDrawList& list, const Slider& slider, const ImVec2& min,
                             const ImVec2& max);
     void PaintInputField(InputField& field, const ImVec2& min, const ImVec2& max);
@@ -57,6 +58,8 @@ class WidgetPainter {
     const InputField* editing_ = nullptr;
     std::string draft_;
     std::vector<TextEntry> typed_;
+    // The lines of the text being painted; kept, so that painting a frame allocates nothing.
+    std::vector<std::string_view> lines_;
 };
 
 }  // namespace Halbrook::Desktop

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/music_sequencer.h"
 #include "platform/audio/tone_synth.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
@@ -24,13 +23,6 @@ void SetVector(unsigned source, ALenum property, Vec3 v) {
     alSource3f(source, property, v.x, v.y, -v.z);
 }
 
-std::vector<std::int16_t> Synthesize(const SoundRecipe& sound) {
-    if (sound.music) {
-        return MusicSequencer::Render(*sound.music, sound.volume, OpenAlDevice::kSampleRate);
-    }
-    return ToneSynth::Render(sound);
-}
-
 }  // namespace
 
 OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
@@ -40,15 +32,13 @@ OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
     if (!device_.Usable()) return;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     alListenerf(AL_GAIN, bank_.master);
-    for (const auto& [name, sound] : bank_.sounds) {
-        const std::vector<std::int16_t> samples = Synthesize(sound);
-        ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
-                     ToneSynth::kSampleRate);
-        buffers_[name] = buffer;
-        envelopes_[name] = PeakEnvelope(samples);
+    synthesis_ = std::make_unique<BankSynthesis>(bank_, kSampleRate);
+    if (device_.IsLoopback()) {
+        synthesis_->TakeAll(synthesized_);
+        for (const BankSynthesis::Sound& sound : synthesized_)
+            Upload(sound);
+        synthesized_.clear();
+        synthesis_.reset();
     }
     voices_.resize(kVoices);
     followed_.reserve(kVoices);
@@ -67,6 +57,31 @@ OpenAlAudio::~OpenAlAudio() {
     }
     for (auto& [name, buffer] : buffers_)
         alDeleteBuffers(1, &buffer);
+}
+
+void OpenAlAudio::Upload(const BankSynthesis::Sound& sound) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, sound.samples.data(),
+                 static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)),
+                 ToneSynth::kSampleRate);
+    buffers_[sound.name] = buffer;
+    envelopes_[sound.name] = PeakEnvelope(sound.samples);
+}
+
+void OpenAlAudio::TakeSynthesized() {
+    if (!synthesis_) return;
+    synthesis_->TakeFinished(synthesized_);
+    if (synthesized_.empty()) return;
+    for (const BankSynthesis::Sound& sound : synthesized_)
+        Upload(sound);
+    synthesized_.clear();
+    if (synthesis_->Done()) synthesis_.reset();
+    std::vector<std::string> waiting;
+    waiting.swap(waitingLoops_);
+    // Those still not ready wait on; Play puts them back.
+    for (const std::string& sound : waiting)
+        Play(sound, nullptr);
 }
 
 void OpenAlAudio::ReportUnknown(const std::string& kind, const std::string& name) {
@@ -132,6 +147,13 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
                 return;
         }
     }
+    const auto buffer = buffers_.find(sound);
+    if (buffer == buffers_.end()) {
+        const bool waiting =
+            std::find(waitingLoops_.begin(), waitingLoops_.end(), sound) != waitingLoops_.end();
+        if (recipe.loop && object == nullptr && !waiting) waitingLoops_.push_back(sound);
+        return;
+    }
     Voice& voice = FreeVoice();
     alSourceStop(voice.source);
     voice.sound = sound;
@@ -150,7 +172,7 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
             if (ducked.recipe != nullptr && ducked.recipe->ducked) RefreshGainAndPitch(ducked);
         }
     }
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffers_.at(sound)));
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer->second));
     alSourcei(voice.source, AL_LOOPING, recipe.loop ? AL_TRUE : AL_FALSE);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, object == nullptr ? AL_TRUE : AL_FALSE);
     if (object == nullptr) {
@@ -169,6 +191,7 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
 
 void OpenAlAudio::Stop(const std::string& sound, const GameObject* source) {
     const SoundRecipe& recipe = bank_.sounds.at(sound);
+    std::erase(waitingLoops_, sound);
     for (Voice& voice : voices_) {
         // A sound heard at the listener is one sound wherever it was posted.
         if (voice.sound == sound && (!recipe.positional || voice.object == source))
@@ -331,6 +354,7 @@ float OpenAlAudio::PeakBound(std::size_t samples) const {
 
 void OpenAlAudio::StopAll() {
     if (!device_.Usable()) return;
+    waitingLoops_.clear();
     for (Voice& voice : voices_) {
         // A one-shot posted in this frame belongs to the stop: the quitting button's click.
         const bool postedNow =
@@ -367,6 +391,7 @@ void OpenAlAudio::PlaceAtObject(Voice& voice) {
 
 void OpenAlAudio::Follow(const Scene& scene, float frameSeconds) {
     if (!device_.Usable()) return;
+    TakeSynthesized();
     AdvanceFades(frameSeconds);
     AdvanceDuck(frameSeconds);
     Limit(frameSeconds);

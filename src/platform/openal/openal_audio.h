@@ -1,12 +1,15 @@
 // The game's audio middleware on OpenAL: the sound bank's sounds are synthesized into buffers
-// at start; a posted event runs its actions (play a sound or loop on the posting object, stop
-// it, stop everything, mute, unmute, pause or resume a bus); a parameter drives the pitch and
-// volume of its sounds through its curves, and may start a loop. A positional sound is heard
-// from its object's place relative to the listener, which Follow() puts at the main camera
-// every frame; a loop follows its object while it lives. An event or parameter the bank does
-// not know is an error in the log, once per name. On a loopback device Follow() also mixes the
-// frame's sound into Rendered(); the window's device plays it instead. Without a device the
-// game plays on in silence, having said so once.
+// off the main thread, each taken in as it is ready (a loopback device waits for all of them
+// at start, so a rendered session is heard whole from its first frame); a music loop asked for
+// before its sound is ready starts when it is, a one-shot is not heard. A posted event runs its
+// actions (play a sound or loop on the posting object, stop it, stop everything, mute, unmute,
+// pause or resume a bus); a parameter drives the pitch and volume of its sounds through its
+// curves, and may start a loop. A positional sound is heard from its object's place relative
+// to the listener, which Follow() puts at the main camera every frame; a loop follows its
+// object while it lives. An event or parameter the bank does not know is an error in the log,
+// once per name. On a loopback device Follow() also mixes the frame's sound into Rendered();
+// the window's device plays it instead. Without a device the game plays on in silence, having
+// said so once.
 //
 // Nothing is cut: a stopped sound, a paused bus and a resumed one fade over kFadeSeconds of the
 // frame time Follow() is given. Stopping everything spares the one-shots posted in the same
@@ -19,12 +22,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/bank_synthesis.h"
 #include "platform/audio/master_limiter.h"
 #include "platform/audio/peak_envelope.h"
 #include "platform/audio/sound_bank.h"
@@ -84,6 +89,10 @@ class OpenAlAudio final : public AudioMixer {
         bool paused = false;
     };
 
+    // Makes buffers of the sounds synthesized since the last frame, and starts the loops that
+    // waited for them.
+    void TakeSynthesized();
+    void Upload(const BankSynthesis::Sound& sound);
     void Run(const EventAction& action, const GameObject* source);
     void Play(const std::string& sound, const GameObject* source);
     void Stop(const std::string& sound, const GameObject* source);
@@ -113,6 +122,11 @@ class OpenAlAudio final : public AudioMixer {
     std::map<std::string, unsigned> buffers_;
     std::map<std::string, PeakEnvelope> envelopes_;
     MasterLimiter limiter_;
+    // Until every sound has its buffer.
+    std::unique_ptr<BankSynthesis> synthesis_;
+    std::vector<BankSynthesis::Sound> synthesized_;
+    // Loops heard at the listener (the music) asked for before their sound was ready.
+    std::vector<std::string> waitingLoops_;
     std::vector<Voice> voices_;
     std::map<std::string, Bus> buses_;
     std::map<std::string, float> parameters_;

@@ -4,6 +4,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <stdexcept>
+
+#include "platform/physics/bullet_allocator.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/layer_table.h"
 
@@ -82,6 +85,8 @@ struct BulletSpace::Parts {
 
 BulletSpace::BulletSpace(const LayerTable& layers, PairRule rule)
     : layers_(layers), parts_(std::make_unique<Parts>(rule)) {
+    // Naming it links the recycling allocator into every program with a physics world.
+    if (!kBulletAllocatorInstalled) throw std::logic_error("Bullet's allocator was not installed");
     parts_->boxSphere.m_swapped = true;
     parts_->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                                    &parts_->sphereBox);

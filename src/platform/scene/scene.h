@@ -62,6 +62,11 @@ class Scene {
     std::vector<T*> FindComponents() const {
         return Live<T>().ToVector();
     }
+    // The same, walked where they stand, with nothing copied (for the work of every frame).
+    template <class T>
+    ComponentsOf<T> LiveComponents() const {
+        return Live<T>();
+    }
     // The enabled components of type T on active objects, in creation order: what a frame
     // draws or looks up. The scene keeps a type's list from its first lookup on, as components
     // are enabled and disabled, so that a lookup visits only its members.
