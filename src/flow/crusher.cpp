@@ -52,8 +52,8 @@ void Crusher::OnTriggerEnter(Collider& other) {
 
 void Crusher::VisitFields(FieldVisitor& visitor) {
     visitor.Group("speedController", speedController);
-    visitor.Field("catchUpSpeed", catchUpSpeed);
-    visitor.Field("catchUpDistance", catchUpDistance);
+    visitor.Field("catchUpSpeed", catchUpSpeed, {0.5, 200});
+    visitor.Field("catchUpDistance", catchUpDistance, {1, 1000});
     visitor.Field("shouldMove", shouldMove);
     visitor.Field("reviveDistanceOffset", reviveDistanceOffset);
     visitor.Field("startingPosition", startingPosition);

@@ -21,8 +21,8 @@ class Crusher : public ComponentOf<Crusher> {
   public:
     static constexpr const char* kTypeName = "Crusher";
 
-    // Metres per second for each score zone.
-    DifficultyCurve speedController;
+    // Metres per second for each score zone. Never 0: a skater that stands still is caught.
+    DifficultyCurve speedController{{0.5, 100}};
     float catchUpSpeed = 0.0f;
     // Metres; beyond it the catch-up speed applies.
     float catchUpDistance = 0.0f;

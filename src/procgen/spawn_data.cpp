@@ -123,9 +123,9 @@ void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("backdropPoolSize", backdropPoolSize);
     visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset);
     visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer);
-    visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance);
-    visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance);
-    visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance);
+    visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance, {0, 1});
+    visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance, {0, 1});
+    visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance, {0, 1});
     visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer);
 }
 
