@@ -187,6 +187,13 @@ void WidgetPainter::PaintInputField(InputField& field, const ImVec2& min, const 
     ImGui::PopID();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
+    if (!field.problem.empty()) {
+        // A refused value: a red frame, and why just under the field.
+        list.AddRect(min, max, IM_COL32(214, 48, 49, 255), height * 0.2f, 0, 3.0f);
+        ImGui::SetWindowFontScale(size * 0.6f / font->FontSize);
+        list.AddText({min.x, max.y + height * 0.05f}, IM_COL32(214, 48, 49, 255),
+                     field.problem.c_str());
+    }
     ImGui::SetWindowFontScale(1.0f);
     ImGui::PopFont();
 }

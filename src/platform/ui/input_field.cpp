@@ -72,6 +72,7 @@ void InputField::Update() {
     for (const TextEntry& entry : GetInput().textEntries) {
         if (entry.objectName != GetGameObject().Name()) continue;
         text = entry.text;
+        problem.clear();
         EndEdit();
     }
 }
