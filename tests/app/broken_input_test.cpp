@@ -107,6 +107,38 @@ const std::vector<BrokenCase>& Cases() {
          "",
          {"--scene", "1", "--frames", "5"},
          {"cannon.yaml", "'poolSize' is 2000000000"}},
+        // Tunables outside their declared ranges.
+        {"SandThatThrowsTheSkaterBack",
+         [](const fs::path& content) {
+             Edit(content / "pieces/sand.yaml", "slowdownMultiplier: 0.4",
+                  "slowdownMultiplier: 120");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"sand.yaml:", "slowdownMultiplier = 120 is outside its range 0 to 20"}},
+        {"ACrusherTooFastToCatch",
+         [](const fs::path& content) {
+             Edit(content / "scenes/gameplay.yaml", "difficultyValues: [3, 2.8, 2.8, 3.2, 4]",
+                  "difficultyValues: [3, 2.8, 2.8, 3.2, 150]");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"gameplay.yaml:", "speedController.difficultyValues[4] = 150 is outside its range 0.5 to 100"}},
+        {"AWeightThatOverflowsThePool",
+         [](const fs::path& content) {
+             Edit(content / "pieces/small_wall.yaml", "weight: 4", "weight: 1000000000");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"small_wall.yaml:", "weight = 1e+09 is outside its range 0 to 1000"}},
+        {"AnArmWithoutACheckpoint",
+         [](const fs::path& content) {
+             Edit(content / "pieces/robotic_arm.yaml", "angleAmountCheckpoint: 90",
+                  "angleAmountCheckpoint: 0");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"robotic_arm.yaml:", "angleAmountCheckpoint = 0 is outside its range 1 to 360"}},
         {"AFarOffLastReplayFrame", {}, "1000000000000 back\n", {}, {":1:", "beyond the last"}},
         {"ALastReplayFrameAtTheEndOfItsType",
          {},
