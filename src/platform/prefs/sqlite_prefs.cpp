@@ -292,7 +292,7 @@ void SqlitePrefs::OpenInMemory() {
 }
 
 void SqlitePrefs::Close() {
-    for (sqlite3_stmt** statement : {&upsert_, &delete_, &upsertText_, &deleteText_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &delete_, &upsertText_, &deleteText_, &select_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -306,6 +306,7 @@ bool SqlitePrefs::PrepareStatements() {
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&upsertText_, "INSERT OR REPLACE INTO texts (key, value) VALUES (?1, ?2)"},
         {&deleteText_, "DELETE FROM texts WHERE key = ?1"},
+        {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK) return false;
@@ -373,10 +374,15 @@ void SqlitePrefs::Write(PrefWrite write) {
 
 void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
     // Without the transaction each write still commits on its own, so nothing is lost.
-    const bool inTransaction = (group.size() > 1 || group.front().changesTable) &&
-                               Execute("BEGIN IMMEDIATE", "start a batch of writes");
-    for (const PrefWrite& write : group)
+    // A raise reads the file and writes it in one transaction: another game on the same file
+    // cannot write in between.
+    const bool inTransaction =
+        (group.size() > 1 || group.front().changesTable || group.front().raiseOnly) &&
+        Execute("BEGIN IMMEDIATE", "start a batch of writes");
+    for (const PrefWrite& write : group) {
+        if (write.raiseOnly && FileHoldsAsHigh(write)) continue;
         Apply(write);
+    }
     if (inTransaction && !Execute("COMMIT", "save a batch of writes"))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -406,6 +412,17 @@ void SqlitePrefs::Apply(const PrefWrite& write) {
     sqlite3_bind_text(upsert_, 2, KindText(write.kind), -1, SQLITE_STATIC);
     sqlite3_bind_int64(upsert_, 3, write.value);
     if (sqlite3_step(upsert_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
+}
+
+bool SqlitePrefs::FileHoldsAsHigh(const PrefWrite& write) {
+    const StatementUse use(select_);
+    BindKey(select_, write.key);
+    if (sqlite3_step(select_) != SQLITE_ROW) return false;
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    if (kind == nullptr || std::string_view(kind) != KindText(PrefKind::Float)) return false;
+    const auto held = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(select_, 1)));
+    const auto raised = std::bit_cast<float>(static_cast<uint32_t>(write.value));
+    return !(held < raised);
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
@@ -461,6 +478,20 @@ void SqlitePrefs::DeleteKey(const std::string& key) {
     write.key = key;
     write.erase = true;
     write.kind = stored == nullptr ? PrefKind::Int : stored->kind;
+    Write(std::move(write));
+}
+
+void SqlitePrefs::RaiseFloat(const std::string& key, float value) {
+    const StoredPref* stored = Read(key);
+    // The value read here may be behind the file, which another game may have raised since
+    // this one opened it; the writer compares against the file.
+    if (stored != nullptr && stored->kind == PrefKind::Float &&
+        !(std::bit_cast<float>(static_cast<uint32_t>(stored->number)) < value)) {
+        return;
+    }
+    PrefWrite write = Set(key, PrefKind::Float);
+    write.value = std::bit_cast<uint32_t>(value);
+    write.raiseOnly = true;
     Write(std::move(write));
 }
 

@@ -63,6 +63,7 @@ class SqlitePrefs final : public IPrefs {
                         const std::string& defaultValue = {}) const override;
     void SetText(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    void RaiseFloat(const std::string& key, float value) override;
     void BeginBatch() override;
     void EndBatch() override;
     // Waits until every write made so far is committed to the file. False when a write since
@@ -97,6 +98,9 @@ class SqlitePrefs final : public IPrefs {
     // On the writer thread: one group of writes, in one transaction when there are several.
     void Commit(const PrefsWriter::Group& group);
     void Apply(const PrefWrite& write);
+    // On the writer thread, inside a transaction: whether the file holds a float under the
+    // write's key at least as high as the one it raises to.
+    bool FileHoldsAsHigh(const PrefWrite& write);
     // Runs `sql`; on failure notes what could not be done and returns false.
     bool Execute(const char* sql, const std::string& what);
     // Notes a failure; it reaches the log from the game's thread (the log is not thread-safe,
@@ -115,6 +119,7 @@ class SqlitePrefs final : public IPrefs {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* upsertText_ = nullptr;
     sqlite3_stmt* deleteText_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
     // Every stored value as the game last wrote it.
     std::unordered_map<std::string, StoredPref> values_;
     int batchDepth_ = 0;
