@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/bot/bot_player.h"
+#include "platform/core/escaped_text.h"
 #include "platform/input/replay_script.h"
 
 namespace Halbrook::App {
@@ -212,7 +213,7 @@ std::optional<Options> OptionsOfMain(int argc, char** argv, int& exitCode) {
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
+        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
         exitCode = 2;
         return std::nullopt;
     }

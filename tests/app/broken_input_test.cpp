@@ -75,6 +75,17 @@ std::string HugeReplayLine() {
     return "0 tilt " + std::string(50'000'000, '7') + "x\n";
 }
 
+std::string MillionClicks() {
+    std::string replay;
+    for (int i = 0; i < 1'000'000; ++i)
+        replay += "3 click PlayButton\n";
+    return replay;
+}
+
+std::string LongTypedText() {
+    return "0 text flingForceInp " + std::string(2000, '9') + "\n";
+}
+
 const std::vector<BrokenCase>& Cases() {
     static const std::vector<BrokenCase> cases = {
         {"ASceneLoadedDuringPlay",
@@ -145,7 +156,20 @@ const std::vector<BrokenCase>& Cases() {
          "9223372036854775807 back\n",
          {},
          {":1:", "beyond the last"}},
-        {"AHugeReplayLine", {}, "", {}, {":1:", "(50000001 characters)"}, HugeReplayLine},
+        {"AHugeReplayLine", {}, "", {}, {":1:", "the line is longer than 4096 characters"},
+         HugeReplayLine},
+        {"AMillionClicksInOneFrame",
+         {},
+         "",
+         {},
+         {":257:", "frame 3 has more than 256 events"},
+         MillionClicks},
+        {"ALongTypedText",
+         {},
+         "",
+         {},
+         {":1:", "a field takes at most 1024 characters", "(2000 characters)"},
+         LongTypedText},
         {"AReportToAFullDisk",
          {},
          "",
