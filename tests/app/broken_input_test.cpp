@@ -3,6 +3,7 @@
 // never an abort, a hang or a silent success.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -75,6 +76,18 @@ std::string HugeReplayLine() {
     return "0 tilt " + std::string(50'000'000, '7') + "x\n";
 }
 
+// Nine lines of anchors, each naming the one before ten times: ten to the ninth values.
+std::string AliasBomb() {
+    std::string text = "name: coin\nl0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 9; ++level) {
+        const std::string before = "*l" + std::to_string(level - 1);
+        text += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [";
+        for (int i = 0; i < 10; ++i) text += (i ? ", " : "") + before;
+        text += "]\n";
+    }
+    return text;
+}
+
 std::string MillionClicks() {
     std::string replay;
     for (int i = 0; i < 1'000'000; ++i)
@@ -103,6 +116,26 @@ const std::vector<BrokenCase>& Cases() {
          "",
          {"--scene", "1", "--frames", "5"},
          {"coin.yaml", "a folder stands where the file should be"}},
+        {"AFifoForAPiece",
+         [](const fs::path& content) {
+             fs::remove(content / "pieces/coin.yaml");
+             ASSERT_EQ(mkfifo((content / "pieces/coin.yaml").c_str(), 0600), 0);
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml", "not an ordinary file"}},
+        {"APieceOfAliasesThatExpandWithoutEnd",
+         [](const fs::path& content) { Write(content / "pieces/coin.yaml", AliasBomb()); },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml:", "values once its aliases are expanded"}},
+        {"AnAliasInsideTheNodeItNames",
+         [](const fs::path& content) {
+             Write(content / "pieces/coin.yaml", "name: coin\nchildren: &loop\n  - *loop\n");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml:"}},
         {"AHugeObstaclePool",
          [](const fs::path& content) {
              Edit(content / "scenes/gameplay.yaml", "obstaclePoolSize: 12",
