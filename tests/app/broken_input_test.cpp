@@ -183,6 +183,24 @@ const std::vector<BrokenCase>& Cases() {
          "",
          {"--scene", "1", "--frames", "5"},
          {"robotic_arm.yaml:", "angleAmountCheckpoint = 0 is outside its range 1 to 360"}},
+        {"PiecePoolsWhoseCannonsPoolBullets",
+         [](const fs::path& content) {
+             Edit(content / "scenes/gameplay.yaml", "obstaclePoolSize: 12",
+                  "obstaclePoolSize: 1000");
+             Edit(content / "pieces/cannon.yaml", "poolSize: 3", "poolSize: 1000");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"gameplay.yaml:", "copies in all, their cannons' bullets included"}},
+        {"ABulletThatNamesItselfAsItsCannonsBullet",
+         [](const fs::path& content) {
+             std::ofstream(content / "templates/bullet.yaml", std::ios::app)
+                 << "  - name: Gun\n    components:\n      - type: CannonBehaviour\n"
+                    "        bulletTemplate: bullet\n";
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"bullet.yaml:", "names 'bullet', a template that names itself"}},
         {"AFarOffLastReplayFrame", {}, "1000000000000 back\n", {}, {":1:", "beyond the last"}},
         {"ALastReplayFrameAtTheEndOfItsType",
          {},
