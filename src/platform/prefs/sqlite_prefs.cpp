@@ -26,6 +26,12 @@ constexpr int kSchemaVersion = 1;
 // Another copy of the game may hold the file for a moment; wait for it rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
 
+// What a store of the game's own settings never comes near: a file past these is not one the
+// game wrote, and reading it whole at every start would take the game's memory and time.
+constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr long long kMaxRows = 10000;
+constexpr long long kMaxKeyBytes = 1024;
+
 // Added after the first stores were written: a store without it gains it when opened, and a
 // game that knows only the numbers still reads the store.
 constexpr const char* kCreateTextsSql =
@@ -182,6 +188,13 @@ void SqlitePrefs::Open() {
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::TryOpenFile(std::string& reason) {
+    std::error_code sizeError;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(path_, sizeError);
+        !sizeError && bytes > kMaxFileBytes) {
+        reason = "the file holds " + std::to_string(bytes) + " bytes; a store holds at most " +
+                 std::to_string(kMaxFileBytes);
+        return OpenResult::Unreadable;
+    }
     const int opened =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
@@ -199,6 +212,7 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpenFile(std::string& reason) {
         reason = sqlite3_errmsg(db_);
         return OpenResult::Failed;
     }
+    if (const OpenResult sized = CheckSizes(reason); sized != OpenResult::Ready) return sized;
     Rows mode;
     if (const int rc = Query(db_, "PRAGMA journal_mode = DELETE", mode); rc != SQLITE_OK)
         return Failure(rc, reason);
@@ -270,6 +284,32 @@ SqlitePrefs::OpenResult SqlitePrefs::CheckContents(std::string& reason) {
         return OpenResult::Unreadable;
     }
     return OpenResult::Ready;
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::CheckSizes(std::string& reason) {
+    Rows sizes;
+    const int rc = Query(db_,
+                         "SELECT (SELECT count(*) FROM prefs) + (SELECT count(*) FROM texts), "
+                         "max((SELECT coalesce(max(length(key)), 0) FROM prefs), "
+                         "(SELECT coalesce(max(length(key)), 0) FROM texts)), "
+                         "(SELECT coalesce(max(length(value)), 0) FROM texts)",
+                         sizes);
+    if (rc != SQLITE_OK) return Failure(rc, reason);
+    const long long rows = std::stoll(sizes.at(0).at(0));
+    const long long key = std::stoll(sizes.at(0).at(1));
+    const long long text = std::stoll(sizes.at(0).at(2));
+    if (rows > kMaxRows) {
+        reason = std::to_string(rows) + " rows; a store holds at most " + std::to_string(kMaxRows);
+    } else if (key > kMaxKeyBytes) {
+        reason = "a key of " + std::to_string(key) + " characters; a key has at most " +
+                 std::to_string(kMaxKeyBytes);
+    } else if (text > static_cast<long long>(kMaxTextBytes)) {
+        reason = "a text of " + std::to_string(text) + " bytes; a text has at most " +
+                 std::to_string(kMaxTextBytes);
+    } else {
+        return OpenResult::Ready;
+    }
+    return OpenResult::Unreadable;
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Failure(int rc, std::string& reason) const {
@@ -375,19 +415,29 @@ void SqlitePrefs::Write(PrefWrite write) {
 void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
     // Without the transaction each write still commits on its own, so nothing is lost.
     // A raise reads the file and writes it in one transaction: another game on the same file
-    // cannot write in between.
-    const bool inTransaction =
-        (group.size() > 1 || group.front().changesTable || group.front().raiseOnly) &&
-        Execute("BEGIN IMMEDIATE", "start a batch of writes");
+    // cannot write in between. A single plain write commits on its own.
+    const bool single = group.size() == 1 && !group.front().changesTable && !group.front().raiseOnly;
+    if (single) {
+        Apply(group.front());
+        return;
+    }
+    // Several writes are saved together or not at all: a batch that cannot start (the file
+    // locked past the wait, say) or that fails part way is refused whole.
+    const std::string what = std::to_string(group.size()) + " write(s) of a batch as one";
+    if (!Execute("BEGIN IMMEDIATE", "start " + what + "; none of them was saved")) return;
     for (const PrefWrite& write : group) {
         if (write.raiseOnly && FileHoldsAsHigh(write)) continue;
-        Apply(write);
+        if (!Apply(write)) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            NoteFailure("save " + what + "; none of them was saved");
+            return;
+        }
     }
-    if (inTransaction && !Execute("COMMIT", "save a batch of writes"))
+    if (!Execute("COMMIT", "save " + what + "; none of them was saved"))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void SqlitePrefs::Apply(const PrefWrite& write) {
+bool SqlitePrefs::Apply(const PrefWrite& write) {
     const bool number = IsNumber(write.kind);
     if (write.erase || write.changesTable) {
         // A delete removes the key from the table of the kind it held; a change of table
@@ -396,22 +446,28 @@ void SqlitePrefs::Apply(const PrefWrite& write) {
         sqlite3_stmt* remove = fromNumbers ? delete_ : deleteText_;
         const StatementUse use(remove);
         BindKey(remove, write.key);
-        if (sqlite3_step(remove) != SQLITE_DONE) NoteFailure("delete '" + write.key + "'");
-        if (write.erase) return;
+        if (sqlite3_step(remove) != SQLITE_DONE) {
+            NoteFailure("delete '" + write.key + "'");
+            return false;
+        }
+        if (write.erase) return true;
     }
     if (!number) {
         const StatementUse use(upsertText_);
         BindKey(upsertText_, write.key);
         sqlite3_bind_blob(upsertText_, 2, write.text.data(), static_cast<int>(write.text.size()),
                           SQLITE_STATIC);
-        if (sqlite3_step(upsertText_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
-        return;
+        if (sqlite3_step(upsertText_) == SQLITE_DONE) return true;
+        NoteFailure("write '" + write.key + "'");
+        return false;
     }
     const StatementUse use(upsert_);
     BindKey(upsert_, write.key);
     sqlite3_bind_text(upsert_, 2, KindText(write.kind), -1, SQLITE_STATIC);
     sqlite3_bind_int64(upsert_, 3, write.value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
+    if (sqlite3_step(upsert_) == SQLITE_DONE) return true;
+    NoteFailure("write '" + write.key + "'");
+    return false;
 }
 
 bool SqlitePrefs::FileHoldsAsHigh(const PrefWrite& write) {
@@ -467,6 +523,12 @@ void SqlitePrefs::SetFloat(const std::string& key, float value) {
 }
 
 void SqlitePrefs::SetText(const std::string& key, const std::string& value) {
+    if (value.size() > kMaxTextBytes || key.size() > kMaxKeyBytes) {
+        Log::Error("Preference store " + path_ + ": '" + key.substr(0, 40) +
+                   "' is not written: a text has at most " + std::to_string(kMaxTextBytes) +
+                   " bytes under a key of at most " + std::to_string(kMaxKeyBytes));
+        return;
+    }
     PrefWrite write = Set(key, PrefKind::Text);
     write.text = value;
     Write(std::move(write));

@@ -40,6 +40,11 @@ namespace Halbrook {
 
 class SqlitePrefs final : public IPrefs {
   public:
+    // The longest text a store keeps; a longer one is not written, and a file holding one is
+    // moved aside like any unreadable store (so are files past 16 MB, 10,000 rows or keys of
+    // more than 1,024 characters).
+    static constexpr std::size_t kMaxTextBytes = 1024 * 1024;
+
     // Opens the store at `path`, creating the file and its directory when missing.
     explicit SqlitePrefs(std::string path);
     ~SqlitePrefs() override;
@@ -78,6 +83,8 @@ class SqlitePrefs final : public IPrefs {
     OpenResult TryOpenFile(std::string& reason);
     // Whether the open file is a sound store of ours; makes a new, empty file one.
     OpenResult CheckContents(std::string& reason);
+    // Whether the rows are within what a store of the game's holds; unreadable when not.
+    OpenResult CheckSizes(std::string& reason);
     // How an SQLite failure while opening counts, with its message as the reason.
     OpenResult Failure(int rc, std::string& reason) const;
     void OpenInMemory();
@@ -97,7 +104,8 @@ class SqlitePrefs final : public IPrefs {
     void Write(PrefWrite write);
     // On the writer thread: one group of writes, in one transaction when there are several.
     void Commit(const PrefsWriter::Group& group);
-    void Apply(const PrefWrite& write);
+    // False (noted) when the file refused it.
+    bool Apply(const PrefWrite& write);
     // On the writer thread, inside a transaction: whether the file holds a float under the
     // write's key at least as high as the one it raises to.
     bool FileHoldsAsHigh(const PrefWrite& write);
