@@ -14,8 +14,8 @@
 
 #include "fuzz_input.h"
 #include "platform/remote/httplib_transport.h"
-#include "platform/remote/remote_url.h"
 #include "platform/remote/remote_settings_document.h"
+#include "platform/remote/remote_url.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Fuzz::QuietLog();
     server.SetAnswer(std::string(Fuzz::AsText(data, size)));
     std::string problem;
-    const HttpRequest request{*RemoteUrl::Parse(server.Url(), problem), "\"v1\"",
-                              std::chrono::milliseconds(1500), RemoteSettingsDocument::kSizeLimit,
-                              5, 16 * 1024};
+    const HttpRequest request{
+        *RemoteUrl::Parse(server.Url(), problem), "\"v1\"", std::chrono::milliseconds(1500),
+        RemoteSettingsDocument::kSizeLimit,       5,        16 * 1024};
     const HttpResponse response = HttplibTransport().Get(request);
     if (response.failure.empty() && response.status == 200) {
         RemoteSettingsDocument::Parse(response.body, problem);

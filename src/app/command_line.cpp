@@ -183,7 +183,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--seeds") {
             options.seeds = ParseNumber<int>(option, value());
             if (options.seeds < 1 || options.seeds > Options::kMaxSeeds) {
-                throw UsageError("--seeds: the count is 1 to " + std::to_string(Options::kMaxSeeds));
+                throw UsageError("--seeds: the count is 1 to " +
+                                 std::to_string(Options::kMaxSeeds));
             }
         } else if (option == "--jobs") {
             options.jobs = ParseNumber<int>(option, value());

@@ -4,8 +4,8 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
-#include "platform/core/escaped_text.h"
 #include "platform/content/sound_bank_loader.h"
+#include "platform/core/escaped_text.h"
 
 namespace Halbrook::App {
 

@@ -48,8 +48,9 @@ void Crusher::Update() {
     if (!shouldMove) return;
     if (!PositionsAreFinite()) {
         // Nothing could ever catch a skater that is nowhere: the run ends instead of running on.
-        Log::Error("Crusher: the skater or the crusher left the course (a position is not a "
-                   "finite number); the run ends");
+        Log::Error(
+            "Crusher: the skater or the crusher left the course (a position is not a "
+            "finite number); the run ends");
         PlayerTouched();
         return;
     }

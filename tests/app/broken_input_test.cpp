@@ -82,7 +82,8 @@ std::string AliasBomb() {
     for (int level = 1; level < 9; ++level) {
         const std::string before = "*l" + std::to_string(level - 1);
         text += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [";
-        for (int i = 0; i < 10; ++i) text += (i ? ", " : "") + before;
+        for (int i = 0; i < 10; ++i)
+            text += (i ? ", " : "") + before;
         text += "]\n";
     }
     return text;
@@ -167,7 +168,8 @@ const std::vector<BrokenCase>& Cases() {
          },
          "",
          {"--scene", "1", "--frames", "5"},
-         {"gameplay.yaml:", "speedController.difficultyValues[4] = 150 is outside its range 0.5 to 100"}},
+         {"gameplay.yaml:",
+          "speedController.difficultyValues[4] = 150 is outside its range 0.5 to 100"}},
         {"AWeightThatOverflowsThePool",
          [](const fs::path& content) {
              Edit(content / "pieces/small_wall.yaml", "weight: 4", "weight: 1000000000");
@@ -207,7 +209,11 @@ const std::vector<BrokenCase>& Cases() {
          "9223372036854775807 back\n",
          {},
          {":1:", "beyond the last"}},
-        {"AHugeReplayLine", {}, "", {}, {":1:", "the line is longer than 4096 characters"},
+        {"AHugeReplayLine",
+         {},
+         "",
+         {},
+         {":1:", "the line is longer than 4096 characters"},
          HugeReplayLine},
         {"AMillionClicksInOneFrame",
          {},

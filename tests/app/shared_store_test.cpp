@@ -26,9 +26,9 @@ TEST(SharedStoreTest, TwoGamesOnOneFileKeepTheHigherHighScore) {
     HeadlessRun late;
     Clock::time_point lateEnded;
     std::thread lateGame([&] {
-        late = RunHeadless(std::string(Testing::kOneFling) + "40 back\n2500000 click ResumeButton\n",
-                           {"--scene", "1", "--seed", "late", "--frames", "2502000", "--prefs",
-                            store});
+        late = RunHeadless(
+            std::string(Testing::kOneFling) + "40 back\n2500000 click ResumeButton\n",
+            {"--scene", "1", "--seed", "late", "--frames", "2502000", "--prefs", store});
         lateEnded = Clock::now();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

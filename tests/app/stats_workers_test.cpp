@@ -17,8 +17,7 @@ namespace Halbrook {
 namespace {
 
 std::vector<pid_t> ChildrenOf(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
-                     "/children");
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
     std::vector<pid_t> children;
     for (pid_t child = 0; in >> child;)
         children.push_back(child);

@@ -117,9 +117,9 @@ TEST_P(CrusherPassTest, PassingTheSkaterInOneStepCatchesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, CrusherPassTest,
-                         ::testing::Values(PassCase{20.0f, false},  // 2 m short of it
-                                           PassCase{80.0f, true},   // 4 m past it
-                                           PassCase{200.0f, true},  // 16 m past it
+                         ::testing::Values(PassCase{20.0f, false},   // 2 m short of it
+                                           PassCase{80.0f, true},    // 4 m past it
+                                           PassCase{200.0f, true},   // 16 m past it
                                            PassCase{40.0f, true}));  // level with it
 
 TEST_F(CrusherTest, ASkaterThatIsNoLongerAtAFinitePlaceEndsTheRunWithAnError) {

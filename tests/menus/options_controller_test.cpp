@@ -327,19 +327,18 @@ TEST_P(OutOfRangeTest, IsRefusedOnTheFieldWithItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutOfRangeTest,
-    ::testing::Values(
-        OutOfRangeCase{"AHugeWeightWouldOverflowThePool", "train2WeightInp", "1e9",
-                       "train2WeightInp = 1e+09 is outside its range 0 to 1000"},
-        OutOfRangeCase{"AWeightBeyondAnInt", "train2WeightInp", "3e9",
-                       "train2WeightInp = 3e+09 is outside its range 0 to 1000"},
-        OutOfRangeCase{"ANegativeWeight", "train2WeightInp", "-1.5",
-                       "train2WeightInp = -1.5 is outside its range 0 to 1000"},
-        OutOfRangeCase{"AFlingThatThrowsTheSkaterAway", "flingForceInp", "1e30",
-                       "flingForceInp = 1.00000002e+30 is outside its range 0 to 3"},
-        OutOfRangeCase{"SandThatThrowsTheSkaterBack", "sandForceInp", "120",
-                       "sandForceInp = 120 is outside its range 0 to 20"},
-        OutOfRangeCase{"AnArmThatNeverStops", "roboticArmAngleInp", "-5",
-                       "roboticArmAngleInp = -5 is outside its range 1 to 360"}),
+    ::testing::Values(OutOfRangeCase{"AHugeWeightWouldOverflowThePool", "train2WeightInp", "1e9",
+                                     "train2WeightInp = 1e+09 is outside its range 0 to 1000"},
+                      OutOfRangeCase{"AWeightBeyondAnInt", "train2WeightInp", "3e9",
+                                     "train2WeightInp = 3e+09 is outside its range 0 to 1000"},
+                      OutOfRangeCase{"ANegativeWeight", "train2WeightInp", "-1.5",
+                                     "train2WeightInp = -1.5 is outside its range 0 to 1000"},
+                      OutOfRangeCase{"AFlingThatThrowsTheSkaterAway", "flingForceInp", "1e30",
+                                     "flingForceInp = 1.00000002e+30 is outside its range 0 to 3"},
+                      OutOfRangeCase{"SandThatThrowsTheSkaterBack", "sandForceInp", "120",
+                                     "sandForceInp = 120 is outside its range 0 to 20"},
+                      OutOfRangeCase{"AnArmThatNeverStops", "roboticArmAngleInp", "-5",
+                                     "roboticArmAngleInp = -5 is outside its range 1 to 360"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsControllerTest, AStoredValueOutsideItsRangeIsLeftOutAtSceneStart) {

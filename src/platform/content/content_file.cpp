@@ -96,9 +96,9 @@ std::string ReadContentFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path, 0, "cannot open the file");
     if (fs::file_size(path, error) > kMaxContentFileBytes) {
-        throw ContentError(path, 0, "the file is larger than " +
-                                        std::to_string(kMaxContentFileBytes / (1024 * 1024)) +
-                                        " MB");
+        throw ContentError(path, 0,
+                           "the file is larger than " +
+                               std::to_string(kMaxContentFileBytes / (1024 * 1024)) + " MB");
     }
     std::ostringstream text;
     text << in.rdbuf();

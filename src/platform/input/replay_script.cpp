@@ -303,9 +303,9 @@ ReplayScript ReplayScript::Parse(std::istream& in, const std::string& sourceName
     std::string line;
     for (int lineNumber = 1; ReadLine(in, line); ++lineNumber) {
         if (line.size() > kMaxLineLength) {
-            throw ReplayError(sourceName + ":" + std::to_string(lineNumber) + ": the line is longer than " +
-                              std::to_string(kMaxLineLength) + " characters: " +
-                              Quoted(line.substr(0, kQuotedLength)) + "...");
+            throw ReplayError(sourceName + ":" + std::to_string(lineNumber) +
+                              ": the line is longer than " + std::to_string(kMaxLineLength) +
+                              " characters: " + Quoted(line.substr(0, kQuotedLength)) + "...");
         }
         const std::string_view content = std::string_view(line).substr(0, line.find('#'));
         LineReader reader(sourceName, lineNumber, content);

@@ -416,7 +416,8 @@ void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
     // Without the transaction each write still commits on its own, so nothing is lost.
     // A raise reads the file and writes it in one transaction: another game on the same file
     // cannot write in between. A single plain write commits on its own.
-    const bool single = group.size() == 1 && !group.front().changesTable && !group.front().raiseOnly;
+    const bool single =
+        group.size() == 1 && !group.front().changesTable && !group.front().raiseOnly;
     if (single) {
         Apply(group.front());
         return;

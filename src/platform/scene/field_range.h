@@ -14,7 +14,9 @@ struct FieldRange {
     double max = 0.0;
 
     // False for NaN and the infinities as well.
-    bool Contains(double value) const { return std::isfinite(value) && value >= min && value <= max; }
+    bool Contains(double value) const {
+        return std::isfinite(value) && value >= min && value <= max;
+    }
     // "0 to 1000".
     std::string Text() const;
     // "<key> = <value> is outside its range <min> to <max>": the one line a refusal gives.

@@ -14,7 +14,8 @@ class RangeFinder final : public ReferenceVisitor {
     void Field(std::string_view, float& value, FieldRange range) override { Match(&value, range); }
     void Field(std::string_view, int& value, FieldRange range) override { Match(&value, range); }
     void Field(std::string_view, std::span<float> values, FieldRange range) override {
-        for (float& value : values) Match(&value, range);
+        for (float& value : values)
+            Match(&value, range);
     }
     void ObjectRef(std::string_view, GameObject*&) override {}
     void ComponentRef(std::string_view, Component*&, const ComponentMatcher&) override {}

@@ -29,11 +29,10 @@ std::string_view Trim(std::string_view text) {
 constexpr std::size_t kQuotedLength = 40;
 
 [[noreturn]] void Refuse(std::string_view text, const char* kind, const std::string& why) {
-    const std::string quoted =
-        text.size() <= kQuotedLength
-            ? "\"" + std::string(text) + "\""
-            : "\"" + std::string(text.substr(0, kQuotedLength)) + "...\" (" +
-                  std::to_string(text.size()) + " characters)";
+    const std::string quoted = text.size() <= kQuotedLength
+                                   ? "\"" + std::string(text) + "\""
+                                   : "\"" + std::string(text.substr(0, kQuotedLength)) + "...\" (" +
+                                         std::to_string(text.size()) + " characters)";
     throw std::invalid_argument(quoted + " is not " + kind + ": " + why);
 }
 

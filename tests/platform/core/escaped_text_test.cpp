@@ -24,11 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, EscapeControlsTest,
     ::testing::Values(EscapeCase{"plain text, 1.5", "plain text, 1.5"},
                       EscapeCase{"3\nhalbrook info: forged", "3\\nhalbrook info: forged"},
-                      EscapeCase{"a\r\tb", "a\\r\\tb"},
-                      EscapeCase{"\x1b[31mred", "\\x1b[31mred"},
+                      EscapeCase{"a\r\tb", "a\\r\\tb"}, EscapeCase{"\x1b[31mred", "\\x1b[31mred"},
                       EscapeCase{std::string("nul\0here", 8), "nul\\x00here"},
-                      EscapeCase{"del\x7f", "del\\x7f"},
-                      EscapeCase{"Zürich ✓", "Zürich ✓"}));
+                      EscapeCase{"del\x7f", "del\\x7f"}, EscapeCase{"Zürich ✓", "Zürich ✓"}));
 
 TEST(LogEscapeTest, ALineQuotingOutsideTextStaysOneLine) {
     Log::Clear();

@@ -313,66 +313,61 @@ TEST_P(SqlitePrefsUnreadableTest, IsMovedAsideAndAFreshStoreTakesItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqlitePrefsUnreadableTest,
-    ::testing::Values(UnreadableCase{"Garbage",
-                                     [](const std::string& path) {
-                                         std::string bytes;
-                                         for (int i = 0; i < 500; ++i)
-                                             bytes += "this is no database\n";
-                                         WriteFile(path, bytes);
-                                     }},
-                      UnreadableCase{"AnotherProgramsDatabase",
-                                     [](const std::string& path) {
-                                         RunSql(path,
-                                                "CREATE TABLE scores (name TEXT, points INTEGER);"
-                                                "INSERT INTO scores VALUES ('ada', 10);");
-                                     }},
-                      UnreadableCase{
-                          "WrongColumns",
-                          [](const std::string& path) {
-                              RunSql(
-                                  path,
+    ::testing::Values(
+        UnreadableCase{"Garbage",
+                       [](const std::string& path) {
+                           std::string bytes;
+                           for (int i = 0; i < 500; ++i)
+                               bytes += "this is no database\n";
+                           WriteFile(path, bytes);
+                       }},
+        UnreadableCase{"AnotherProgramsDatabase",
+                       [](const std::string& path) {
+                           RunSql(path,
+                                  "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                  "INSERT INTO scores VALUES ('ada', 10);");
+                       }},
+        UnreadableCase{"WrongColumns",
+                       [](const std::string& path) {
+                           RunSql(path,
                                   "CREATE TABLE prefs (key TEXT PRIMARY KEY, value REAL);"
                                   "PRAGMA application_id = 1212304208; PRAGMA user_version = 1;");
-                          }},
-                      // The game's columns without its checks, and a row it never writes.
-                      UnreadableCase{"NullKind", StrayRow("'IsSoundOn', NULL, 1")},
-                      UnreadableCase{"NullKey", StrayRow("NULL, 'int', 1")},
-                      UnreadableCase{"UnknownKind", StrayRow("'IsSoundOn', 'text', 1")},
-                      UnreadableCase{"TextValue", StrayRow("'IsSoundOn', 'int', 'on'")},
-                      UnreadableCase{"IntOutOfRange", StrayRow("'IsSoundOn', 'int', 4294967296")},
-                      UnreadableCase{"NegativeFloatBits", StrayRow("'HB_HIGHSCORE', 'float', -1")},
-                      // Far past what the game writes: read whole, each would stall every start.
-                      UnreadableCase{"TooManyRows",
-                                     GrownStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                                "SELECT i + 1 FROM n WHERE i < 10001) "
-                                                "INSERT INTO prefs SELECT 'key' || i, 'int', i "
-                                                "FROM n;")},
-                      UnreadableCase{"AHugeText",
-                                     GrownStore("INSERT INTO texts VALUES "
-                                                "('RemoteSettings_Document', zeroblob(1100000));")},
-                      UnreadableCase{"AHugeKey",
-                                     GrownStore("INSERT INTO prefs VALUES "
-                                                "(printf('%.2000c', 'k'), 'int', 1);")},
-                      UnreadableCase{"AHugeFile",
-                                     GrownStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                                "SELECT i + 1 FROM n WHERE i < 20) "
-                                                "INSERT INTO texts SELECT 't' || i, "
-                                                "zeroblob(900000) FROM n;")},
-                      UnreadableCase{"DamagedPages",
-                                     [](const std::string& path) {
-                                         {
-                                             SqlitePrefs prefs(path);
-                                             PrefsBatch batch(prefs);
-                                             for (int i = 0; i < 3000; ++i)
-                                                 prefs.SetInt("key" + std::to_string(i), i);
-                                         }
-                                         // Keep the header page, scribble over the pages after it.
-                                         std::string bytes = ReadFile(path);
-                                         ASSERT_GT(bytes.size(), 40000u);
-                                         for (std::size_t i = 4096; i < 40000; ++i)
-                                             bytes[i] = static_cast<char>(i * 7);
-                                         WriteFile(path, bytes);
-                                     }}),
+                       }},
+        // The game's columns without its checks, and a row it never writes.
+        UnreadableCase{"NullKind", StrayRow("'IsSoundOn', NULL, 1")},
+        UnreadableCase{"NullKey", StrayRow("NULL, 'int', 1")},
+        UnreadableCase{"UnknownKind", StrayRow("'IsSoundOn', 'text', 1")},
+        UnreadableCase{"TextValue", StrayRow("'IsSoundOn', 'int', 'on'")},
+        UnreadableCase{"IntOutOfRange", StrayRow("'IsSoundOn', 'int', 4294967296")},
+        UnreadableCase{"NegativeFloatBits", StrayRow("'HB_HIGHSCORE', 'float', -1")},
+        // Far past what the game writes: read whole, each would stall every start.
+        UnreadableCase{"TooManyRows", GrownStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                 "SELECT i + 1 FROM n WHERE i < 10001) "
+                                                 "INSERT INTO prefs SELECT 'key' || i, 'int', i "
+                                                 "FROM n;")},
+        UnreadableCase{"AHugeText", GrownStore("INSERT INTO texts VALUES "
+                                               "('RemoteSettings_Document', zeroblob(1100000));")},
+        UnreadableCase{"AHugeKey", GrownStore("INSERT INTO prefs VALUES "
+                                              "(printf('%.2000c', 'k'), 'int', 1);")},
+        UnreadableCase{"AHugeFile", GrownStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                               "SELECT i + 1 FROM n WHERE i < 20) "
+                                               "INSERT INTO texts SELECT 't' || i, "
+                                               "zeroblob(900000) FROM n;")},
+        UnreadableCase{"DamagedPages",
+                       [](const std::string& path) {
+                           {
+                               SqlitePrefs prefs(path);
+                               PrefsBatch batch(prefs);
+                               for (int i = 0; i < 3000; ++i)
+                                   prefs.SetInt("key" + std::to_string(i), i);
+                           }
+                           // Keep the header page, scribble over the pages after it.
+                           std::string bytes = ReadFile(path);
+                           ASSERT_GT(bytes.size(), 40000u);
+                           for (std::size_t i = 4096; i < 40000; ++i)
+                               bytes[i] = static_cast<char>(i * 7);
+                           WriteFile(path, bytes);
+                       }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedFallsBackToMemoryAndLeavesTheFileAlone) {

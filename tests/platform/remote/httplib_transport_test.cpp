@@ -65,12 +65,14 @@ class RawServer {
 };
 
 bool Send(int socket, const std::string& text) {
-    return send(socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    return send(socket, text.data(), text.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(text.size());
 }
 
 HttpResponse Fetch(const RawServer& server) {
     std::string problem;
-    HttpRequest request{*RemoteUrl::Parse(server.Url(), problem), {}, 1500ms, 64 * 1024, 5, 16 * 1024};
+    HttpRequest request{
+        *RemoteUrl::Parse(server.Url(), problem), {}, 1500ms, 64 * 1024, 5, 16 * 1024};
     return HttplibTransport().Get(request);
 }
 
@@ -94,7 +96,8 @@ TEST(HttplibTransportTest, HeadersThatNeverEndAreRefusedPastTheirLimit) {
         const std::string lines = begun ? std::string() : "HTTP/1.1 200 OK\r\n";
         begun = true;
         std::string block = lines;
-        for (int i = 0; i < 64; ++i) block += "X-More: " + std::string(100, 'b') + "\r\n";
+        for (int i = 0; i < 64; ++i)
+            block += "X-More: " + std::string(100, 'b') + "\r\n";
         return Send(socket, block);
     });
     const HttpResponse response = Fetch(server);
