@@ -2,8 +2,6 @@
 // desktop transport reads its status line, headers and body from a socket of this machine,
 // follows what redirects it may (each answered with the same bytes), and the fetch takes the
 // document it got, as the game would.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 
 #include "fuzz_input.h"
 #include "platform/remote/httplib_transport.h"
+#include "platform/remote/loopback_listener.h"
 #include "platform/remote/remote_settings_document.h"
 #include "platform/remote/remote_url.h"
 
@@ -23,15 +22,10 @@ namespace {
 class ScriptedServer {
   public:
     ScriptedServer() {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 16);
-        socklen_t size = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        const Halbrook::Testing::LoopbackListener listener =
+            Halbrook::Testing::ListenOnLoopback(16);
+        listener_ = listener.socket;
+        port_ = listener.port;
         std::thread([this] { Serve(); }).detach();
     }
 

@@ -3,9 +3,7 @@
 // within the request's one deadline, with a clear reason and without holding what was sent.
 #include "platform/remote/httplib_transport.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+
+#include "platform/remote/loopback_listener.h"
 
 namespace Halbrook {
 namespace {
@@ -26,15 +26,9 @@ class RawServer {
     using Answer = std::function<bool(int socket)>;  // false ends the answer
 
     explicit RawServer(Answer answer) : answer_(std::move(answer)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 1);
-        socklen_t size = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        const Testing::LoopbackListener listener = Testing::ListenOnLoopback(1);
+        listener_ = listener.socket;
+        port_ = listener.port;
         thread_ = std::thread([this] { Serve(); });
     }
     ~RawServer() {
