@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRangeCase{"ANegativeWeight", "train2WeightInp", "-1.5",
                                      "train2WeightInp = -1.5 is outside its range 0 to 1000"},
                       OutOfRangeCase{"AFlingThatThrowsTheSkaterAway", "flingForceInp", "1e30",
-                                     "flingForceInp = 1.00000002e+30 is outside its range 0 to 3"},
+                                     "flingForceInp = 1e+30 is outside its range 0 to 3"},
                       OutOfRangeCase{"SandThatThrowsTheSkaterBack", "sandForceInp", "120",
                                      "sandForceInp = 120 is outside its range 0 to 20"},
                       OutOfRangeCase{"AnArmThatNeverStops", "roboticArmAngleInp", "-5",
@@ -350,7 +350,7 @@ TEST_F(OptionsControllerTest, AStoredValueOutsideItsRangeIsLeftOutAtSceneStart) 
     EXPECT_LE(sand, 20.0f);
     EXPECT_EQ(injector->constMoveData->flingForce, 1.5f);
     ASSERT_EQ(Log::Errors().size(), 1u);
-    EXPECT_NE(Log::Errors()[0].find("sandForceInp = 1.00000002e+30 is outside its range 0 to 20"),
+    EXPECT_NE(Log::Errors()[0].find("sandForceInp = 1e+30 is outside its range 0 to 20"),
               std::string::npos)
         << Log::Errors()[0];
     Log::Clear();

@@ -5,10 +5,10 @@
 namespace Halbrook {
 namespace {
 
-// Shortest form that reads back: 0.5, 1000, 1e+30, nan.
+// Seven significant digits, as much as a float holds: 0.5, 1000, 1e+30, nan.
 std::string Number(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
+    std::snprintf(text, sizeof text, "%.7g", value);
     return text;
 }
 
