@@ -163,8 +163,16 @@ const std::vector<BrokenCase>& Cases() {
          {"sand.yaml:", "slowdownMultiplier = 120 is outside its range 0 to 20"}},
         {"ACrusherTooFastToCatch",
          [](const fs::path& content) {
-             Edit(content / "scenes/gameplay.yaml", "difficultyValues: [3, 2.8, 2.8, 3.2, 4]",
-                  "difficultyValues: [3, 2.8, 2.8, 3.2, 150]");
+             // The crusher's curve, whatever its authored speeds, with 150 m/s in its last zone.
+             const fs::path scene = content / "scenes/gameplay.yaml";
+             std::ifstream in(scene);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             const std::size_t key = text.find("remoteSettingsKey: crusherSpeed");
+             const std::size_t open = text.find("difficultyValues: [", key);
+             const std::size_t close = text.find(']', open);
+             ASSERT_NE(close, std::string::npos);
+             Write(scene,
+                   text.replace(open, close + 1 - open, "difficultyValues: [3, 3, 3, 3, 150]"));
          },
          "",
          {"--scene", "1", "--frames", "5"},
