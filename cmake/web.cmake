@@ -18,6 +18,7 @@ list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
     ".*/src/platform/prefs/(sqlite_prefs|prefs_writer|move_aside)\\.cpp$")
 # The HTTP client (cpp-httplib, sockets and threads) has no place on a page: the page plays with
 # the remote settings in its content.
+list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX ".*/src/platform/remote/socket_bytes_received\\.cpp$")
 foreach(source ${WEB_ENGINE_SOURCES})
     if(source MATCHES "/src/platform/remote/")
         file(STRINGS ${source} http_includes REGEX "#include <httplib.h>")

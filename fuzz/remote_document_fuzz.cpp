@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (const std::string* speeds = document->Find("crusherSpeed")) {
         MemoryRemoteSettings settings;
         settings.Set("crusherSpeed", *speeds);
-        Flow::DifficultyCurve curve;
+        Flow::DifficultyCurve curve{{0.5, 100}};
         curve.remoteSettingsKey = "crusherSpeed";
         curve.difficultyValues = {3, 4, 5, 6.5f, 8};
         curve.CheckForRemoteUpdates(settings);

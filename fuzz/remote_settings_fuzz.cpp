@@ -10,7 +10,7 @@
 namespace {
 
 void FeedCurve(Halbrook::IRemoteSettings& settings, const std::string& key) {
-    Halbrook::Flow::DifficultyCurve curve;
+    Halbrook::Flow::DifficultyCurve curve{{0, 1000}};
     curve.remoteSettingsKey = key;
     curve.difficultyValues = {1, 2, 3, 4, 5};
     curve.CheckForRemoteUpdates(settings);

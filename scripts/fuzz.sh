@@ -24,6 +24,8 @@ declare -A seeds=(
     [remote_document_fuzz]="$root/fuzz/seeds/remote_document"
     [prefs_rows_fuzz]="$root/fuzz/seeds/prefs_rows"
     [command_line_fuzz]="$root/fuzz/seeds/command_line"
+    [http_response_fuzz]="$root/fuzz/seeds/http_response"
+    [course_curve_fuzz]="$root/fuzz/seeds/course_curve"
 )
 for target in "${!seeds[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/artifacts/$target"

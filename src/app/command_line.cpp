@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/bot/bot_player.h"
+#include "platform/core/escaped_text.h"
+#include "platform/input/replay_script.h"
 
 namespace Halbrook::App {
 namespace {
@@ -108,7 +110,11 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.seed = value();
         } else if (option == "--frames") {
             options.frames = ParseNumber<long>(option, value());
-            if (options.frames < 0) throw UsageError("--frames: the count is 0 or more");
+            // As many frames as a replay may hold, and no more.
+            if (options.frames < 0 || options.frames > ReplayScript::kLastPlayableFrame) {
+                throw UsageError("--frames: the count is 0 to " +
+                                 std::to_string(ReplayScript::kLastPlayableFrame));
+            }
         } else if (option == "--dt") {
             options.dt = ParseNumber<float>(option, value());
             if (!std::isfinite(options.dt) || options.dt <= 0.0f || options.dt > 1.0f) {
@@ -176,10 +182,15 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             options.stats = true;
         } else if (option == "--seeds") {
             options.seeds = ParseNumber<int>(option, value());
-            if (options.seeds < 1) throw UsageError("--seeds: the count is 1 or more");
+            if (options.seeds < 1 || options.seeds > Options::kMaxSeeds) {
+                throw UsageError("--seeds: the count is 1 to " +
+                                 std::to_string(Options::kMaxSeeds));
+            }
         } else if (option == "--jobs") {
             options.jobs = ParseNumber<int>(option, value());
-            if (options.jobs < 1) throw UsageError("--jobs: the count is 1 or more");
+            if (options.jobs < 1 || options.jobs > Options::kMaxJobs) {
+                throw UsageError("--jobs: the count is 1 to " + std::to_string(Options::kMaxJobs));
+            }
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
@@ -203,7 +214,7 @@ std::optional<Options> OptionsOfMain(int argc, char** argv, int& exitCode) {
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
+        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
         exitCode = 2;
         return std::nullopt;
     }

@@ -39,6 +39,10 @@ struct Options {
     bool stats = false;  // plays --seeds runs with the bot and prints their figures
     int seeds = 200;
     int jobs = 0;  // processes playing them; 0: one per core
+    // A run is at most ten game minutes: 100,000 of them are weeks of play on a big machine,
+    // and each worker is a whole game process.
+    static constexpr int kMaxSeeds = 100000;
+    static constexpr int kMaxJobs = 256;
     // --fairness: the physics fairness check of the shipped obstacle pieces, or of the piece
     // files given with --fairness-piece.
     bool fairness = false;

@@ -7,6 +7,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
+#include "platform/core/escaped_text.h"
 #include "platform/core/log.h"
 #include "platform/remote/file_remote_settings.h"
 #include "platform/remote/http_transport.h"
@@ -86,7 +87,7 @@ int GameSession::Play(FrontEnd& frontEnd, LoopInput input, int64_t frameLimit) {
         loop.LoadFirstScene(options_.scene);
         loop.Run(frameLimit);
     } catch (const ContentError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
+        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
         return 2;
     }
     return 0;

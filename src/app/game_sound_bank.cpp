@@ -5,6 +5,7 @@
 #include "platform/content/content_error.h"
 #include "platform/content/content_path.h"
 #include "platform/content/sound_bank_loader.h"
+#include "platform/core/escaped_text.h"
 
 namespace Halbrook::App {
 
@@ -12,7 +13,7 @@ std::optional<SoundBank> LoadGameSoundBank() {
     try {
         return SoundBankLoader::Load(ContentPath("sound_bank.yaml").string());
     } catch (const ContentError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
+        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
         return std::nullopt;
     }
 }

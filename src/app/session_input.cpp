@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/core/escaped_text.h"
 #include "platform/input/replay_error.h"
 
 namespace Halbrook::App {
@@ -13,7 +14,7 @@ std::unique_ptr<SessionInput> SessionInput::Open(const Options& options) {
             session->replay_ =
                 std::make_unique<ReplaySource>(ReplayScript::Load(options.replayPath));
         } catch (const ReplayError& error) {
-            std::cerr << "halbrook: " << error.what() << '\n';
+            std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
             return nullptr;
         }
     }

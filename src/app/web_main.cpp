@@ -11,6 +11,7 @@
 #include "app/headless_game.h"
 #include "app/web_game.h"
 #include "platform/content/content_error.h"
+#include "platform/core/escaped_text.h"
 #include "platform/desktop/display_error.h"
 #include "platform/prefs/memory_prefs.h"
 
@@ -48,10 +49,10 @@ int main(int argc, char** argv) {
     try {
         session = std::make_unique<WebGame>(*options);
     } catch (const Halbrook::Desktop::DisplayError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
+        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
         return 2;
     } catch (const Halbrook::ContentError& error) {
-        std::cerr << "halbrook: " << error.what() << '\n';
+        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
         return 2;
     }
     game = session.get();

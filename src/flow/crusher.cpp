@@ -1,6 +1,9 @@
 #include "flow/crusher.h"
 
+#include <cmath>
+
 #include "flow/game_manager.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
@@ -42,7 +45,16 @@ void Crusher::Start() {
 
 void Crusher::Update() {
     currentSpeed = 0.0f;
-    if (shouldMove) Move();
+    if (!shouldMove) return;
+    if (!PositionsAreFinite()) {
+        // Nothing could ever catch a skater that is nowhere: the run ends instead of running on.
+        Log::Error(
+            "Crusher: the skater or the crusher left the course (a position is not a "
+            "finite number); the run ends");
+        PlayerTouched();
+        return;
+    }
+    Move();
 }
 
 void Crusher::OnTriggerEnter(Collider& other) {
@@ -52,8 +64,8 @@ void Crusher::OnTriggerEnter(Collider& other) {
 
 void Crusher::VisitFields(FieldVisitor& visitor) {
     visitor.Group("speedController", speedController);
-    visitor.Field("catchUpSpeed", catchUpSpeed);
-    visitor.Field("catchUpDistance", catchUpDistance);
+    visitor.Field("catchUpSpeed", catchUpSpeed, {0.5, 200});
+    visitor.Field("catchUpDistance", catchUpDistance, {1, 1000});
     visitor.Field("shouldMove", shouldMove);
     visitor.Field("reviveDistanceOffset", reviveDistanceOffset);
     visitor.Field("startingPosition", startingPosition);
@@ -62,8 +74,20 @@ void Crusher::VisitFields(FieldVisitor& visitor) {
 
 void Crusher::Move() {
     currentSpeed = ShouldCatchUp() ? catchUpSpeed : GetSpeed();
+    const bool wasBehind = DistanceToPlayer() > 0.0f;
     Transform& transform = GetGameObject().GetTransform();
     transform.SetPosition(transform.Position() + direction * currentSpeed * GetTime().deltaTime);
+    // A step long enough to carry the wall past the skater never overlaps it at the step's end:
+    // passing it is being caught, however fast the wall moves.
+    if (wasBehind && DistanceToPlayer() <= 0.0f) PlayerTouched();
+}
+
+bool Crusher::PositionsAreFinite() const {
+    const auto finite = [](Vec3 p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    };
+    return finite(GetGameObject().GetTransform().Position()) &&
+           finite(PlayerObject().GetTransform().Position());
 }
 
 float Crusher::GetSpeed() const {

@@ -1,6 +1,7 @@
 // The wall that chases the player along +z. It moves only while the run lets it, at the speed
 // its curve gives for the whole-number score, or at a fixed catch-up speed while it lags too
-// far behind; the player entering its trigger volume ends the run.
+// far behind; the player entering its trigger volume, or being passed in one step, ends the run,
+// as does a skater or crusher whose position is no longer a finite number.
 #pragma once
 
 #include <string>
@@ -21,8 +22,8 @@ class Crusher : public ComponentOf<Crusher> {
   public:
     static constexpr const char* kTypeName = "Crusher";
 
-    // Metres per second for each score zone.
-    DifficultyCurve speedController;
+    // Metres per second for each score zone; above 0, so that a skater who stops is caught.
+    DifficultyCurve speedController{{0.5, 100}};
     float catchUpSpeed = 0.0f;
     // Metres; beyond it the catch-up speed applies.
     float catchUpDistance = 0.0f;
@@ -52,6 +53,7 @@ class Crusher : public ComponentOf<Crusher> {
     void Move();
     float GetSpeed() const;
     bool ShouldCatchUp() const;
+    bool PositionsAreFinite() const;
     void PlayerTouched();
     // Bind sets the references; a crusher used before it fails naming the missing one.
     GameObject& PlayerObject() const;

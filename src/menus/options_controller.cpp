@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/prefs/prefs_batch.h"
 #include "platform/runtime/engine.h"
+#include "platform/scene/field_range_finder.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -33,19 +35,37 @@ using Halbrook::ProcGen::Elements::GridData;
 
 namespace {
 
-// A tunable's target: a float taken as stored, or a piece whose spawn weight takes the stored
-// value truncated toward zero; none when its object is missing.
-using Target = std::variant<std::monostate, float*, GridData*>;
+using Target = OptionsController::Target;
 
 template <class Owner, class Field>
 Target FieldOf(Owner* owner, Field Owner::*field) {
-    if (owner == nullptr) return std::monostate{};
-    return &(owner->*field);
+    if (owner == nullptr) return {};
+    Field* target = &(owner->*field);
+    return {target, Halbrook::DeclaredRange(*owner, target)};
 }
 
 Target WeightOf(GridData* data) {
-    if (data == nullptr) return std::monostate{};
-    return data;
+    if (data == nullptr) return {};
+    return {data, GridData::kWeightRange};
+}
+
+// Throws std::invalid_argument with the one line that names key, value and range.
+void CheckInRange(const std::string& key, float value, std::optional<Halbrook::FieldRange> range) {
+    if (range && !range->Contains(value)) throw std::invalid_argument(range->Refusal(key, value));
+}
+
+// A stored value outside its range (stored by an older game, or written into the file by hand)
+// is left out with one line: its target keeps its value.
+bool StoredInRange(const Halbrook::IPrefs& prefs, const std::string& key,
+                   std::optional<Halbrook::FieldRange> range) {
+    if (!prefs.HasKey(key)) return true;
+    try {
+        CheckInRange(key, prefs.GetFloat(key), range);
+        return true;
+    } catch (const std::invalid_argument& refusal) {
+        Log::Error(std::string("Stored tuning value left out: ") + refusal.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -98,6 +118,28 @@ void OptionsController::Start() {
 }
 
 void OptionsController::SetOptionValues() {
+    const auto tunables = Tunables();
+    const Halbrook::IPrefs& prefs = GetEngine().Prefs();
+    for (const auto& [key, target] : tunables) {
+        if (float* const* value = std::get_if<float*>(&target.field)) {
+            if (StoredInRange(prefs, key, target.range)) **value = prefs.GetFloat(key, **value);
+        } else if (GridData* const* piece = std::get_if<GridData*>(&target.field)) {
+            SetWeight(**piece, key, prefs);
+        }
+    }
+    // An obstacle the table does not name (one added to the catalogue since) is tuned by the
+    // key of its own weight field.
+    if (spawnData == nullptr) return;
+    for (GridData* piece : spawnData->templates->obstacles) {
+        const std::string key = WeightKeyOf(piece->GetGameObject().Name());
+        const bool named = std::any_of(tunables.begin(), tunables.end(),
+                                       [&](const auto& tunable) { return key == tunable.first; });
+        if (!named) SetWeight(*piece, key, prefs);
+    }
+}
+
+std::array<std::pair<const char*, OptionsController::Target>, 40> OptionsController::Tunables()
+    const {
     using Halbrook::BulletBehaviour;
     using Halbrook::CannonBehaviour;
     using Halbrook::ConveyorBehaviour;
@@ -107,7 +149,7 @@ void OptionsController::SetOptionValues() {
     const Targets& t = targets;
     ConstMoveData* move = constMoveData;
     // In the order they are applied.
-    const std::array<std::pair<const char*, Target>, 40> tunables{{
+    return {{
         {"flingForceInp", FieldOf(move, &ConstMoveData::flingForce)},
         {"staminaConsumedInp", FieldOf(move, &ConstMoveData::staminaPerFling)},
         {"regenDelayInp", FieldOf(move, &ConstMoveData::staminaRegenDelay)},
@@ -150,30 +192,13 @@ void OptionsController::SetOptionValues() {
         {"trainSpeedInp", FieldOf(t.trainBehaviour, &TrainBehaviour::trainSpeed)},
         {"trainStoppageInp", FieldOf(t.trainBehaviour, &TrainBehaviour::trainStoppageTime)},
     }};
-    const Halbrook::IPrefs& prefs = GetEngine().Prefs();
-    for (const auto& [key, target] : tunables) {
-        if (float* const* value = std::get_if<float*>(&target)) {
-            **value = prefs.GetFloat(key, **value);
-        } else if (GridData* const* piece = std::get_if<GridData*>(&target)) {
-            SetWeight(**piece, key, prefs);
-        }
-    }
-    // An obstacle the table does not name (one added to the catalogue since) is tuned by the
-    // key of its own weight field.
-    if (spawnData == nullptr) return;
-    for (GridData* piece : spawnData->templates->obstacles) {
-        const std::string key = WeightKeyOf(piece->GetGameObject().Name());
-        const bool named = std::any_of(tunables.begin(), tunables.end(),
-                                       [&](const auto& tunable) { return key == tunable.first; });
-        if (!named) SetWeight(*piece, key, prefs);
-    }
 }
 
 void OptionsController::SetWeight(GridData& piece, const std::string& key,
                                   const Halbrook::IPrefs& prefs) {
     // A typed weight takes over from the piece's curve until the weights go back to the curves.
     const auto authored = authoredCurves.try_emplace(&piece, piece.usesProgressiveWeight).first;
-    if (prefs.HasKey(key)) {
+    if (prefs.HasKey(key) && StoredInRange(prefs, key, GridData::kWeightRange)) {
         piece.weight = static_cast<int>(prefs.GetFloat(key));
         piece.usesProgressiveWeight = false;
     } else {
@@ -298,11 +323,19 @@ void OptionsController::ConfirmOptions() {
 bool OptionsController::SetStoredValues() {
     Halbrook::IPrefs& prefs = GetEngine().Prefs();
     const Halbrook::PrefsBatch batch(prefs);
+    const auto tunables = Tunables();
     for (InputField* field : InputFields()) {
         if (field->text == "0") continue;
+        const std::string& key = field->GetGameObject().Name();
         try {
-            prefs.SetFloat(field->GetGameObject().Name(), field->ReadDecimal(culture));
+            const float value = field->ReadDecimal(culture);
+            if (IsWeightKey(key)) CheckInRange(key, value, GridData::kWeightRange);
+            for (const auto& [name, target] : tunables) {
+                if (key == name) CheckInRange(key, value, target.range);
+            }
+            prefs.SetFloat(key, value);
         } catch (const std::invalid_argument& error) {
+            field->problem = error.what();
             Log::Error(std::string("Tuning values not saved from here on: ") + error.what());
             return false;
         }

@@ -16,13 +16,18 @@
 // frame. The bullet template is the one the cannon template fires.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "flow/i_game_manager_user.h"
 #include "platform/scene/component.h"
+#include "platform/scene/field_range.h"
 #include "platform/ui/number_culture.h"
 
 class ConstMoveData;
@@ -82,6 +87,14 @@ class OptionsController : public Halbrook::ComponentOf<OptionsController>,
     void Start() override;
     void VisitFields(Halbrook::FieldVisitor& visitor) override;
 
+    // A tunable's target: a float taken as stored, or a piece whose spawn weight takes the
+    // stored value truncated toward zero; none when its object is missing. With the range the
+    // target's component declares for it.
+    struct Target {
+        std::variant<std::monostate, float*, Halbrook::ProcGen::Elements::GridData*> field;
+        std::optional<Halbrook::FieldRange> range;
+    };
+
   private:
     // Where each tunable goes; none where its template is missing.
     struct Targets {
@@ -102,10 +115,13 @@ class OptionsController : public Halbrook::ComponentOf<OptionsController>,
         Halbrook::RoboticArmBehaviour* roboticArmBehaviour = nullptr;
     };
 
+    // The forty tunables, key and target, in the order they are applied.
+    std::array<std::pair<const char*, Target>, 40> Tunables() const;
     void AttachEvents();
     void SetOptionValues();
     void SetInputFieldValues();
-    // False when a field's text is not a number: the fields before it are stored.
+    // False when a field's text is not a number, or a number outside its target's range (the
+    // field then shows why): the fields before it are stored.
     bool SetStoredValues();
     // The stored weight under `key` (truncated) in place of the piece's curve, or the piece's
     // own choice of curve or fixed weight when none is stored.

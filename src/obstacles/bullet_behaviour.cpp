@@ -45,10 +45,10 @@ void BulletBehaviour::OnTriggerEnter(Collider& other) {
 }
 
 void BulletBehaviour::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("speed", speed);
-    visitor.Field("secondsActive", secondsActive);
-    visitor.Field("explosionRadius", explosionRadius);
-    visitor.Field("explosionKnockback", explosionKnockback);
+    visitor.Field("speed", speed, {0, 100});
+    visitor.Field("secondsActive", secondsActive, {0.1, 60});
+    visitor.Field("explosionRadius", explosionRadius, {0, 20});
+    visitor.Field("explosionKnockback", explosionKnockback, {0, 5000});
     visitor.Ref("explosionVFX", explosionVFX);
 }
 

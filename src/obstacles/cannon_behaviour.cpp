@@ -50,7 +50,7 @@ void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
     ObsBehaviour::VisitFields(visitor);
     visitor.Ref("bulletModel", bulletModel);
     visitor.Field("poolSize", poolSize);
-    visitor.Field("secondsBetweenShots", secondsBetweenShots);
+    visitor.Field("secondsBetweenShots", secondsBetweenShots, {0.1, 60});
     visitor.Field("phaseStart", phaseStart);
     visitor.Field("bulletTemplate", bulletTemplate);
 }

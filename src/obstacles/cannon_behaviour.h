@@ -60,6 +60,7 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
     void VisitFields(FieldVisitor& visitor) override;
     // bulletModel = the BulletBehaviour on the root of the template bulletTemplate names.
     void ResolveTemplates(const TemplateSource& load) override;
+    int PooledCopies() const override { return poolSize; }
 
   private:
     void Fire();

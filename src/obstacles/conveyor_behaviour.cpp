@@ -10,8 +10,8 @@ void ConveyorBehaviour::FixedUpdate() {
 
 void ConveyorBehaviour::VisitFields(FieldVisitor& visitor) {
     ObsBehaviour::VisitFields(visitor);
-    visitor.Field("speed", speed);
-    visitor.Field("decorationSpeed", decorationSpeed);
+    visitor.Field("speed", speed, {-30, 30});
+    visitor.Field("decorationSpeed", decorationSpeed, {-30, 30});
 }
 
 void ConveyorBehaviour::AddForceToRBs() {

@@ -37,9 +37,9 @@ void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {
     ObsBehaviour::VisitFields(visitor);
     visitor.Ref("craneBase", craneBase);
     visitor.Ref("craneHook", craneHook);
-    visitor.Field("speed", speed);
-    visitor.Field("pauseTime", pauseTime);
-    visitor.Field("angleAmountCheckpoint", angleAmountCheckpoint);
+    visitor.Field("speed", speed, {0, 720});
+    visitor.Field("pauseTime", pauseTime, {0, 60});
+    visitor.Field("angleAmountCheckpoint", angleAmountCheckpoint, {1, 360});
     visitor.Field("counterClockwise", counterClockwise);
     visitor.Field("angleWhenBrakingStarts", angleWhenBrakingStarts);
     visitor.Field("angleWhenBrakingStops", angleWhenBrakingStops);

@@ -28,8 +28,8 @@ void SandBehaviour::Update() {
 
 void SandBehaviour::VisitFields(FieldVisitor& visitor) {
     ObsBehaviour::VisitFields(visitor);
-    visitor.Field("slowdownMultiplier", slowdownMultiplier);
-    visitor.Field("decorationSlowdownMultiplier", decorationSlowdownMultiplier);
+    visitor.Field("slowdownMultiplier", slowdownMultiplier, {0, 20});
+    visitor.Field("decorationSlowdownMultiplier", decorationSlowdownMultiplier, {0, 20});
     visitor.Ref("sandVFX", sandVFX);
 }
 

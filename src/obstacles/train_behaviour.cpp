@@ -44,8 +44,8 @@ void TrainBehaviour::OnDisable() {
 void TrainBehaviour::VisitFields(FieldVisitor& visitor) {
     ObsBehaviour::VisitFields(visitor);
     visitor.Ref("train", train);
-    visitor.Field("trainSpeed", trainSpeed);
-    visitor.Field("trainStoppageTime", trainStoppageTime);
+    visitor.Field("trainSpeed", trainSpeed, {0, 50});
+    visitor.Field("trainStoppageTime", trainStoppageTime, {0, 60});
     visitor.Ref("trainBrakingVFX", trainBrakingVFX);
     visitor.Ref("traingBrakingVFXPivot", traingBrakingVFXPivot);
     visitor.Field("brakingDistance", brakingDistance);

@@ -11,6 +11,7 @@
 #include "procgen/elements/backdrop.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/grid_matrix_library.h"
+#include "procgen/elements/i_template_user.h"
 #include "procgen/elements/path.h"
 #include "procgen/elements/pickup.h"
 #include "procgen/elements/piece_loader.h"
@@ -60,6 +61,22 @@ void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* lis
     }
 }
 
+// The copies `poolSize` copies of each template make, with what each copy pools in turn.
+template <class T>
+long long PooledCopies(int poolSize, const std::vector<T*>& templates) {
+    using Halbrook::ProcGen::Elements::ITemplateUser;
+    long long copies = 0;
+    for (const T* piece : templates) {
+        long long perCopy = 1;
+        for (const ITemplateUser* user :
+             piece->GetGameObject().template GetComponentsInChildren<ITemplateUser>()) {
+            perCopy += user->PooledCopies();
+        }
+        copies += poolSize * perCopy;
+    }
+    return copies;
+}
+
 }  // namespace
 
 SpawnData::SpawnData() = default;
@@ -80,6 +97,16 @@ void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbr
     LoadKind(loader, scene, "obstaclePieces", obstaclePieces, templates->obstacles);
     LoadKind(loader, scene, "pathPieces", pathPieces, templates->paths);
     LoadKind(loader, scene, "backdropPieces", backdropPieces, templates->backdrops);
+    const long long copies = PooledCopies(pickupPoolSize, templates->pickups) +
+                             PooledCopies(obstaclePoolSize, templates->obstacles) +
+                             PooledCopies(pathPoolSize, templates->paths) +
+                             PooledCopies(backdropPoolSize, templates->backdrops);
+    if (copies > Halbrook::ProcGen::Elements::kMaxScenePooledCopies) {
+        throw std::invalid_argument(
+            "the pools of the catalogue's pieces make " + std::to_string(copies) +
+            " copies in all, their cannons' bullets included; a scene holds at most " +
+            std::to_string(Halbrook::ProcGen::Elements::kMaxScenePooledCopies));
+    }
     loading_->templatesLoaded = true;
 }
 
@@ -123,9 +150,9 @@ void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("backdropPoolSize", backdropPoolSize);
     visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset);
     visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer);
-    visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance);
-    visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance);
-    visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance);
+    visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance, {0, 1});
+    visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance, {0, 1});
+    visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance, {0, 1});
     visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer);
 }
 

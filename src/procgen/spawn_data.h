@@ -71,7 +71,8 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     // Loads every named piece as a dormant template of `scene`, once. A piece that cannot be
     // loaded, or that is not of its list's kind, throws ContentError naming the piece file and
     // the list; the templates loaded before it stay. A pool size outside 0 to kMaxPoolSize
-    // (pool_size.h) throws std::invalid_argument naming the field, before anything loads.
+    // (pool_size.h) throws std::invalid_argument naming the field, before anything loads; pools
+    // that make more than kMaxScenePooledCopies copies in all throw it once the pieces are read.
     void LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene);
 
     // New lists of the same templates in the same order; changing them leaves the catalogue

@@ -73,7 +73,8 @@ bool ScoreCalculator::PercentOfHighScoreReached(float percent) const {
 void ScoreCalculator::UpdateHighScore() {
     if (!(currentScore > currentHighScore)) return;
     currentHighScore = currentScore;
-    prefs.SetFloat(highScoreKey, currentScore);
+    // Another game on the same store may have set a higher one since this run began.
+    prefs.RaiseFloat(highScoreKey, currentScore);
 }
 
 int ScoreCalculator::GetHighScore(const IPrefs& prefs) {

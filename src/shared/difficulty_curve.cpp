@@ -58,10 +58,17 @@ void DifficultyCurve::CheckForRemoteUpdates(IRemoteSettings& remoteSettings) {
                  " score zones; the rest of the text is ignored");
             return;
         }
-        if (!ParseItem(item, difficultyValues[index])) {
+        float value = 0.0f;
+        if (!ParseItem(item, value)) {
             fail("not a decimal number; this zone and the ones after it keep their values");
             return;
         }
+        if (!valueRange.Contains(value)) {
+            fail(valueRange.Refusal(remoteSettingsKey, value) +
+                 "; this zone and the ones after it keep their values");
+            return;
+        }
+        difficultyValues[index] = value;
         if (itemEnd == text.size()) return;
         itemStart = itemEnd + 1;
     }
@@ -69,7 +76,7 @@ void DifficultyCurve::CheckForRemoteUpdates(IRemoteSettings& remoteSettings) {
 
 void DifficultyCurve::VisitFields(FieldVisitor& visitor) {
     visitor.Field("remoteSettingsKey", remoteSettingsKey);
-    visitor.Field("difficultyValues", std::span<float>(difficultyValues));
+    visitor.Field("difficultyValues", std::span<float>(difficultyValues), valueRange);
 }
 
 std::string DifficultyCurve::GetDefaultDifficultyValues() const {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "platform/scene/field_range.h"
+
 namespace Halbrook {
 class FieldVisitor;
 class IRemoteSettings;
@@ -21,15 +23,19 @@ class DifficultyCurve {
     static constexpr std::array<int, kZoneCount> zones = {0, 200, 500, 1000, 2000};
     static constexpr char separator = ',';
 
+    // `valueRange` is what every zone's value may be, from content and from remote settings alike.
+    explicit DifficultyCurve(FieldRange valueRange) : valueRange(valueRange) {}
+
     // Empty or white space: no remote lookup.
     std::string remoteSettingsKey;
     std::array<float, kZoneCount> difficultyValues = {};
+    FieldRange valueRange;
 
     // The value of the highest zone whose bound lies strictly below `score`; 0 when none does.
     float GetValue(float score) const;
     // Replaces the values, zone 0 first, from the comma-separated text stored under the key. An
-    // item that is not a number, or a sixth item, stops the update there with an error logged;
-    // the values before it stay replaced.
+    // item that is not a number, lies outside the value range, or is a sixth item, stops the
+    // update there with an error logged; the values before it stay replaced.
     void CheckForRemoteUpdates(IRemoteSettings& remoteSettings);
 
     void VisitFields(FieldVisitor& visitor);

@@ -3,6 +3,7 @@
 // never an abort, a hang or a silent success.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -75,6 +76,30 @@ std::string HugeReplayLine() {
     return "0 tilt " + std::string(50'000'000, '7') + "x\n";
 }
 
+// Nine lines of anchors, each naming the one before ten times: ten to the ninth values.
+std::string AliasBomb() {
+    std::string text = "name: coin\nl0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 9; ++level) {
+        const std::string before = "*l" + std::to_string(level - 1);
+        text += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [";
+        for (int i = 0; i < 10; ++i)
+            text += (i ? ", " : "") + before;
+        text += "]\n";
+    }
+    return text;
+}
+
+std::string MillionClicks() {
+    std::string replay;
+    for (int i = 0; i < 1'000'000; ++i)
+        replay += "3 click PlayButton\n";
+    return replay;
+}
+
+std::string LongTypedText() {
+    return "0 text flingForceInp " + std::string(2000, '9') + "\n";
+}
+
 const std::vector<BrokenCase>& Cases() {
     static const std::vector<BrokenCase> cases = {
         {"ASceneLoadedDuringPlay",
@@ -92,6 +117,26 @@ const std::vector<BrokenCase>& Cases() {
          "",
          {"--scene", "1", "--frames", "5"},
          {"coin.yaml", "a folder stands where the file should be"}},
+        {"AFifoForAPiece",
+         [](const fs::path& content) {
+             fs::remove(content / "pieces/coin.yaml");
+             ASSERT_EQ(mkfifo((content / "pieces/coin.yaml").c_str(), 0600), 0);
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml", "not an ordinary file"}},
+        {"APieceOfAliasesThatExpandWithoutEnd",
+         [](const fs::path& content) { Write(content / "pieces/coin.yaml", AliasBomb()); },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml:", "values once its aliases are expanded"}},
+        {"AnAliasInsideTheNodeItNames",
+         [](const fs::path& content) {
+             Write(content / "pieces/coin.yaml", "name: coin\nchildren: &loop\n  - *loop\n");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"coin.yaml:"}},
         {"AHugeObstaclePool",
          [](const fs::path& content) {
              Edit(content / "scenes/gameplay.yaml", "obstaclePoolSize: 12",
@@ -107,13 +152,89 @@ const std::vector<BrokenCase>& Cases() {
          "",
          {"--scene", "1", "--frames", "5"},
          {"cannon.yaml", "'poolSize' is 2000000000"}},
+        // Tunables outside their declared ranges.
+        {"SandThatThrowsTheSkaterBack",
+         [](const fs::path& content) {
+             Edit(content / "pieces/sand.yaml", "slowdownMultiplier: 0.4",
+                  "slowdownMultiplier: 120");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"sand.yaml:", "slowdownMultiplier = 120 is outside its range 0 to 20"}},
+        {"ACrusherTooFastToCatch",
+         [](const fs::path& content) {
+             // The crusher's curve, whatever its authored speeds, with 150 m/s in its last zone.
+             const fs::path scene = content / "scenes/gameplay.yaml";
+             std::ifstream in(scene);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             const std::size_t key = text.find("remoteSettingsKey: crusherSpeed");
+             const std::size_t open = text.find("difficultyValues: [", key);
+             const std::size_t close = text.find(']', open);
+             ASSERT_NE(close, std::string::npos);
+             Write(scene,
+                   text.replace(open, close + 1 - open, "difficultyValues: [3, 3, 3, 3, 150]"));
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"gameplay.yaml:",
+          "speedController.difficultyValues[4] = 150 is outside its range 0.5 to 100"}},
+        {"AWeightThatOverflowsThePool",
+         [](const fs::path& content) {
+             Edit(content / "pieces/small_wall.yaml", "weight: 4", "weight: 1000000000");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"small_wall.yaml:", "weight = 1e+09 is outside its range 0 to 1000"}},
+        {"AnArmWithoutACheckpoint",
+         [](const fs::path& content) {
+             Edit(content / "pieces/robotic_arm.yaml", "angleAmountCheckpoint: 90",
+                  "angleAmountCheckpoint: 0");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"robotic_arm.yaml:", "angleAmountCheckpoint = 0 is outside its range 1 to 360"}},
+        {"PiecePoolsWhoseCannonsPoolBullets",
+         [](const fs::path& content) {
+             Edit(content / "scenes/gameplay.yaml", "obstaclePoolSize: 12",
+                  "obstaclePoolSize: 1000");
+             Edit(content / "pieces/cannon.yaml", "poolSize: 3", "poolSize: 1000");
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"gameplay.yaml:", "copies in all, their cannons' bullets included"}},
+        {"ABulletThatNamesItselfAsItsCannonsBullet",
+         [](const fs::path& content) {
+             std::ofstream(content / "templates/bullet.yaml", std::ios::app)
+                 << "  - name: Gun\n    components:\n      - type: CannonBehaviour\n"
+                    "        bulletTemplate: bullet\n";
+         },
+         "",
+         {"--scene", "1", "--frames", "5"},
+         {"bullet.yaml:", "names 'bullet', a template that names itself"}},
         {"AFarOffLastReplayFrame", {}, "1000000000000 back\n", {}, {":1:", "beyond the last"}},
         {"ALastReplayFrameAtTheEndOfItsType",
          {},
          "9223372036854775807 back\n",
          {},
          {":1:", "beyond the last"}},
-        {"AHugeReplayLine", {}, "", {}, {":1:", "(50000001 characters)"}, HugeReplayLine},
+        {"AHugeReplayLine",
+         {},
+         "",
+         {},
+         {":1:", "the line is longer than 4096 characters"},
+         HugeReplayLine},
+        {"AMillionClicksInOneFrame",
+         {},
+         "",
+         {},
+         {":257:", "frame 3 has more than 256 events"},
+         MillionClicks},
+        {"ALongTypedText",
+         {},
+         "",
+         {},
+         {":1:", "a field takes at most 1024 characters", "(2000 characters)"},
+         LongTypedText},
         {"AReportToAFullDisk",
          {},
          "",

@@ -91,14 +91,18 @@ TEST_P(RefusedOptionTest, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     BotOptions, RefusedOptionTest,
-    ::testing::Values(Refused{{"--bot-skill", "1.5"}, "--bot-skill: the skill is 0 to 1"},
-                      Refused{{"--bot-skill", "-0.1"}, "--bot-skill: the skill is 0 to 1"},
-                      Refused{{"--bot-skill", "high"}, "--bot-skill: 'high' is not a number"},
-                      Refused{{"--bot-player", "walker"},
-                              "--bot-player: 'walker' is not bot, idle or straight"},
-                      Refused{{"--seeds", "0"}, "--seeds: the count is 1 or more"},
-                      Refused{{"--jobs", "0"}, "--jobs: the count is 1 or more"},
-                      Refused{{"--seeds"}, "--seeds needs a value"}));
+    ::testing::Values(
+        Refused{{"--bot-skill", "1.5"}, "--bot-skill: the skill is 0 to 1"},
+        Refused{{"--bot-skill", "-0.1"}, "--bot-skill: the skill is 0 to 1"},
+        Refused{{"--bot-skill", "high"}, "--bot-skill: 'high' is not a number"},
+        Refused{{"--bot-player", "walker"}, "--bot-player: 'walker' is not bot, idle or straight"},
+        Refused{{"--seeds", "0"}, "--seeds: the count is 1 to 100000"},
+        Refused{{"--seeds", "1000000000"}, "--seeds: the count is 1 to 100000"},
+        Refused{{"--jobs", "0"}, "--jobs: the count is 1 to 256"},
+        Refused{{"--jobs", "100000"}, "--jobs: the count is 1 to 256"},
+        Refused{{"--frames", "1000000000000"}, "--frames: the count is 0 to 20736000"},
+        Refused{{"--frames", "-1"}, "--frames: the count is 0 to 20736000"},
+        Refused{{"--seeds"}, "--seeds needs a value"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SafeArea, RefusedOptionTest,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "run_test_fixture.h"
 
 namespace Halbrook::Flow {
@@ -93,6 +95,43 @@ TEST_F(CrusherTest, PlayerEnteringTheVolumeEndsTheRunWhateverTheState) {
     Frame();
     EXPECT_EQ(gameManager->gameState, GameState::Stopped);
     EXPECT_FALSE(touchInput->detectingInput);
+}
+
+struct PassCase {
+    float catchUpSpeed;
+    bool caught;  // one frame of 0.1 s from 4 m behind
+};
+
+class CrusherPassTest : public CrusherTest, public ::testing::WithParamInterface<PassCase> {};
+
+// A wall fast enough to jump over the skater in one step still catches it.
+TEST_P(CrusherPassTest, PassingTheSkaterInOneStepCatchesIt) {
+    crusher->catchUpDistance = 2.0f;
+    crusher->catchUpSpeed = GetParam().catchUpSpeed;
+    gameManager->StartLevel();
+    gameManager->StartRunning();
+    PlaceCrusher(kPlayerStart + Vec3{0.0f, 1.0f, -4.0f});
+    Frame();
+    EXPECT_EQ(gameManager->gameState == GameState::Stopped, GetParam().caught)
+        << "crusher at z " << CrusherPosition().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CrusherPassTest,
+                         ::testing::Values(PassCase{20.0f, false},   // 2 m short of it
+                                           PassCase{80.0f, true},    // 4 m past it
+                                           PassCase{200.0f, true},   // 16 m past it
+                                           PassCase{40.0f, true}));  // level with it
+
+TEST_F(CrusherTest, ASkaterThatIsNoLongerAtAFinitePlaceEndsTheRunWithAnError) {
+    gameManager->StartLevel();
+    gameManager->StartRunning();
+    PlaceCrusher({0.0f, 1.5f, -10.0f});
+    playerObject->GetTransform().SetPosition({0.0f, std::nanf(""), 5.0f});
+    Frame();
+    EXPECT_EQ(gameManager->gameState, GameState::Stopped);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find("not a finite number"), std::string::npos);
+    Log::Clear();
 }
 
 TEST_F(CrusherTest, OtherObjectsEnteringTheVolumeAreIgnored) {

@@ -12,6 +12,7 @@
 #include "flow/game_manager.h"
 #include "obstacles/bullet_behaviour.h"
 #include "obstacles/robotic_arm_behaviour.h"
+#include "obstacles/sand_behaviour.h"
 #include "obstacles/train_behaviour.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
@@ -182,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"ZeroPointZeroStoresZero", "3", "0.0", 0.0f, -999},
                       TypedCase{"DoubleZeroStoresZero", "3", "00", 0.0f, -999},
                       TypedCase{"AWeightIsTruncated", "", "2.9", 2.9f, 2},
-                      TypedCase{"ANegativeWeightIsTruncatedTowardZero", "", "-1.5", -1.5f, -1},
-                      TypedCase{"GroupSeparatorsAndExponent", "", "1,250.5e-2", 12.505f, -999}),
+                      TypedCase{"TheHighestWeightIsTaken", "", "1000", 1000.0f, 1000},
+                      TypedCase{"GroupSeparatorsAndExponent", "", "1,250.5e-3", 1.2505f, -999}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsControllerTest, AFieldOutsideTheFortyKeysIsStoredButAppliedNowhere) {
@@ -291,6 +292,70 @@ TEST_F(OptionsControllerTest, TextThatIsNotANumberStopsTheSavingThere) {
     EXPECT_EQ(TimeScale(), 1.0f);
 }
 
+// A typed value outside its field's declared range is refused as text that is not a number is:
+// one line naming the key, the value and the range, shown on the field, and nothing from that
+// field on is stored or reaches the game.
+struct OutOfRangeCase {
+    const char* name;
+    const char* key;
+    const char* typed;
+    const char* line;
+};
+
+class OutOfRangeTest : public OptionsControllerTest,
+                       public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeTest, IsRefusedOnTheFieldWithItsRange) {
+    const OutOfRangeCase& c = GetParam();
+    Load(std::string("tuning"));
+    const ConstMoveData move = *injector->constMoveData;
+    const int weight = Template("train2").GetComponent<GridData>()->weight;
+    Tune({{c.key, c.typed}});
+    EXPECT_FALSE(prefs.HasKey(c.key));
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find(c.line), std::string::npos) << Log::Errors()[0];
+    EXPECT_EQ(Field(c.key).problem, c.line);
+    EXPECT_EQ(injector->constMoveData->flingForce, move.flingForce);
+    EXPECT_EQ(injector->constMoveData->staminaPerFling, move.staminaPerFling);
+    EXPECT_EQ(Template("train2").GetComponent<GridData>()->weight, weight);
+    // The next edit of the field takes the problem away.
+    Play(kOpen, 1);
+    ShowPageOf(c.key);
+    Play(std::string("0 text ") + c.key + " 1\n", 1);
+    EXPECT_TRUE(Field(c.key).problem.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutOfRangeTest,
+    ::testing::Values(OutOfRangeCase{"AHugeWeightWouldOverflowThePool", "train2WeightInp", "1e9",
+                                     "train2WeightInp = 1e+09 is outside its range 0 to 1000"},
+                      OutOfRangeCase{"AWeightBeyondAnInt", "train2WeightInp", "3e9",
+                                     "train2WeightInp = 3e+09 is outside its range 0 to 1000"},
+                      OutOfRangeCase{"ANegativeWeight", "train2WeightInp", "-1.5",
+                                     "train2WeightInp = -1.5 is outside its range 0 to 1000"},
+                      OutOfRangeCase{"AFlingThatThrowsTheSkaterAway", "flingForceInp", "1e30",
+                                     "flingForceInp = 1e+30 is outside its range 0 to 3"},
+                      OutOfRangeCase{"SandThatThrowsTheSkaterBack", "sandForceInp", "120",
+                                     "sandForceInp = 120 is outside its range 0 to 20"},
+                      OutOfRangeCase{"AnArmThatNeverStops", "roboticArmAngleInp", "-5",
+                                     "roboticArmAngleInp = -5 is outside its range 1 to 360"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsControllerTest, AStoredValueOutsideItsRangeIsLeftOutAtSceneStart) {
+    prefs.SetFloat("sandForceInp", 1e30f);
+    prefs.SetFloat("flingForceInp", 1.5f);
+    Load(std::string("tuning"));
+    Wait(1);
+    const float sand = Template("sand").GetComponentInChildren<SandBehaviour>()->slowdownMultiplier;
+    EXPECT_LE(sand, 20.0f);
+    EXPECT_EQ(injector->constMoveData->flingForce, 1.5f);
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find("sandForceInp = 1e+30 is outside its range 0 to 20"),
+              std::string::npos)
+        << Log::Errors()[0];
+    Log::Clear();
+}
+
 TEST_F(OptionsControllerTest, StoredValuesOfMovementAndWeightsActAtSceneStart) {
     prefs.SetFloat("flingForceInp", 1.5f);
     prefs.SetFloat("smallWallWeightInp", 4.7f);
@@ -373,13 +438,13 @@ TEST_F(OptionsControllerTest, ADecimalCommaCultureReadsAndShowsCommas) {
     OptionsController& controller = *GetScene().FindComponent<OptionsController>();
     controller.decimalSeparator = ",";
     controller.groupSeparator = ".";
-    Tune({{"flingForceInp", "1.002,5"}, {"curveForceInp", "2.5"}});
-    EXPECT_EQ(prefs.GetFloat("flingForceInp"), 1002.5f);
+    Tune({{"explosionForceInp", "1.002,5"}, {"curveForceInp", "2.5"}});
+    EXPECT_EQ(prefs.GetFloat("explosionForceInp"), 1002.5f);
     // The point groups digits in this culture.
     EXPECT_EQ(prefs.GetFloat("curveForceInp"), 25.0f);
     EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
     Play(kOpen, 1);
-    EXPECT_EQ(Field("flingForceInp").text, "1002,5");
+    EXPECT_EQ(Field("explosionForceInp").text, "1002,5");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class DefaultRecordingRemoteSettings : public IRemoteSettings {
 };
 
 DifficultyCurve AuthoredCurve(std::string key) {
-    DifficultyCurve curve;
+    DifficultyCurve curve{{-10, 100}};
     curve.remoteSettingsKey = std::move(key);
     curve.difficultyValues = kAuthored;
     return curve;
@@ -97,7 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"1,2,", {1, 2, 7, 9, 12}, 3}, RemoteCase{"", kAuthored, 1},
         RemoteCase{"1,abc,3", {1, 5.5f, 7, 9, 12}, 2}, RemoteCase{"1, 2", {1, 5.5f, 7, 9, 12}, 2},
         RemoteCase{"2x", kAuthored, 1}, RemoteCase{"+2", kAuthored, 1},
-        RemoteCase{"1,nan", {1, 5.5f, 7, 9, 12}, 2}, RemoteCase{"1e40", kAuthored, 1}));
+        RemoteCase{"1,nan", {1, 5.5f, 7, 9, 12}, 2}, RemoteCase{"1e40", kAuthored, 1},
+        // Outside the curve's range of -10 to 100.
+        RemoteCase{"1,150,3", {1, 5.5f, 7, 9, 12}, 2}, RemoteCase{"-10.5", kAuthored, 1},
+        RemoteCase{"100,-10", {100, -10, 7, 9, 12}, 0}, RemoteCase{"1e9", kAuthored, 1}));
+
+TEST(DifficultyCurveRemote, AValueOutsideTheRangeNamesKeyValueAndRangeOnOneLine) {
+    Log::Clear();
+    MemoryRemoteSettings remote;
+    remote.Set("crusherSpeed", "3,1e9");
+    DifficultyCurve curve = AuthoredCurve("crusherSpeed");
+    curve.CheckForRemoteUpdates(remote);
+    const auto errors = Log::Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("crusherSpeed = 1e+09 is outside its range -10 to 100"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos);
+    EXPECT_EQ(curve.difficultyValues[1], 5.5f);
+    Log::Clear();
+}
 
 TEST(DifficultyCurveRemote, AbsentSettingParsesTheCurrentValuesBack) {
     Log::Clear();

@@ -1,9 +1,11 @@
 #include "app/bot/stats_command.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -57,6 +59,7 @@ int RunStats(const Options& options) {
     // Each worker is a process of its own: the game keeps some state per process (the log's
     // listeners, the content loaded), and a crash takes one worker, not the others' runs.
     std::vector<std::pair<pid_t, std::FILE*>> workers;
+    const pid_t parent = getpid();
     for (int job = 0; job < jobs; ++job) {
         int ends[2];
         if (pipe(ends) != 0) break;
@@ -67,6 +70,10 @@ int RunStats(const Options& options) {
             break;
         }
         if (pid == 0) {
+            // A worker never outlives the command: it ends with the process that started it,
+            // however that one ends (a signal, an abort).
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent) _exit(2);
             close(ends[0]);
             std::FILE* out = fdopen(ends[1], "w");
             PlayShare(options, job, jobs, out);

@@ -11,6 +11,7 @@
 
 #include "platform/content/component_registry.h"
 #include "platform/content/content_error.h"
+#include "platform/content/content_file.h"
 #include "platform/content/yaml_field_reader.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -27,15 +28,10 @@ bool Present(const YAML::Node& node) {
 }
 
 YAML::Node Parse(const std::string& file) {
-    // A folder opens as a stream on some systems and fails only once read.
-    std::error_code notFound;
-    if (std::filesystem::is_directory(file, notFound)) {
-        throw ContentError(file, 0, "a folder stands where the file should be");
-    }
+    const std::string text = ReadContentFile(file);
+    CheckYamlAliases(text, file);
     try {
-        return YAML::LoadFile(file);
-    } catch (const YAML::BadFile&) {
-        throw ContentError(file, 0, "cannot open the file");
+        return YAML::Load(text);
     } catch (const YAML::ParserException& error) {
         throw ContentError(file, error.mark.line + 1, "YAML syntax error: " + error.msg);
     } catch (const std::ios_base::failure& error) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/content/content_error.h"
+#include "platform/content/content_file.h"
 
 namespace Halbrook {
 namespace {
@@ -333,14 +334,11 @@ class BankReader {
 }  // namespace
 
 SoundBank SoundBankLoader::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path, 0, "the sound bank does not open");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(ReadContentFile(path), path);
 }
 
 SoundBank SoundBankLoader::Parse(const std::string& text, const std::string& fileName) {
+    CheckYamlAliases(text, fileName);
     try {
         return BankReader(fileName).Read(YAML::Load(text));
     } catch (const YAML::Exception& error) {

@@ -237,6 +237,38 @@ void YamlFieldReader::Field(std::string_view name, std::span<float> values) {
     std::copy(numbers.begin(), numbers.end(), values.begin());
 }
 
+void YamlFieldReader::Field(std::string_view name, float& value, FieldRange range) {
+    const YAML::Node node = ValueOf(name);
+    if (!node.IsDefined()) return;
+    const float read = Number(node, name, "a number");
+    CheckRange(node, FieldName(name), read, range);
+    value = read;
+}
+
+void YamlFieldReader::Field(std::string_view name, int& value, FieldRange range) {
+    int read = value;
+    Field(name, read);
+    CheckRange(ValueOf(name), FieldName(name), read, range);
+    value = read;
+}
+
+void YamlFieldReader::Field(std::string_view name, std::span<float> values, FieldRange range) {
+    const YAML::Node node = ValueOf(name);
+    if (!node.IsDefined()) return;
+    const std::vector<float> numbers =
+        Fixed(node, name, values.size(), "a list of " + std::to_string(values.size()) + " numbers");
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        CheckRange(node[i], FieldName(name) + "[" + std::to_string(i) + "]", numbers[i], range);
+    }
+    std::copy(numbers.begin(), numbers.end(), values.begin());
+}
+
+void YamlFieldReader::CheckRange(const YAML::Node& at, const std::string& field, double value,
+                                 FieldRange range) const {
+    if (!at.IsDefined() || range.Contains(value)) return;
+    Fail(at, owner_ + ": " + range.Refusal(field, value));
+}
+
 void YamlFieldReader::Field(std::string_view name, std::vector<float>& values) {
     const YAML::Node node = ValueOf(name);
     if (node.IsDefined()) values = Numbers(node, name, "a list of numbers");

@@ -45,6 +45,9 @@ class YamlFieldReader final : public FieldVisitor {
     void Field(std::string_view name, Color& value) override;
     void Field(std::string_view name, std::span<float> values) override;
     void Field(std::string_view name, std::vector<float>& values) override;
+    void Field(std::string_view name, float& value, FieldRange range) override;
+    void Field(std::string_view name, int& value, FieldRange range) override;
+    void Field(std::string_view name, std::span<float> values, FieldRange range) override;
     void Enum(std::string_view name, int& value, std::span<const char* const> names) override;
     void ObjectRef(std::string_view name, GameObject*& ref) override;
     void ComponentRef(std::string_view name, Component*& ref,
@@ -70,6 +73,10 @@ class YamlFieldReader final : public FieldVisitor {
                                const std::string& shape) const;
     std::vector<float> Fixed(const YAML::Node& node, std::string_view name, std::size_t count,
                              const std::string& shape) const;
+    // Fails naming the field (its whole path), the value and the range when `value` lies
+    // outside `range`.
+    void CheckRange(const YAML::Node& at, const std::string& field, double value,
+                    FieldRange range) const;
     GameObject* Resolve(const YAML::Node& node, std::string_view name) const;
     void RejectUnknown(const Frame& frame) const;
 

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/core/escaped_text.h"
+
 namespace Halbrook {
 namespace {
 
@@ -46,13 +48,14 @@ void Log::Error(const std::string& message) {
 
 void Log::Write(LogLevel level, const std::string& message) {
     LogState& state = State();
-    const LogEntry entry{level, message};
+    // Messages quote outside text: each stays one line, whatever that text holds.
+    const LogEntry entry{level, EscapeControls(message)};
     // A long session keeps its newest lines only; observers (the run report) hear them all.
     if (state.entries.size() >= kMaxKeptEntries) {
         state.entries.erase(state.entries.begin(), state.entries.begin() + kMaxKeptEntries / 2);
     }
     state.entries.push_back(entry);
-    if (state.echo) std::cerr << "halbrook " << LevelName(level) << ": " << message << '\n';
+    if (state.echo) std::cerr << "halbrook " << LevelName(level) << ": " << entry.message << '\n';
     // Observers may log, add or remove observers themselves; walk a copy.
     const auto observers = state.observers;
     for (const auto& [handle, observer] : observers)

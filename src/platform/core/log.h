@@ -1,4 +1,5 @@
-// The engine's log. Lines go to stderr and the newest ten thousand stay in memory, so tests and
+// The engine's log. Every message is one line, its control characters escaped (escaped_text.h).
+// Lines go to stderr and the newest ten thousand stay in memory, so tests and
 // reports can read them; observers hear every line as it is written.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/core/escaped_text.h"
 #include "platform/desktop/png_file.h"
 
 namespace Halbrook::Desktop {
@@ -186,7 +187,7 @@ bool DesktopFrontEnd::Present(int64_t framesPlayed) {
         try {
             PngFile::Write(settings_.screenshotPath, offscreen_->Read());
         } catch (const std::runtime_error& error) {
-            std::cerr << "halbrook: " << error.what() << '\n';
+            std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
             screenshotFailed_ = true;
         }
         return false;

@@ -187,6 +187,17 @@ void WidgetPainter::PaintInputField(InputField& field, const ImVec2& min, const 
     ImGui::PopID();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
+    if (!field.problem.empty()) {
+        // A refused value: a red frame, and why in the gap just under the field, ending at its
+        // right edge so that it stays on the screen.
+        const ImU32 red = IM_COL32(255, 92, 92, 255);
+        list.AddRect(min, max, red, height * 0.2f, 0, 3.0f);
+        const float problemSize = height * 0.3f;
+        const ImVec2 extent =
+            font->CalcTextSizeA(problemSize, FLT_MAX, 0.0f, field.problem.c_str());
+        list.AddText(font, problemSize, {max.x - extent.x, max.y + height * 0.02f}, red,
+                     field.problem.c_str());
+    }
     ImGui::SetWindowFontScale(1.0f);
     ImGui::PopFont();
 }

@@ -52,6 +52,7 @@ struct FrameSoFar {
     bool device = false;
     bool screen = false;
     bool mouseActions[3] = {false, false, false};
+    std::size_t events = 0;
     bool hasMouse = false;
     Vec2 mousePosition;
 };
@@ -76,6 +77,10 @@ class LineReader {
         if (event.frame != soFar.frame) {
             soFar = FrameSoFar();
             soFar.frame = event.frame;
+        }
+        if (++soFar.events > ReplayScript::kMaxEventsPerFrame) {
+            Refuse("frame " + std::to_string(event.frame) + " has more than " +
+                   std::to_string(ReplayScript::kMaxEventsPerFrame) + " events");
         }
         if (tokens_.size() < 2) Refuse("missing event after the frame number");
         const std::string_view name = tokens_[1].text;
@@ -102,6 +107,11 @@ class LineReader {
             // A text is typed on one line: the line break of another system is all it may end in.
             if (event.text.find('\r') != std::string::npos)
                 Refuse("the text for " + Quoted(event.objectName) + " holds a line break");
+            if (event.text.size() > ReplayScript::kMaxTypedText) {
+                Refuse("the text for " + Quoted(event.objectName) + " is " + Quoted(event.text) +
+                       "; a field takes at most " + std::to_string(ReplayScript::kMaxTypedText) +
+                       " characters");
+            }
         } else if (name == "time") {
             ExpectArguments(1, "time takes the frame's length in seconds: time <seconds>");
             if (soFar.time) Refuse("time is given twice for frame " + FrameText(event));
@@ -267,6 +277,18 @@ class LineReader {
     std::vector<Token> tokens_;
 };
 
+// One line into `line`, its end of line taken off; false at the end of the input. Stops once the
+// line is longer than kMaxLineLength, leaving it that long: the rest is never read.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') return true;
+        line += static_cast<char>(c);
+        if (line.size() > ReplayScript::kMaxLineLength) return true;
+    }
+    return !line.empty();
+}
+
 }  // namespace
 
 ReplayScript ReplayScript::Load(const std::string& path) {
@@ -279,7 +301,12 @@ ReplayScript ReplayScript::Parse(std::istream& in, const std::string& sourceName
     ReplayScript script;
     FrameSoFar soFar;
     std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    for (int lineNumber = 1; ReadLine(in, line); ++lineNumber) {
+        if (line.size() > kMaxLineLength) {
+            throw ReplayError(sourceName + ":" + std::to_string(lineNumber) +
+                              ": the line is longer than " + std::to_string(kMaxLineLength) +
+                              " characters: " + Quoted(line.substr(0, kQuotedLength)) + "...");
+        }
         const std::string_view content = std::string_view(line).substr(0, line.find('#'));
         LineReader reader(sourceName, lineNumber, content);
         if (!reader.Empty()) script.events_.push_back(reader.Read(soFar));

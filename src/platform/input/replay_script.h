@@ -8,9 +8,12 @@
 // numbers that do not parse fully or are not finite, negative frame times, negative,
 // decreasing or far-off frames (beyond kLastPlayableFrame), and a frame that says two
 // different things: a second tilt, time, back, focus loss or device, the same mouse action
-// twice, or mouse events at different positions (a frame has one mouse position).
+// twice, or mouse events at different positions (a frame has one mouse position). A line longer
+// than kMaxLineLength, a frame of more than kMaxEventsPerFrame events and a typed text longer
+// than kMaxTypedText are refused too, so a replay of any size is read in little time and memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -25,6 +28,12 @@ class ReplayScript {
     // A day at 240 frames a second: a later frame is refused, as the session would play it
     // for days before it came (and its frame count would no longer fit the game's counters).
     static constexpr int64_t kLastPlayableFrame = int64_t{24} * 3600 * 240;
+    // The longest line read; a longer one is refused before the rest of it is read.
+    static constexpr std::size_t kMaxLineLength = 4096;
+    // The most events one frame may hold (ten fingers and a mouse need a few dozen).
+    static constexpr std::size_t kMaxEventsPerFrame = 256;
+    // The most characters a text event types into a field.
+    static constexpr std::size_t kMaxTypedText = 1024;
 
     // Throws ReplayError when the file cannot be read or a line is refused.
     static ReplayScript Load(const std::string& path);

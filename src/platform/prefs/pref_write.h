@@ -19,6 +19,8 @@ struct PrefWrite {
     std::string text;
     // The key held a value in the other table.
     bool changesTable = false;
+    // A float written only where it is higher than the one in the file (RaiseFloat).
+    bool raiseOnly = false;
 };
 
 }  // namespace Halbrook

@@ -26,6 +26,12 @@ class IPrefs {
                                 const std::string& defaultValue = {}) const = 0;
     virtual void SetText(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Sets the float under `key` to `value` only where that is higher than what the store holds
+    // for it at that moment (a key without a float takes it). A store on disk compares against
+    // the file itself, in one transaction, so two games on one file keep the higher value.
+    virtual void RaiseFloat(const std::string& key, float value) {
+        if (!HasKey(key) || GetFloat(key) < value) SetFloat(key, value);
+    }
 
     // Writes between BeginBatch and the matching EndBatch are made durable together, in one
     // transaction. Batches nest; only the outermost EndBatch commits. Use PrefsBatch rather

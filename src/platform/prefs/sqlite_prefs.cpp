@@ -26,6 +26,12 @@ constexpr int kSchemaVersion = 1;
 // Another copy of the game may hold the file for a moment; wait for it rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
 
+// What a store of the game's own settings never comes near: a file past these is not one the
+// game wrote, and reading it whole at every start would take the game's memory and time.
+constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr long long kMaxRows = 10000;
+constexpr long long kMaxKeyBytes = 1024;
+
 // Added after the first stores were written: a store without it gains it when opened, and a
 // game that knows only the numbers still reads the store.
 constexpr const char* kCreateTextsSql =
@@ -182,6 +188,13 @@ void SqlitePrefs::Open() {
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::TryOpenFile(std::string& reason) {
+    std::error_code sizeError;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(path_, sizeError);
+        !sizeError && bytes > kMaxFileBytes) {
+        reason = "the file holds " + std::to_string(bytes) + " bytes; a store holds at most " +
+                 std::to_string(kMaxFileBytes);
+        return OpenResult::Unreadable;
+    }
     const int opened =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
@@ -199,6 +212,7 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpenFile(std::string& reason) {
         reason = sqlite3_errmsg(db_);
         return OpenResult::Failed;
     }
+    if (const OpenResult sized = CheckSizes(reason); sized != OpenResult::Ready) return sized;
     Rows mode;
     if (const int rc = Query(db_, "PRAGMA journal_mode = DELETE", mode); rc != SQLITE_OK)
         return Failure(rc, reason);
@@ -272,6 +286,32 @@ SqlitePrefs::OpenResult SqlitePrefs::CheckContents(std::string& reason) {
     return OpenResult::Ready;
 }
 
+SqlitePrefs::OpenResult SqlitePrefs::CheckSizes(std::string& reason) {
+    Rows sizes;
+    const int rc = Query(db_,
+                         "SELECT (SELECT count(*) FROM prefs) + (SELECT count(*) FROM texts), "
+                         "max((SELECT coalesce(max(length(key)), 0) FROM prefs), "
+                         "(SELECT coalesce(max(length(key)), 0) FROM texts)), "
+                         "(SELECT coalesce(max(length(value)), 0) FROM texts)",
+                         sizes);
+    if (rc != SQLITE_OK) return Failure(rc, reason);
+    const long long rows = std::stoll(sizes.at(0).at(0));
+    const long long key = std::stoll(sizes.at(0).at(1));
+    const long long text = std::stoll(sizes.at(0).at(2));
+    if (rows > kMaxRows) {
+        reason = std::to_string(rows) + " rows; a store holds at most " + std::to_string(kMaxRows);
+    } else if (key > kMaxKeyBytes) {
+        reason = "a key of " + std::to_string(key) + " characters; a key has at most " +
+                 std::to_string(kMaxKeyBytes);
+    } else if (text > static_cast<long long>(kMaxTextBytes)) {
+        reason = "a text of " + std::to_string(text) + " bytes; a text has at most " +
+                 std::to_string(kMaxTextBytes);
+    } else {
+        return OpenResult::Ready;
+    }
+    return OpenResult::Unreadable;
+}
+
 SqlitePrefs::OpenResult SqlitePrefs::Failure(int rc, std::string& reason) const {
     // Only a file known to be damaged is moved aside; a locked file, an I/O error or a lack
     // of memory leaves it where it is.
@@ -292,7 +332,7 @@ void SqlitePrefs::OpenInMemory() {
 }
 
 void SqlitePrefs::Close() {
-    for (sqlite3_stmt** statement : {&upsert_, &delete_, &upsertText_, &deleteText_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &delete_, &upsertText_, &deleteText_, &select_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -306,6 +346,7 @@ bool SqlitePrefs::PrepareStatements() {
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&upsertText_, "INSERT OR REPLACE INTO texts (key, value) VALUES (?1, ?2)"},
         {&deleteText_, "DELETE FROM texts WHERE key = ?1"},
+        {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK) return false;
@@ -373,15 +414,31 @@ void SqlitePrefs::Write(PrefWrite write) {
 
 void SqlitePrefs::Commit(const PrefsWriter::Group& group) {
     // Without the transaction each write still commits on its own, so nothing is lost.
-    const bool inTransaction = (group.size() > 1 || group.front().changesTable) &&
-                               Execute("BEGIN IMMEDIATE", "start a batch of writes");
-    for (const PrefWrite& write : group)
-        Apply(write);
-    if (inTransaction && !Execute("COMMIT", "save a batch of writes"))
+    // A raise reads the file and writes it in one transaction: another game on the same file
+    // cannot write in between. A single plain write commits on its own.
+    const bool single =
+        group.size() == 1 && !group.front().changesTable && !group.front().raiseOnly;
+    if (single) {
+        Apply(group.front());
+        return;
+    }
+    // Several writes are saved together or not at all: a batch that cannot start (the file
+    // locked past the wait, say) or that fails part way is refused whole.
+    const std::string what = std::to_string(group.size()) + " write(s) of a batch as one";
+    if (!Execute("BEGIN IMMEDIATE", "start " + what + "; none of them was saved")) return;
+    for (const PrefWrite& write : group) {
+        if (write.raiseOnly && FileHoldsAsHigh(write)) continue;
+        if (!Apply(write)) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            NoteFailure("save " + what + "; none of them was saved");
+            return;
+        }
+    }
+    if (!Execute("COMMIT", "save " + what + "; none of them was saved"))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void SqlitePrefs::Apply(const PrefWrite& write) {
+bool SqlitePrefs::Apply(const PrefWrite& write) {
     const bool number = IsNumber(write.kind);
     if (write.erase || write.changesTable) {
         // A delete removes the key from the table of the kind it held; a change of table
@@ -390,22 +447,39 @@ void SqlitePrefs::Apply(const PrefWrite& write) {
         sqlite3_stmt* remove = fromNumbers ? delete_ : deleteText_;
         const StatementUse use(remove);
         BindKey(remove, write.key);
-        if (sqlite3_step(remove) != SQLITE_DONE) NoteFailure("delete '" + write.key + "'");
-        if (write.erase) return;
+        if (sqlite3_step(remove) != SQLITE_DONE) {
+            NoteFailure("delete '" + write.key + "'");
+            return false;
+        }
+        if (write.erase) return true;
     }
     if (!number) {
         const StatementUse use(upsertText_);
         BindKey(upsertText_, write.key);
         sqlite3_bind_blob(upsertText_, 2, write.text.data(), static_cast<int>(write.text.size()),
                           SQLITE_STATIC);
-        if (sqlite3_step(upsertText_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
-        return;
+        if (sqlite3_step(upsertText_) == SQLITE_DONE) return true;
+        NoteFailure("write '" + write.key + "'");
+        return false;
     }
     const StatementUse use(upsert_);
     BindKey(upsert_, write.key);
     sqlite3_bind_text(upsert_, 2, KindText(write.kind), -1, SQLITE_STATIC);
     sqlite3_bind_int64(upsert_, 3, write.value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) NoteFailure("write '" + write.key + "'");
+    if (sqlite3_step(upsert_) == SQLITE_DONE) return true;
+    NoteFailure("write '" + write.key + "'");
+    return false;
+}
+
+bool SqlitePrefs::FileHoldsAsHigh(const PrefWrite& write) {
+    const StatementUse use(select_);
+    BindKey(select_, write.key);
+    if (sqlite3_step(select_) != SQLITE_ROW) return false;
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    if (kind == nullptr || std::string_view(kind) != KindText(PrefKind::Float)) return false;
+    const auto held = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(select_, 1)));
+    const auto raised = std::bit_cast<float>(static_cast<uint32_t>(write.value));
+    return !(held < raised);
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
@@ -450,6 +524,12 @@ void SqlitePrefs::SetFloat(const std::string& key, float value) {
 }
 
 void SqlitePrefs::SetText(const std::string& key, const std::string& value) {
+    if (value.size() > kMaxTextBytes || key.size() > kMaxKeyBytes) {
+        Log::Error("Preference store " + path_ + ": '" + key.substr(0, 40) +
+                   "' is not written: a text has at most " + std::to_string(kMaxTextBytes) +
+                   " bytes under a key of at most " + std::to_string(kMaxKeyBytes));
+        return;
+    }
     PrefWrite write = Set(key, PrefKind::Text);
     write.text = value;
     Write(std::move(write));
@@ -461,6 +541,20 @@ void SqlitePrefs::DeleteKey(const std::string& key) {
     write.key = key;
     write.erase = true;
     write.kind = stored == nullptr ? PrefKind::Int : stored->kind;
+    Write(std::move(write));
+}
+
+void SqlitePrefs::RaiseFloat(const std::string& key, float value) {
+    const StoredPref* stored = Read(key);
+    // The value read here may be behind the file, which another game may have raised since
+    // this one opened it; the writer compares against the file.
+    if (stored != nullptr && stored->kind == PrefKind::Float &&
+        !(std::bit_cast<float>(static_cast<uint32_t>(stored->number)) < value)) {
+        return;
+    }
+    PrefWrite write = Set(key, PrefKind::Float);
+    write.value = std::bit_cast<uint32_t>(value);
+    write.raiseOnly = true;
     Write(std::move(write));
 }
 

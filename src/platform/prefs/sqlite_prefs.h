@@ -40,6 +40,11 @@ namespace Halbrook {
 
 class SqlitePrefs final : public IPrefs {
   public:
+    // The longest text a store keeps; a longer one is not written, and a file holding one is
+    // moved aside like any unreadable store (so are files past 16 MB, 10,000 rows or keys of
+    // more than 1,024 characters).
+    static constexpr std::size_t kMaxTextBytes = 1024 * 1024;
+
     // Opens the store at `path`, creating the file and its directory when missing.
     explicit SqlitePrefs(std::string path);
     ~SqlitePrefs() override;
@@ -63,6 +68,7 @@ class SqlitePrefs final : public IPrefs {
                         const std::string& defaultValue = {}) const override;
     void SetText(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    void RaiseFloat(const std::string& key, float value) override;
     void BeginBatch() override;
     void EndBatch() override;
     // Waits until every write made so far is committed to the file. False when a write since
@@ -77,6 +83,8 @@ class SqlitePrefs final : public IPrefs {
     OpenResult TryOpenFile(std::string& reason);
     // Whether the open file is a sound store of ours; makes a new, empty file one.
     OpenResult CheckContents(std::string& reason);
+    // Whether the rows are within what a store of the game's holds; unreadable when not.
+    OpenResult CheckSizes(std::string& reason);
     // How an SQLite failure while opening counts, with its message as the reason.
     OpenResult Failure(int rc, std::string& reason) const;
     void OpenInMemory();
@@ -96,7 +104,11 @@ class SqlitePrefs final : public IPrefs {
     void Write(PrefWrite write);
     // On the writer thread: one group of writes, in one transaction when there are several.
     void Commit(const PrefsWriter::Group& group);
-    void Apply(const PrefWrite& write);
+    // False (noted) when the file refused it.
+    bool Apply(const PrefWrite& write);
+    // On the writer thread, inside a transaction: whether the file holds a float under the
+    // write's key at least as high as the one it raises to.
+    bool FileHoldsAsHigh(const PrefWrite& write);
     // Runs `sql`; on failure notes what could not be done and returns false.
     bool Execute(const char* sql, const std::string& what);
     // Notes a failure; it reaches the log from the game's thread (the log is not thread-safe,
@@ -115,6 +127,7 @@ class SqlitePrefs final : public IPrefs {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* upsertText_ = nullptr;
     sqlite3_stmt* deleteText_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
     // Every stored value as the game last wrote it.
     std::unordered_map<std::string, StoredPref> values_;
     int batchDepth_ = 0;

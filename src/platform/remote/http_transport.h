@@ -16,12 +16,14 @@ struct HttpRequest {
     RemoteUrl url;
     // The ETag of the copy the game holds, sent as If-None-Match; empty to ask for the document.
     std::string ifNoneMatch;
-    // For the whole exchange, redirects included.
+    // For the whole exchange, redirects included: connecting, the head and the body alike.
     std::chrono::milliseconds timeLimit{1500};
     // The most body bytes accepted; a longer body fails the request.
     std::size_t sizeLimit = 64 * 1024;
     // The most redirects followed.
     int redirectLimit = 5;
+    // The most bytes an answer's status line and headers may take.
+    std::size_t headSizeLimit = 16 * 1024;
 };
 
 struct HttpResponse {

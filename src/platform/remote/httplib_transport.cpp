@@ -3,9 +3,15 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+
+#include "platform/remote/socket_bytes_received.h"
 
 namespace Halbrook {
 namespace {
@@ -15,6 +21,73 @@ using Clock = std::chrono::steady_clock;
 // Socket timeouts are counted in whole milliseconds; a wait that ends this close to the
 // deadline ended because of it.
 constexpr auto kDeadlineSlack = std::chrono::milliseconds(20);
+
+// How often the watch looks at the exchange.
+constexpr auto kWatchPeriod = std::chrono::milliseconds(5);
+// What a TLS server sends before its first answer byte (its certificates, the handshake, the
+// records' framing) on top of the head itself.
+constexpr std::uint64_t kTlsAllowance = 64 * 1024;
+
+// Watches one exchange from a thread of its own: it stops the client at the deadline, however
+// the server paces its bytes (the library's own timeouts count each wait for a byte, not the
+// whole), and when the server sends more than the head may hold before the head is complete.
+class ExchangeWatch {
+  public:
+    ExchangeWatch(httplib::ClientImpl& client, Clock::time_point deadline, std::uint64_t headLimit)
+        : client_(client), deadline_(deadline), headLimit_(headLimit) {
+        client.set_socket_options([this](socket_t socket) { socket_ = socket; });
+        thread_ = std::thread([this] { Watch(); });
+    }
+    ~ExchangeWatch() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    ExchangeWatch(const ExchangeWatch&) = delete;
+    ExchangeWatch& operator=(const ExchangeWatch&) = delete;
+
+    // The head has arrived whole: from here the body's own limit applies.
+    void HeadArrived() { headArrived_ = true; }
+    bool Late() const { return late_; }
+    bool HeadTooLarge() const { return headTooLarge_; }
+
+  private:
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            if (Clock::now() >= deadline_) {
+                late_ = true;
+                client_.stop();
+                return;
+            }
+            const int socket = socket_;
+            if (!headArrived_ && socket >= 0) {
+                const std::optional<std::uint64_t> received = SocketBytesReceived(socket);
+                if (received && *received > headLimit_) {
+                    headTooLarge_ = true;
+                    client_.stop();
+                    return;
+                }
+            }
+            changed_.wait_until(lock, std::min(deadline_, Clock::now() + kWatchPeriod));
+        }
+    }
+
+    httplib::ClientImpl& client_;
+    const Clock::time_point deadline_;
+    const std::uint64_t headLimit_;
+    std::atomic<int> socket_{-1};
+    std::atomic<bool> headArrived_{false};
+    std::atomic<bool> late_{false};
+    std::atomic<bool> headTooLarge_{false};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -60,9 +133,12 @@ HttpResponse HttplibTransport::Get(const HttpRequest& request) {
         bool late = false;
         bool tooLarge = false;
         std::string body;
+        ExchangeWatch watch(*client, deadline,
+                            request.headSizeLimit + (url.IsHttps() ? kTlsAllowance : 0));
         const auto result = client->Get(
             url.Target(), headers,
             [&](const httplib::Response& head) {
+                watch.HeadArrived();
                 const std::string length = head.get_header_value("Content-Length");
                 std::size_t announced = 0;
                 std::from_chars(length.data(), length.data() + length.size(), announced);
@@ -78,10 +154,13 @@ HttpResponse HttplibTransport::Get(const HttpRequest& request) {
             });
         if (!result) {
             const httplib::Error error = result.error();
-            if (tooLarge) {
+            if (watch.HeadTooLarge()) {
+                response.failure = "the answer's headers are larger than " +
+                                   std::to_string(request.headSizeLimit / 1024) + " KB";
+            } else if (tooLarge) {
                 response.failure = "the document is larger than " +
                                    std::to_string(request.sizeLimit / 1024) + " KB";
-            } else if (late || Clock::now() + kDeadlineSlack >= deadline) {
+            } else if (late || watch.Late() || Clock::now() + kDeadlineSlack >= deadline) {
                 response.failure = lateFailure;
             } else if (error == httplib::Error::SSLServerVerification && url.IsHttps()) {
                 const long verify =

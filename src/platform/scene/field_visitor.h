@@ -15,6 +15,7 @@
 #include "platform/core/quat.h"
 #include "platform/core/vec2.h"
 #include "platform/core/vec3.h"
+#include "platform/scene/field_range.h"
 
 namespace Halbrook {
 
@@ -38,6 +39,13 @@ class FieldVisitor {
     // A fixed number of floats (five zone values, say).
     virtual void Field(std::string_view name, std::span<float> values) = 0;
     virtual void Field(std::string_view name, std::vector<float>& values) = 0;
+    // A tunable with its declared range. A visitor that takes values in from outside refuses one
+    // outside the range; every other visitor sees the plain field.
+    virtual void Field(std::string_view name, float& value, FieldRange) { Field(name, value); }
+    virtual void Field(std::string_view name, int& value, FieldRange) { Field(name, value); }
+    virtual void Field(std::string_view name, std::span<float> values, FieldRange) {
+        Field(name, values);
+    }
     // An enumeration stored as its index into `names`.
     virtual void Enum(std::string_view name, int& value, std::span<const char* const> names) = 0;
 

@@ -25,8 +25,15 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+// A complaint quotes at most this much of the text, so a long text still makes a short line.
+constexpr std::size_t kQuotedLength = 40;
+
 [[noreturn]] void Refuse(std::string_view text, const char* kind, const std::string& why) {
-    throw std::invalid_argument("\"" + std::string(text) + "\" is not " + kind + ": " + why);
+    const std::string quoted = text.size() <= kQuotedLength
+                                   ? "\"" + std::string(text) + "\""
+                                   : "\"" + std::string(text.substr(0, kQuotedLength)) + "...\" (" +
+                                         std::to_string(text.size()) + " characters)";
+    throw std::invalid_argument(quoted + " is not " + kind + ": " + why);
 }
 
 // Where a character of the trimmed text sits in the text as given, counted from 1.
@@ -72,6 +79,7 @@ void InputField::Update() {
     for (const TextEntry& entry : GetInput().textEntries) {
         if (entry.objectName != GetGameObject().Name()) continue;
         text = entry.text;
+        problem.clear();
         EndEdit();
     }
 }

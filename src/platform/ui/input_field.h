@@ -32,6 +32,9 @@ class InputField : public ComponentOf<InputField, Widget> {
     using ListenerHandle = ListenerList<const std::string&>::Handle;
 
     std::string text;
+    // Why the last text taken from this field was refused, shown with the field until the next
+    // edit; empty when nothing was.
+    std::string problem;
     InputContentType contentType = InputContentType::Decimal;
     KeyboardType keyboard = KeyboardType::NumbersAndPunctuation;
 

@@ -22,7 +22,7 @@ void GridData::Awake() {
 
 void GridData::VisitFields(FieldVisitor& visitor) {
     visitor.Field("usesProgressiveWeight", usesProgressiveWeight);
-    visitor.Field("weight", weight);
+    visitor.Field("weight", weight, kWeightRange);
     visitor.Group("weightController", weightController);
     visitor.Field("gridMatrix", gridMatrixName);
     visitor.Enum("orientation", orientation, kOrientationNames);

@@ -25,13 +25,16 @@ namespace Halbrook::ProcGen::Elements {
 class GridData : public ComponentOf<GridData>, public ISpawnable {
   public:
     static constexpr const char* kTypeName = "GridData";
+    // A spawn weight, fixed or in the curve. A pool's weight is its available copies (at most
+    // 1000) times this, so the weights of every pool of a catalogue add up well inside an int.
+    static constexpr FieldRange kWeightRange{0, 1000};
 
     // Weights above this count as this much, so that the pools' sums cannot overflow.
     static constexpr SpawnWeight kMaxWeight = 1'000'000'000;
 
     bool usesProgressiveWeight = true;
     int weight = 1;
-    Flow::DifficultyCurve weightController;
+    Flow::DifficultyCurve weightController{kWeightRange};
     // The shared matrix asset; set by PieceLoader from gridMatrixName.
     GridMatrix* gridMatrix = nullptr;
     // The matrix's name as the template gives it under `gridMatrix`.

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/content/content_error.h"
+#include "platform/content/content_file.h"
 
 namespace Halbrook::ProcGen::Elements {
 namespace {
@@ -282,8 +284,7 @@ std::unique_ptr<GridMatrix> GridMatrixReader::Read(std::istream& text, const std
 }
 
 std::unique_ptr<GridMatrix> GridMatrixReader::ReadFile(const std::filesystem::path& file) {
-    std::ifstream text(file);
-    if (!text) throw ContentError(file.string(), 0, "cannot open the file");
+    std::istringstream text(ReadContentFile(file.string()));
     return Read(text, file.string());
 }
 

@@ -23,6 +23,9 @@ class ITemplateUser {
     // Asks `load` for each template named; throws std::invalid_argument, naming the field, when
     // a loaded template is not of the kind the field needs.
     virtual void ResolveTemplates(const TemplateSource& load) = 0;
+    // How many copies of its templates it pools for each copy of its piece (a cannon's
+    // bullets): they count toward the scene's budget of pooled copies.
+    virtual int PooledCopies() const { return 0; }
 };
 
 }  // namespace Halbrook::ProcGen::Elements

@@ -61,6 +61,13 @@ void PieceLoader::ResolveTemplates(Scene& scene, GameObject& piece, const std::s
     const ITemplateUser::TemplateSource load = [&](const std::string& field,
                                                    const std::string& name) -> GameObject& {
         if (const auto known = namedTemplates_.find(name); known != namedTemplates_.end()) {
+            if (known->second == nullptr) {
+                // Still loading: the template names itself, directly or through another.
+                throw ContentError(file, KeyLine(file, field, name),
+                                   "field '" + field + "' names '" + name +
+                                       "', a template that names itself through its own "
+                                       "templates");
+            }
             return *known->second;
         }
         const std::filesystem::path path = TemplatePath(name);
@@ -70,7 +77,17 @@ void PieceLoader::ResolveTemplates(Scene& scene, GameObject& piece, const std::s
                                    "', but there is no template " + path.string());
         }
         GameObject& loaded = ContentLoader(*registry_).LoadTemplate(scene, path);
-        namedTemplates_.emplace(name, &loaded);
+        // A template's own components may name templates too; they are handed theirs now, so
+        // none is left without, and none may lead back to a template still being loaded.
+        namedTemplates_.emplace(name, nullptr);
+        try {
+            ResolveTemplates(scene, loaded, path.string());
+        } catch (...) {
+            namedTemplates_.erase(name);
+            scene.Destroy(loaded);
+            throw;
+        }
+        namedTemplates_[name] = &loaded;
         return loaded;
     };
     for (ITemplateUser* user : piece.GetComponentsInChildren<ITemplateUser>()) {

@@ -10,6 +10,9 @@
 namespace Halbrook::ProcGen::Elements {
 
 inline constexpr int kMaxPoolSize = 1000;
+// The most copies all the pools of one scene make together (a pool of pieces whose cannons pool
+// bullets counts both); the shipped gameplay scene makes 692.
+inline constexpr long long kMaxScenePooledCopies = 20000;
 
 // Throws std::invalid_argument naming the field when `size` is outside 0 to kMaxPoolSize.
 inline void CheckPoolSize(std::string_view field, int size) {

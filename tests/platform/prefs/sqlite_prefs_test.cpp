@@ -261,6 +261,14 @@ struct UnreadableCase {
     std::function<void(const std::string& path)> make;
 };
 
+// A sound store of the game's, then `sql` run on it.
+std::function<void(const std::string&)> GrownStore(std::string sql) {
+    return [sql](const std::string& path) {
+        { SqlitePrefs prefs(path); }
+        RunSql(path, sql);
+    };
+}
+
 // A store with the game's table and version but without its checks, holding one row.
 std::function<void(const std::string&)> StrayRow(std::string values) {
     return [values](const std::string& path) {
@@ -305,49 +313,61 @@ TEST_P(SqlitePrefsUnreadableTest, IsMovedAsideAndAFreshStoreTakesItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqlitePrefsUnreadableTest,
-    ::testing::Values(UnreadableCase{"Garbage",
-                                     [](const std::string& path) {
-                                         std::string bytes;
-                                         for (int i = 0; i < 500; ++i)
-                                             bytes += "this is no database\n";
-                                         WriteFile(path, bytes);
-                                     }},
-                      UnreadableCase{"AnotherProgramsDatabase",
-                                     [](const std::string& path) {
-                                         RunSql(path,
-                                                "CREATE TABLE scores (name TEXT, points INTEGER);"
-                                                "INSERT INTO scores VALUES ('ada', 10);");
-                                     }},
-                      UnreadableCase{
-                          "WrongColumns",
-                          [](const std::string& path) {
-                              RunSql(
-                                  path,
+    ::testing::Values(
+        UnreadableCase{"Garbage",
+                       [](const std::string& path) {
+                           std::string bytes;
+                           for (int i = 0; i < 500; ++i)
+                               bytes += "this is no database\n";
+                           WriteFile(path, bytes);
+                       }},
+        UnreadableCase{"AnotherProgramsDatabase",
+                       [](const std::string& path) {
+                           RunSql(path,
+                                  "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                  "INSERT INTO scores VALUES ('ada', 10);");
+                       }},
+        UnreadableCase{"WrongColumns",
+                       [](const std::string& path) {
+                           RunSql(path,
                                   "CREATE TABLE prefs (key TEXT PRIMARY KEY, value REAL);"
                                   "PRAGMA application_id = 1212304208; PRAGMA user_version = 1;");
-                          }},
-                      // The game's columns without its checks, and a row it never writes.
-                      UnreadableCase{"NullKind", StrayRow("'IsSoundOn', NULL, 1")},
-                      UnreadableCase{"NullKey", StrayRow("NULL, 'int', 1")},
-                      UnreadableCase{"UnknownKind", StrayRow("'IsSoundOn', 'text', 1")},
-                      UnreadableCase{"TextValue", StrayRow("'IsSoundOn', 'int', 'on'")},
-                      UnreadableCase{"IntOutOfRange", StrayRow("'IsSoundOn', 'int', 4294967296")},
-                      UnreadableCase{"NegativeFloatBits", StrayRow("'HB_HIGHSCORE', 'float', -1")},
-                      UnreadableCase{"DamagedPages",
-                                     [](const std::string& path) {
-                                         {
-                                             SqlitePrefs prefs(path);
-                                             PrefsBatch batch(prefs);
-                                             for (int i = 0; i < 3000; ++i)
-                                                 prefs.SetInt("key" + std::to_string(i), i);
-                                         }
-                                         // Keep the header page, scribble over the pages after it.
-                                         std::string bytes = ReadFile(path);
-                                         ASSERT_GT(bytes.size(), 40000u);
-                                         for (std::size_t i = 4096; i < 40000; ++i)
-                                             bytes[i] = static_cast<char>(i * 7);
-                                         WriteFile(path, bytes);
-                                     }}),
+                       }},
+        // The game's columns without its checks, and a row it never writes.
+        UnreadableCase{"NullKind", StrayRow("'IsSoundOn', NULL, 1")},
+        UnreadableCase{"NullKey", StrayRow("NULL, 'int', 1")},
+        UnreadableCase{"UnknownKind", StrayRow("'IsSoundOn', 'text', 1")},
+        UnreadableCase{"TextValue", StrayRow("'IsSoundOn', 'int', 'on'")},
+        UnreadableCase{"IntOutOfRange", StrayRow("'IsSoundOn', 'int', 4294967296")},
+        UnreadableCase{"NegativeFloatBits", StrayRow("'HB_HIGHSCORE', 'float', -1")},
+        // Far past what the game writes: read whole, each would stall every start.
+        UnreadableCase{"TooManyRows", GrownStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                                 "SELECT i + 1 FROM n WHERE i < 10001) "
+                                                 "INSERT INTO prefs SELECT 'key' || i, 'int', i "
+                                                 "FROM n;")},
+        UnreadableCase{"AHugeText", GrownStore("INSERT INTO texts VALUES "
+                                               "('RemoteSettings_Document', zeroblob(1100000));")},
+        UnreadableCase{"AHugeKey", GrownStore("INSERT INTO prefs VALUES "
+                                              "(printf('%.2000c', 'k'), 'int', 1);")},
+        UnreadableCase{"AHugeFile", GrownStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                               "SELECT i + 1 FROM n WHERE i < 20) "
+                                               "INSERT INTO texts SELECT 't' || i, "
+                                               "zeroblob(900000) FROM n;")},
+        UnreadableCase{"DamagedPages",
+                       [](const std::string& path) {
+                           {
+                               SqlitePrefs prefs(path);
+                               PrefsBatch batch(prefs);
+                               for (int i = 0; i < 3000; ++i)
+                                   prefs.SetInt("key" + std::to_string(i), i);
+                           }
+                           // Keep the header page, scribble over the pages after it.
+                           std::string bytes = ReadFile(path);
+                           ASSERT_GT(bytes.size(), 40000u);
+                           for (std::size_t i = 4096; i < 40000; ++i)
+                               bytes[i] = static_cast<char>(i * 7);
+                           WriteFile(path, bytes);
+                       }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST_F(SqlitePrefsTest, AStoreThatCannotBeOpenedFallsBackToMemoryAndLeavesTheFileAlone) {
@@ -408,6 +428,42 @@ TEST_F(SqlitePrefsTest, AWriteTheFileRefusesIsLoggedWithItsKey) {
     EXPECT_NE(Log::Errors().front().find("cannot write 'Tutorial_State'"), std::string::npos)
         << Log::Errors().front();
     EXPECT_EQ(prefs.GetInt("Tutorial_State"), 2);
+}
+
+// A batch the file will not take as one (locked past the wait) is refused whole: no part of it
+// reaches the file.
+TEST_F(SqlitePrefsTest, ABatchTheFileWillNotTakeIsRefusedWhole) {
+    {
+        SqlitePrefs prefs(path);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            const PrefsBatch batch(prefs);
+            prefs.SetFloat("flingForceInp", 2.0f);
+            prefs.SetFloat("curveForceInp", 30.0f);
+        }
+        EXPECT_FALSE(prefs.Flush());
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        ASSERT_EQ(Log::Errors().size(), 1u);
+        EXPECT_NE(Log::Errors()[0].find("2 write(s) of a batch as one; none of them was saved"),
+                  std::string::npos)
+            << Log::Errors()[0];
+        Log::Clear();
+    }
+    const SqlitePrefs reopened(path);
+    EXPECT_FALSE(reopened.HasKey("flingForceInp"));
+    EXPECT_FALSE(reopened.HasKey("curveForceInp"));
+}
+
+TEST_F(SqlitePrefsTest, ATextPastItsSizeIsNotWritten) {
+    SqlitePrefs prefs(path);
+    prefs.SetText("RemoteSettings_Document", std::string(SqlitePrefs::kMaxTextBytes + 1, 'x'));
+    EXPECT_FALSE(prefs.HasKey("RemoteSettings_Document"));
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_NE(Log::Errors()[0].find("is not written"), std::string::npos) << Log::Errors()[0];
+    Log::Clear();
 }
 
 struct DefaultPathCase {

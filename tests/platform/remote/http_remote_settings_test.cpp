@@ -241,7 +241,7 @@ TEST_F(HttpRemoteSettingsTest, AnOwnerThatAsksDuringTheFetchGetsTheKeptCopyAtOnc
 // the server confirms unchanged (304) rather than sending again.
 TEST_F(HttpRemoteSettingsTest, AServedCurveAppliesAtTheNextCurveStartAndIsKeptForTheNextRun) {
     const std::string address = server->Url("/settings.json");
-    Flow::DifficultyCurve curve;
+    Flow::DifficultyCurve curve{{0.5, 100}};
     curve.remoteSettingsKey = "crusherSpeed";
     curve.difficultyValues = {3, 4, 5, 6.5f, 8};
     {
@@ -256,7 +256,7 @@ TEST_F(HttpRemoteSettingsTest, AServedCurveAppliesAtTheNextCurveStartAndIsKeptFo
     EXPECT_EQ(prefs.GetText("RemoteSettings_ETag"), kServedETag);
 
     Log::Clear();
-    Flow::DifficultyCurve nextRun;
+    Flow::DifficultyCurve nextRun{{0.5, 100}};
     nextRun.remoteSettingsKey = "crusherSpeed";
     auto remote = Start(address);
     remote->WaitForFetch();

@@ -76,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"1e39", "range of a float"},
                       RefusedCase{"1e400", "range of a float"}));
 
+TEST(ParseRefusedLongTextTest, QuotesOnlyTheStartOfALongText) {
+    const std::string text = "1" + std::string(5000, 'x');
+    try {
+        InputField::ParseDecimal(text);
+        FAIL() << "read as a number";
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"1" + std::string(39, 'x') + "...\" (5001 characters)"),
+                  std::string::npos)
+            << message.substr(0, 200);
+        EXPECT_LT(message.size(), 200u);
+    }
+}
+
 TEST(ParseIntegerTest, ReadsWholeNumbersAndRefusesTheRest) {
     EXPECT_EQ(InputField::ParseInteger("42"), 42);
     EXPECT_EQ(InputField::ParseInteger(" -7 "), -7);
