@@ -1,15 +1,18 @@
 #include "flow/death_ui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/death_controller.h"
 #include "flow/uisfx.h"
+#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "player/hold_up_record.h"
 #include "player/required_reference.h"
 #include "score/score_calculator.h"
 
@@ -48,7 +51,28 @@ void DeathUI::RaiseScreen() {
         bestScoreText->text = bestScorePrefix + std::to_string(score.GetCurrentHighScore());
     if (newBestCelebration != nullptr)
         newBestCelebration->SetActive(score.HighScoreReached() && score.GetScore() > 0);
+    ShowCause();
     ShowCountdown(0.0f);
+}
+
+void DeathUI::ShowCause() {
+    if (holdUpRecord == nullptr) return;
+    cause = holdUpRecord->CauseNow();
+    if (causeText == nullptr) return;
+    const auto found = std::find_if(causeLines.begin(), causeLines.end(),
+                                    [&](const CauseLine& entry) { return entry.cause == cause; });
+    if (found == causeLines.end()) {
+        Log::Error(GetGameObject().Name() + ": DeathUI.causeLines has no line for the cause \"" +
+                   cause + "\"");
+        causeText->text.clear();
+        return;
+    }
+    causeText->text = found->line;
+}
+
+void DeathUI::CauseLine::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("cause", cause);
+    visitor.Field("line", line);
 }
 
 void DeathUI::LowerScreen() {
@@ -115,6 +139,9 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("bestScoreText", bestScoreText);
     visitor.Ref("newBestCelebration", newBestCelebration);
     visitor.Ref("countdownBar", countdownBar);
+    visitor.Ref("holdUpRecord", holdUpRecord);
+    visitor.Ref("causeText", causeText);
+    visitor.List("causeLines", causeLines);
     visitor.Field("restartText", restartText);
     visitor.Field("reviveText", reviveText);
     visitor.Field("regularScorePrefix", regularScorePrefix);

@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "player/hold_up_record.h"
 #include "presentation/hit_jolt.h"
 
 namespace Halbrook {
@@ -103,6 +104,8 @@ void BulletBehaviour::KnockBackPlayers(Vec3 center) {
         const Vec3 away = object.GetTransform().Position() - center;
         const Vec3 direction = away.Magnitude() < 0.00001f ? Vec3::Zero() : away.Normalized();
         body->AddForce(direction * explosionKnockback * step, ForceMode::VelocityChange);
+        if (auto* record = object.GetComponent<Player::HoldUpRecord>())
+            record->NoteHoldUp(GetGameObject());
     }
 }
 

@@ -29,6 +29,7 @@
 #include "player/const_move_data.h"
 #include "player/course_bounds.h"
 #include "player/dynamic_move_data.h"
+#include "player/hold_up_record.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
 #include "player/input_switch.h"
@@ -94,6 +95,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<BulletBehaviour>();
     registry.Register<RoboticArmBehaviour>();
     registry.Register<Player::CourseBounds>();
+    registry.Register<Player::HoldUpRecord>();
     registry.Register<Player::Presentation::CamBehaviour>();
     registry.Register<Player::Presentation::AnimationManager>();
     registry.Register<Player::Presentation::Particles>();

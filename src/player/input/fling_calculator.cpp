@@ -30,7 +30,10 @@ void FlingCalculator::UpdateRawVector(Vec3 rawVector, Vec3 touchHoldPos) {
 
 void FlingCalculator::ApplyFling() {
     // The stamina must exceed one fling's fixed cost: exactly that cost allows no length at all.
-    if (!(MoveData().currentStamina > Constants().staminaPerFling)) return;
+    if (!(MoveData().currentStamina > Constants().staminaPerFling)) {
+        listeners.Notify(&Events::IFlingListener::OnFlingRefused, flingData);
+        return;
+    }
     SpendStamina(flingData.ModifiedFlingVector);
     Body().ApplyFlingForce(flingData.ModifiedFlingVector * Constants().flingForce);
     FlingEnded(flingData);
