@@ -25,6 +25,13 @@ void FlingCalculator::UpdateRawVector(Vec3 rawVector, Vec3 touchHoldPos) {
     flingData.TransposedVectorEndPosition = playerPosition + rawVector;
     flingData.ModifiedFlingVector = CompressVector(rawVector);
     flingData.MaxCurrentFlingVector = LimitVector(GetUsableStamina());
+    flingData.CurrentStamina = MoveData().currentStamina;
+    flingData.DragPays = flingData.CurrentStamina > Constants().staminaPerFling;
+    // Without the stamina for any fling, the fixed cost alone is what the release would need.
+    flingData.DragCost = Constants().staminaPerFling;
+    if (flingData.DragPays)
+        flingData.DragCost +=
+            flingData.ModifiedFlingVector.Magnitude() * Constants().vectorStaminaCost;
     FlingRunning(flingData);
 }
 
