@@ -1,0 +1,77 @@
+// Every death explained: each replay in content/replays/deaths/ ends in a catch of one cause,
+// and the death screen shows that cause's line beside its score, from the same cause the
+// reports and the statistics name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "flow/death_ui.h"
+#include "flow/game_manager.h"
+#include "flow/injector.h"
+#include "platform/content/content_path.h"
+#include "platform/ui/text.h"
+#include "scenes/gameplay_scene_rig.h"
+
+namespace Halbrook {
+namespace {
+
+struct DeathCase {
+    const char* cause;
+    const char* seed;
+    int caughtAt;  // the frame of the catch
+    const char* line;
+};
+
+std::ostream& operator<<(std::ostream& out, const DeathCase& c) {
+    return out << c.cause;
+}
+
+class DeathCauseTest : public Testing::GameplaySceneRig,
+                       public ::testing::WithParamInterface<DeathCase> {
+  protected:
+    static std::string ReplayText(const char* cause) {
+        std::ifstream file(ContentPath("replays/deaths") / (std::string(cause) + ".replay"));
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_P(DeathCauseTest, TheDeathScreenNamesWhatStoppedThePlayer) {
+    const DeathCase& c = GetParam();
+    const std::string replay = ReplayText(c.cause);
+    ASSERT_FALSE(replay.empty()) << c.cause;
+    Load(std::string(c.seed));
+    const Flow::GameManager& game = *injector->wiring->gameManager;
+    int frame = 0;
+    int caughtAt = -1;
+    Play(replay, c.caughtAt + 60, kFrame, [&] {
+        // Frames count from 0, as the report's do.
+        if (caughtAt < 0 && game.gameState == Flow::GameState::Stopped) caughtAt = frame;
+        ++frame;
+    });
+    ASSERT_GE(caughtAt, 0) << "never caught";
+    // The replay was recorded with this catch: the same seed and input give the same run.
+    EXPECT_EQ(caughtAt, c.caughtAt);
+    EXPECT_EQ(injector->deathUI->Cause(), c.cause);
+    const GameObject* label = engine.ActiveScene()->Find("UI/Death/DeathScreen/Cause");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->ActiveInHierarchy());
+    EXPECT_EQ(label->GetComponent<Text>()->text, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deaths, DeathCauseTest,
+    ::testing::Values(DeathCase{"blocked", "scan48", 967, "Blocked by a wall"},
+                      DeathCase{"sand", "scan25", 1567, "Slowed by sand"},
+                      DeathCase{"explosion", "scan105", 4516, "Knocked back by a blast"},
+                      DeathCase{"train", "scan26", 927, "Waited at a train"},
+                      DeathCase{"arm", "35", 9869, "Hit by a robot arm"},
+                      DeathCase{"stamina", "any", 790, "Out of stamina: let the bar refill"},
+                      DeathCase{"outrun", "scan2", 997, "Too slow: keep flinging forward"}),
+    [](const auto& info) { return std::string(info.param.cause); });
+
+}  // namespace
+}  // namespace Halbrook
