@@ -15,6 +15,7 @@
 #include "player/hold_up_record.h"
 #include "player/required_reference.h"
 #include "score/score_calculator.h"
+#include "score/score_ui.h"
 
 namespace Halbrook::Flow {
 namespace {
@@ -43,6 +44,7 @@ void DeathUI::RaiseScreen() {
     SetActive(getReadyPanel, "getReadyPanel", false);
     SetActive(deathScreen, "deathScreen", true);
     SetText(scoreNumberText, "scoreNumberText", std::to_string(score.GetScore()));
+    if (hudScore != nullptr) hudScore->Freeze(score.GetScore());
     SetText(scoreText, "scoreText",
             score.HighScoreReached() ? highScoreReachedPrefix : regularScorePrefix);
     // The best beside the heading, so that "High score: " over the run's score is not read as
@@ -79,6 +81,7 @@ void DeathUI::LowerScreen() {
     // A countdown under way (a level rebuilt from the tuning overlay) ends with the screen.
     isCountingDown = false;
     SetActive(deathScreen, "deathScreen", false);
+    if (hudScore != nullptr) hudScore->Thaw();
 }
 
 void DeathUI::EnableRevivalPrompt() {
@@ -142,6 +145,7 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("holdUpRecord", holdUpRecord);
     visitor.Ref("causeText", causeText);
     visitor.List("causeLines", causeLines);
+    visitor.Ref("hudScore", hudScore);
     visitor.Field("restartText", restartText);
     visitor.Field("reviveText", reviveText);
     visitor.Field("regularScorePrefix", regularScorePrefix);

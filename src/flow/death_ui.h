@@ -21,7 +21,8 @@ class HoldUpRecord;
 
 namespace Halbrook::Score {
 class ScoreCalculator;
-}
+class ScoreUI;
+}  // namespace Halbrook::Score
 
 namespace Halbrook::Flow {
 
@@ -61,6 +62,8 @@ class DeathUI : public ComponentOf<DeathUI> {
         void VisitFields(FieldVisitor& visitor);
     };
     std::vector<CauseLine> causeLines;
+    // Optional: the HUD's score label, held at the screen's score while the screen is up.
+    Score::ScoreUI* hudScore = nullptr;
 
     std::string restartText = "Try Again";
     std::string reviveText = "Revive!";

@@ -1,6 +1,6 @@
 // Every death explained: each replay in content/replays/deaths/ ends in a catch of one cause,
 // and the death screen shows that cause's line beside its score, from the same cause the
-// reports and the statistics name.
+// reports and the statistics name; the HUD's score behind it stays at the screen's score.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -60,6 +60,12 @@ TEST_P(DeathCauseTest, TheDeathScreenNamesWhatStoppedThePlayer) {
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->ActiveInHierarchy());
     EXPECT_EQ(label->GetComponent<Text>()->text, c.line);
+    // A second after the catch, the HUD's score behind the screen still reads the screen's.
+    const GameObject* screenScore = engine.ActiveScene()->Find("UI/Death/DeathScreen/ScoreNumber");
+    const GameObject* hudScore = engine.ActiveScene()->Find("UI/Score");
+    ASSERT_NE(screenScore, nullptr);
+    ASSERT_NE(hudScore, nullptr);
+    EXPECT_EQ(hudScore->GetComponent<Text>()->text, screenScore->GetComponent<Text>()->text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
