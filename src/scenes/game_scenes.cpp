@@ -40,6 +40,7 @@
 #include "presentation/arrow_ui.h"
 #include "presentation/cam_behaviour.h"
 #include "presentation/camera_shake.h"
+#include "presentation/caught_moment.h"
 #include "presentation/control_prompt.h"
 #include "presentation/fling_trail.h"
 #include "presentation/hit_jolt.h"
@@ -103,6 +104,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::TouchDragUI>();
     registry.Register<Player::Presentation::ControlPrompt>();
     registry.Register<Player::Presentation::CameraShake>();
+    registry.Register<Player::Presentation::CaughtMoment>();
     registry.Register<Player::Presentation::HitJolt>();
     registry.Register<Player::Presentation::LabelPunch>();
     registry.Register<Player::Presentation::SpeedLines>();
