@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "player/hold_up_record.h"
+#include "presentation/blast_ring.h"
 #include "presentation/hit_jolt.h"
 
 namespace Halbrook {
@@ -82,6 +83,10 @@ void BulletBehaviour::Explode() {
     for (Player::Presentation::HitJolt* jolt :
          GetScene().ActiveAndEnabled<Player::Presentation::HitJolt>())
         jolt->FeelBlast(centre, explosionRadius);
+    // Its reach is seen on the ground.
+    for (Player::Presentation::BlastRing* ring :
+         GetScene().ActiveAndEnabled<Player::Presentation::BlastRing>())
+        ring->Show(centre, explosionRadius);
     // The effects go out with the bullet; the drawing still shows the bursts they played.
     if (explosionVFX != nullptr) {
         explosionVFX->GetComponentsInChildren(*explosionEffects);

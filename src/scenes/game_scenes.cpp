@@ -38,6 +38,7 @@
 #include "player/raw_touch_input.h"
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
+#include "presentation/blast_ring.h"
 #include "presentation/cam_behaviour.h"
 #include "presentation/camera_shake.h"
 #include "presentation/caught_moment.h"
@@ -105,6 +106,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::ControlPrompt>();
     registry.Register<Player::Presentation::CameraShake>();
     registry.Register<Player::Presentation::CaughtMoment>();
+    registry.Register<Player::Presentation::BlastRing>();
     registry.Register<Player::Presentation::HitJolt>();
     registry.Register<Player::Presentation::LabelPunch>();
     registry.Register<Player::Presentation::SpeedLines>();
