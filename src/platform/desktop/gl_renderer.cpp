@@ -105,6 +105,7 @@ RenderStats GlRenderer::Draw(const FrameData& frame, int width, int height, unsi
     RenderStats stats;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
+    viewportHeight_ = height;
     // Nothing is read back from GL: the widget layer's pass leaves its state as it is.
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -219,6 +220,9 @@ void GlRenderer::DrawMeshes(const FrameData& frame, RenderStats& stats) {
                 c.b * intensity);
     glUniform1f(meshProgram_->Uniform("uAmbient"), kAmbient);
     glUniform3f(meshProgram_->Uniform("uFogColor"), kSky[0], kSky[1], kSky[2]);
+    glUniform1f(meshProgram_->Uniform("uHorizonY"), frame.sky.horizonY);
+    glUniform3f(meshProgram_->Uniform("uZenithColor"), kZenith[0], kZenith[1], kZenith[2]);
+    glUniform1f(meshProgram_->Uniform("uViewportHeight"), static_cast<float>(viewportHeight_));
     const Vec3 eye = frame.sky.cameraPosition;
     glUniform3f(meshProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform2f(meshProgram_->Uniform("uFogRange"), frame.sky.fogStart, frame.sky.fogEnd);
