@@ -52,6 +52,7 @@
 #include "presentation/stamina_ui.h"
 #include "presentation/tilt_arrow_ui.h"
 #include "presentation/touch_drag_ui.h"
+#include "presentation/zone_look.h"
 #include "procgen/elements/element_components.h"
 #include "procgen/spawn_data.h"
 #include "score/score_popup.h"
@@ -107,6 +108,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::CameraShake>();
     registry.Register<Player::Presentation::CaughtMoment>();
     registry.Register<Player::Presentation::BlastRing>();
+    registry.Register<Player::Presentation::ZoneLook>();
     registry.Register<Player::Presentation::HitJolt>();
     registry.Register<Player::Presentation::LabelPunch>();
     registry.Register<Player::Presentation::SpeedLines>();
