@@ -21,9 +21,14 @@ run_bot() {  # skill seed
 }
 export -f run_bot
 export game scratch
-for skill in 0 0.2 0.5 1; do
-    for seed in $(seq 0 59); do echo "$skill scan$seed"; done
-done | xargs -P "$jobs" -n 2 bash -c 'run_bot "$0" "$1"'
+# Weaker players die sooner (and of more causes); the skilled bot on the seeds --stats plays
+# is the one an arm catches now and then.
+{
+    for skill in 0 0.2 0.5; do
+        for seed in $(seq 0 59); do echo "$skill scan$seed"; done
+    done
+    for seed in $(seq 0 199); do echo "1 $seed"; done
+} | xargs -P "$jobs" -n 2 bash -c 'run_bot "$0" "$1"'
 
 "$game" --headless --scene 1 --seed any --replay "$deaths/stamina.replay" --frames 3000 \
     --report "$scratch/stamina.json" >/dev/null 2>&1
@@ -35,7 +40,7 @@ def catch(report):
     events = [e for e in json.load(open(report))["events"] if e["kind"] == "death"]
     return (events[0]["name"], events[0]["frame"]) if events else (None, None)
 best = {}
-for report in glob.glob(os.path.join(scratch, "*-scan*.json")):
+for report in glob.glob(os.path.join(scratch, "*-*.json")):
     skill, seed = os.path.basename(report)[:-5].split("-", 1)
     cause, frame = catch(report)
     if cause and (cause not in best or frame < best[cause][2]):

@@ -27,6 +27,7 @@
 #include "platform/content/platform_components.h"
 #include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
+#include "player/corner_slide.h"
 #include "player/course_bounds.h"
 #include "player/dynamic_move_data.h"
 #include "player/hold_up_record.h"
@@ -98,6 +99,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<BulletBehaviour>();
     registry.Register<RoboticArmBehaviour>();
     registry.Register<Player::CourseBounds>();
+    registry.Register<Player::CornerSlide>();
     registry.Register<Player::HoldUpRecord>();
     registry.Register<Player::Presentation::CamBehaviour>();
     registry.Register<Player::Presentation::AnimationManager>();
