@@ -40,6 +40,7 @@
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
 #include "presentation/blast_ring.h"
+#include "presentation/blob_shadow.h"
 #include "presentation/cam_behaviour.h"
 #include "presentation/camera_shake.h"
 #include "presentation/caught_moment.h"
@@ -110,6 +111,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::CameraShake>();
     registry.Register<Player::Presentation::CaughtMoment>();
     registry.Register<Player::Presentation::BlastRing>();
+    registry.Register<Player::Presentation::BlobShadow>();
     registry.Register<Player::Presentation::ZoneLook>();
     registry.Register<Player::Presentation::HitJolt>();
     registry.Register<Player::Presentation::LabelPunch>();
