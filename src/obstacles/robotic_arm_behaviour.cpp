@@ -79,7 +79,7 @@ void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("brakingVFX", brakingVFX);
     visitor.Ref("sweepArc", sweepArc);
     visitor.Field("sweepReach", sweepReach);
-    visitor.Field("arcSegments", arcSegments);
+    visitor.Field("arcSegments", arcSegments, {1, 256});
     visitor.Field("arcHeight", arcHeight);
 }
 

@@ -63,9 +63,9 @@ void CornerSlide::FixedUpdate() {
 
 void CornerSlide::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("body", body);
-    visitor.Field("radius", radius);
-    visitor.Field("cornerWidth", cornerWidth);
-    visitor.Field("slideSpeed", slideSpeed);
+    visitor.Field("radius", radius, {0.05, 5});
+    visitor.Field("cornerWidth", cornerWidth, {0, 2});
+    visitor.Field("slideSpeed", slideSpeed, {0, 50});
 }
 
 }  // namespace Halbrook::Player

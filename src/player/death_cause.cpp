@@ -15,7 +15,7 @@ const DeathCause* DeathCause::Of(const GameObject& object, bool isTrigger) {
 void DeathCause::VisitFields(FieldVisitor& visitor) {
     visitor.Field("cause", cause);
     visitor.Field("rank", rank);
-    visitor.Field("seconds", seconds);
+    visitor.Field("seconds", seconds, {0, 60});
 }
 
 }  // namespace Halbrook::Player

@@ -62,7 +62,7 @@ void HoldUpRecord::VisitFields(FieldVisitor& visitor) {
     visitor.Field("reach", reach);
     visitor.Field("refusedFlingCause", refusedFlingCause);
     visitor.Field("refusedFlingRank", refusedFlingRank);
-    visitor.Field("refusedFlingSeconds", refusedFlingSeconds);
+    visitor.Field("refusedFlingSeconds", refusedFlingSeconds, {0, 60});
     visitor.Field("unexplainedCause", unexplainedCause);
 }
 

@@ -53,7 +53,7 @@ void BlastRing::Update() {
 
 void BlastRing::VisitFields(FieldVisitor& visitor) {
     visitor.RefList("rings", rings);
-    visitor.Field("segments", segments);
+    visitor.Field("segments", segments, {3, 256});
     visitor.Field("growTime", growTime);
     visitor.Field("showTime", showTime);
     visitor.Field("groundHeight", groundHeight);
