@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "app/json_writer.h"
 #include "flow/crusher.h"
+#include "flow/death_ui.h"
 #include "flow/game_manager.h"
 #include "flow/injector.h"
 #include "flow/player_elements.h"
@@ -46,8 +47,17 @@ void RunReport::OnSceneLoaded(Scene& scene) {
     if (injector == nullptr || !injector->wiring->gameManager) return;
     // The first level started while the scene was being built, before this hook could listen.
     Add("state", Flow::GameStateName(injector->wiring->gameManager->gameState));
+    Flow::DeathUI* deathUI = injector->deathUI;
     injector->wiring->gameManager->AddStateListener(
-        [this](Flow::GameState state) { Add("state", Flow::GameStateName(state)); });
+        [this, deathUI,
+         before = injector->wiring->gameManager->gameState](Flow::GameState state) mutable {
+            Add("state", Flow::GameStateName(state));
+            // A catch says what caused it, as the death screen does.
+            if (before == Flow::GameState::Running && state == Flow::GameState::Stopped &&
+                deathUI != nullptr && !deathUI->Cause().empty())
+                Add("death", deathUI->Cause());
+            before = state;
+        });
 }
 
 std::string RunReport::Summary() const {

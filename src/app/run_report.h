@@ -23,7 +23,7 @@ class RunReport {
   public:
     struct Event {
         int64_t frame;
-        std::string kind;  // state, audio, scene, ad, log
+        std::string kind;  // state, death (its cause), audio, scene, ad, log
         std::string name;
     };
 

@@ -1,17 +1,21 @@
 #include "flow/death_ui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/death_controller.h"
 #include "flow/uisfx.h"
+#include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "player/hold_up_record.h"
 #include "player/required_reference.h"
 #include "score/score_calculator.h"
+#include "score/score_ui.h"
 
 namespace Halbrook::Flow {
 namespace {
@@ -40,6 +44,7 @@ void DeathUI::RaiseScreen() {
     SetActive(getReadyPanel, "getReadyPanel", false);
     SetActive(deathScreen, "deathScreen", true);
     SetText(scoreNumberText, "scoreNumberText", std::to_string(score.GetScore()));
+    if (hudScore != nullptr) hudScore->Freeze(score.GetScore());
     SetText(scoreText, "scoreText",
             score.HighScoreReached() ? highScoreReachedPrefix : regularScorePrefix);
     // The best beside the heading, so that "High score: " over the run's score is not read as
@@ -48,13 +53,35 @@ void DeathUI::RaiseScreen() {
         bestScoreText->text = bestScorePrefix + std::to_string(score.GetCurrentHighScore());
     if (newBestCelebration != nullptr)
         newBestCelebration->SetActive(score.HighScoreReached() && score.GetScore() > 0);
+    ShowCause();
     ShowCountdown(0.0f);
+}
+
+void DeathUI::ShowCause() {
+    if (holdUpRecord == nullptr) return;
+    cause = holdUpRecord->CauseNow();
+    if (causeText == nullptr) return;
+    const auto found = std::find_if(causeLines.begin(), causeLines.end(),
+                                    [&](const CauseLine& entry) { return entry.cause == cause; });
+    if (found == causeLines.end()) {
+        Log::Error(GetGameObject().Name() + ": DeathUI.causeLines has no line for the cause \"" +
+                   cause + "\"");
+        causeText->text.clear();
+        return;
+    }
+    causeText->text = found->line;
+}
+
+void DeathUI::CauseLine::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("cause", cause);
+    visitor.Field("line", line);
 }
 
 void DeathUI::LowerScreen() {
     // A countdown under way (a level rebuilt from the tuning overlay) ends with the screen.
     isCountingDown = false;
     SetActive(deathScreen, "deathScreen", false);
+    if (hudScore != nullptr) hudScore->Thaw();
 }
 
 void DeathUI::EnableRevivalPrompt() {
@@ -115,6 +142,10 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("bestScoreText", bestScoreText);
     visitor.Ref("newBestCelebration", newBestCelebration);
     visitor.Ref("countdownBar", countdownBar);
+    visitor.Ref("holdUpRecord", holdUpRecord);
+    visitor.Ref("causeText", causeText);
+    visitor.List("causeLines", causeLines);
+    visitor.Ref("hudScore", hudScore);
     visitor.Field("restartText", restartText);
     visitor.Field("reviveText", reviveText);
     visitor.Field("regularScorePrefix", regularScorePrefix);

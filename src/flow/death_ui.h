@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/ui/button_bindings.h"
@@ -14,9 +15,14 @@ class Slider;
 class Text;
 }  // namespace Halbrook
 
+namespace Halbrook::Player {
+class HoldUpRecord;
+}
+
 namespace Halbrook::Score {
 class ScoreCalculator;
-}
+class ScoreUI;
+}  // namespace Halbrook::Score
 
 namespace Halbrook::Flow {
 
@@ -46,6 +52,18 @@ class DeathUI : public ComponentOf<DeathUI> {
     Text* bestScoreText = nullptr;
     GameObject* newBestCelebration = nullptr;
     Slider* countdownBar = nullptr;
+    // Optional: what stopped the player, from the run's record of what held the skater up, as
+    // the line given for its cause.
+    Player::HoldUpRecord* holdUpRecord = nullptr;
+    Text* causeText = nullptr;
+    struct CauseLine {
+        std::string cause;
+        std::string line;
+        void VisitFields(FieldVisitor& visitor);
+    };
+    std::vector<CauseLine> causeLines;
+    // Optional: the HUD's score label, held at the screen's score while the screen is up.
+    Score::ScoreUI* hudScore = nullptr;
 
     std::string restartText = "Try Again";
     std::string reviveText = "Revive!";
@@ -71,6 +89,9 @@ class DeathUI : public ComponentOf<DeathUI> {
     // The death screen is up with its options, not counting down to a level: only then may a
     // granted reward turn the restart into a revive.
     bool AwaitsChoice() const;
+    // The cause of the latest catch ("blocked", "sand"...), empty before the first or without
+    // a record.
+    const std::string& Cause() const { return cause; }
 
     void Awake() override;
     void Update() override;
@@ -94,8 +115,11 @@ class DeathUI : public ComponentOf<DeathUI> {
     // Game time of the frame in which the countdown started: that frame's duration passed
     // before the press and does not count towards it.
     double countdownStartedAt = 0.0;
+    void ShowCause();
+
     DeathController* deathController = nullptr;
     ButtonBindings bindings;
+    std::string cause;
 };
 
 }  // namespace Halbrook::Flow

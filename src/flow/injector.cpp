@@ -21,6 +21,7 @@
 #include "player/events/move_events.h"
 #include "player/physics_controller.h"
 #include "player/required_reference.h"
+#include "presentation/zone_look.h"
 #include "procgen/proc_events.h"
 #include "procgen/proc_gen_injector.h"
 #include "procgen/spawn_data.h"
@@ -46,6 +47,7 @@ void Injector::BindAll() {
     scoreCalculator->Subscribe(*scoreUI);
     if (scorePopup != nullptr) scoreCalculator->Subscribe(*scorePopup);
     if (musicDirector != nullptr) scoreCalculator->Subscribe(*musicDirector);
+    if (zoneLook != nullptr) scoreCalculator->Subscribe(*zoneLook);
     procGenInjector = std::make_unique<ProcGenInjector>(
         RequiredReference(spawnData, kTypeName, "spawnData"), *procEvents, *scoreCalculator);
     procGenInjector->BindAll();
@@ -81,6 +83,7 @@ void Injector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("spawnData", spawnData);
     visitor.Ref("scoreUI", scoreUI);
     visitor.Ref("scorePopup", scorePopup);
+    visitor.Ref("zoneLook", zoneLook);
     visitor.Ref("deathUI", deathUI);
     visitor.Ref("playerElements", playerElements);
     visitor.Ref("crusher", crusher);

@@ -18,6 +18,10 @@ class SpawnData;
 namespace Halbrook::Player::Events {
 class MoveEvents;
 }
+namespace Halbrook::Player::Presentation {
+class ZoneLook;
+}
+
 namespace Halbrook::Score {
 class ScoreCalculator;
 class ScorePopup;
@@ -56,6 +60,8 @@ class Injector : public ComponentOf<Injector> {
     DynamicMoveData* dMoveData = nullptr;
     SpawnData* spawnData = nullptr;
     Score::ScoreUI* scoreUI = nullptr;
+    // Optional: the course's look by score zone.
+    Player::Presentation::ZoneLook* zoneLook = nullptr;
     // Optional: the "+45" of a coin.
     Score::ScorePopup* scorePopup = nullptr;
     DeathUI* deathUI = nullptr;

@@ -6,6 +6,7 @@
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"
+#include "player/hold_up_record.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
 #include "player/physics_controller.h"
@@ -51,6 +52,7 @@ void InputInjector::BindAll() {
     fling.Subscribe(sfx);
     fling.Subscribe(RequiredReference(parts.staminaUI, owner, "staminaUI"));
     fling.Subscribe(RequiredReference(parts.touchDragUI, owner, "touchDragUI"));
+    if (parts.holdUpRecord != nullptr) fling.Subscribe(*parts.holdUpRecord);
 
     curve.Subscribe(animationManager);
     curve.Subscribe(sfx);

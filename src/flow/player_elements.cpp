@@ -1,5 +1,6 @@
 #include "flow/player_elements.h"
 
+#include "player/hold_up_record.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
 #include "player/physics_controller.h"
@@ -29,5 +30,6 @@ void PlayerElements::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("flingCalculator", flingCalculator);
     visitor.Ref("curveCalculator", curveCalculator);
     visitor.Ref("tiltArrowUI", tiltArrowUI);
+    visitor.Ref("holdUpRecord", holdUpRecord);
     visitor.Ref("movementUIComponents", movementUIComponents);
 }

@@ -10,6 +10,10 @@ class RawTouchInput;
 class StaminaUI;
 class TiltArrowUI;
 
+namespace Halbrook::Player {
+class HoldUpRecord;
+}
+
 namespace Halbrook::Player::Input {
 class CurveCalculator;
 class FlingCalculator;
@@ -42,6 +46,8 @@ class PlayerElements : public Halbrook::ComponentOf<PlayerElements> {
     Halbrook::Player::Input::FlingCalculator* flingCalculator = nullptr;
     Halbrook::Player::Input::CurveCalculator* curveCalculator = nullptr;
     TiltArrowUI* tiltArrowUI = nullptr;
+    // Optional: what held the skater up, which names the cause of a catch.
+    Halbrook::Player::HoldUpRecord* holdUpRecord = nullptr;
     // The on-screen movement indicators, shown during a run and hidden when it ends.
     Halbrook::GameObject* movementUIComponents = nullptr;
 

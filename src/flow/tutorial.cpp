@@ -4,6 +4,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "player/required_reference.h"
+#include "presentation/control_prompt.h"
 
 namespace Halbrook::Flow {
 
@@ -26,6 +27,7 @@ void Tutorial::OnPositionChanged(Vec3 /*position*/) {
     if (tutorialState != TutorialState::Movement) return;
     currentTutorialFinished = true;
     SetState(TutorialState::Curve);
+    PromptDone(MovementTutorialAnimation);
 }
 
 void Tutorial::OnVelocityChanged(Vec3 /*velocity*/) {}
@@ -34,6 +36,14 @@ void Tutorial::OnCurveChanged(const CurveData& /*curveData*/) {
     if (timer > 0.0f || tutorialState != TutorialState::Curve) return;
     currentTutorialFinished = true;
     SetState(TutorialState::Finished);
+    PromptDone(CurveTutorialAnimation);
+}
+
+void Tutorial::PromptDone(GameObject* animation) {
+    // The animation stays up for its stage's minimum time; its words go at once.
+    if (animation == nullptr) return;
+    if (auto* prompt = animation->GetComponent<Player::Presentation::ControlPrompt>())
+        prompt->Done();
 }
 
 void Tutorial::Start() {

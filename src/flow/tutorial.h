@@ -47,6 +47,8 @@ class Tutorial : public ComponentOf<Tutorial>,
     void UpdateTimer();
     // Shows one animation and hides the other.
     void ShowAnimations(bool movement, bool curve);
+    // Tells the prompt on a stage's animation, if it has one, that its control was done.
+    static void PromptDone(GameObject* animation);
 
     float timer = 0.0f;
     bool currentTutorialFinished = true;

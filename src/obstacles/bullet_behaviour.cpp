@@ -10,6 +10,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "player/hold_up_record.h"
+#include "presentation/blast_ring.h"
 #include "presentation/hit_jolt.h"
 
 namespace Halbrook {
@@ -81,6 +83,10 @@ void BulletBehaviour::Explode() {
     for (Player::Presentation::HitJolt* jolt :
          GetScene().ActiveAndEnabled<Player::Presentation::HitJolt>())
         jolt->FeelBlast(centre, explosionRadius);
+    // Its reach is seen on the ground.
+    for (Player::Presentation::BlastRing* ring :
+         GetScene().ActiveAndEnabled<Player::Presentation::BlastRing>())
+        ring->Show(centre, explosionRadius);
     // The effects go out with the bullet; the drawing still shows the bursts they played.
     if (explosionVFX != nullptr) {
         explosionVFX->GetComponentsInChildren(*explosionEffects);
@@ -103,6 +109,8 @@ void BulletBehaviour::KnockBackPlayers(Vec3 center) {
         const Vec3 away = object.GetTransform().Position() - center;
         const Vec3 direction = away.Magnitude() < 0.00001f ? Vec3::Zero() : away.Normalized();
         body->AddForce(direction * explosionKnockback * step, ForceMode::VelocityChange);
+        if (auto* record = object.GetComponent<Player::HoldUpRecord>())
+            record->NoteHoldUp(GetGameObject());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "obstacles/cannon_behaviour.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "obstacles/bullet_behaviour.h"
@@ -22,7 +23,9 @@ CannonBehaviour::CannonBehaviour(const CannonBehaviour& other)
       bulletTemplate(other.bulletTemplate),
       poolSize(other.poolSize),
       secondsBetweenShots(other.secondsBetweenShots),
-      phaseStart(other.phaseStart) {}
+      phaseStart(other.phaseStart),
+      chargeGlow(other.chargeGlow),
+      chargeTime(other.chargeTime) {}
 
 CannonBehaviour::~CannonBehaviour() = default;
 
@@ -40,10 +43,20 @@ void CannonBehaviour::OnEnable() {
 
 void CannonBehaviour::Start() {
     timer = phaseStart;
+    if (chargeGlow != nullptr) chargeScale = chargeGlow->GetTransform().LocalScale();
 }
 
 void CannonBehaviour::Update() {
     Fire();
+    ShowCharge();
+}
+
+void CannonBehaviour::ShowCharge() {
+    if (chargeGlow == nullptr) return;
+    const float left = secondsBetweenShots - timer;
+    const float share = chargeTime > 0.0f ? std::clamp(1.0f - left / chargeTime, 0.0f, 1.0f) : 0.0f;
+    chargeGlow->SetActive(share > 0.0f);
+    chargeGlow->GetTransform().SetLocalScale(chargeScale * share);
 }
 
 void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
@@ -53,6 +66,8 @@ void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Field("secondsBetweenShots", secondsBetweenShots, {0.1, 60});
     visitor.Field("phaseStart", phaseStart);
     visitor.Field("bulletTemplate", bulletTemplate);
+    visitor.Ref("chargeGlow", chargeGlow);
+    visitor.Field("chargeTime", chargeTime);
 }
 
 void CannonBehaviour::ResolveTemplates(const TemplateSource& load) {

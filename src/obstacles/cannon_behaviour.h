@@ -2,7 +2,8 @@
 // fires one of its own bullets from its position along its own +x axis. Its bullets are cloned
 // once, when the cannon is created, and reused; every spawn of the piece starts the count
 // towards the next shot again from phaseStart, which lets the cannons of one piece fire out of
-// step.
+// step. A glow at the muzzle (chargeGlow, optional) swells over the last chargeTime seconds
+// before each shot, so a player sees the shot coming.
 //
 // Authored on a cannon piece, beside its GridData:
 //   - type: CannonBehaviour
@@ -47,6 +48,8 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
     int poolSize = 4;
     float secondsBetweenShots = 0.0f;
     float phaseStart = 0.0f;
+    GameObject* chargeGlow = nullptr;
+    float chargeTime = 0.6f;
     inline static const std::string launchBulletSFX = "Play_CanonLaunch";
 
     // Clones the bullets; without a bullet template the error is logged and the cannon fires
@@ -64,9 +67,12 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
 
   private:
     void Fire();
+    void ShowCharge();
 
     // Seconds counted since the last shot.
     float timer = 0.0f;
+    // The glow's authored size, at the moment of the shot.
+    Vec3 chargeScale = Vec3::One();
     std::unique_ptr<ProcGen::Elements::BulletPooler> bulletPooler;
 };
 

@@ -1,10 +1,12 @@
 #include "obstacles/robotic_arm_behaviour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/audio/audio.h"
 #include "platform/core/quat.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
@@ -27,10 +29,41 @@ float WrapDegrees(float degrees) {
 void RoboticArmBehaviour::Awake() {
     rotationBaseYaw =
         RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Rotation().Yaw();
+    if (sweepArc != nullptr)
+        sweepArc->points.reserve(static_cast<std::size_t>(std::max(arcSegments, 1)) + 1);
 }
 
 void RoboticArmBehaviour::Update() {
     Rotate();
+    DrawSweepArc();
+}
+
+float RoboticArmBehaviour::SweepLeft() const {
+    const float swing = angleAmountCheckpoint - std::fabs(angleSinceLastCheckpoint);
+    if (!counterClockwise) return swing;
+    // An anticlockwise arm swings its checkpoint's worth, then settles back onto the multiple
+    // of the checkpoint at or below where the swing ended.
+    const float swingEnd = WrapDegrees(rotationBaseYaw - swing);
+    const float settle = std::fmod(swingEnd, angleAmountCheckpoint);
+    // A swing that ends a hair below a multiple (rounding) ends on it.
+    return swing + (angleAmountCheckpoint - settle < 0.01f ? 0.0f : settle);
+}
+
+void RoboticArmBehaviour::DrawSweepArc() {
+    if (sweepArc == nullptr || !(angleAmountCheckpoint > 0.0f)) return;
+    const Vec3 pivot =
+        RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Position();
+    const Quat boom =
+        RequiredReference(craneHook, kTypeName, "craneHook").GetTransform().Rotation();
+    const Vec3 reach = boom * Vec3{0.0f, 0.0f, sweepReach};
+    const float left = SweepLeft() * (counterClockwise ? -1.0f : 1.0f);
+    const int count = std::max(arcSegments, 1);
+    sweepArc->points.clear();
+    for (int i = 0; i <= count; ++i) {
+        const float turn = left * static_cast<float>(i) / static_cast<float>(count);
+        const Vec3 point = RotateAroundPivot(pivot + reach, pivot, {0.0f, turn, 0.0f});
+        sweepArc->points.push_back({point.x, arcHeight, point.z});
+    }
 }
 
 void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {
@@ -44,6 +77,10 @@ void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Field("angleWhenBrakingStarts", angleWhenBrakingStarts);
     visitor.Field("angleWhenBrakingStops", angleWhenBrakingStops);
     visitor.Ref("brakingVFX", brakingVFX);
+    visitor.Ref("sweepArc", sweepArc);
+    visitor.Field("sweepReach", sweepReach);
+    visitor.Field("arcSegments", arcSegments, {1, 256});
+    visitor.Field("arcHeight", arcHeight);
 }
 
 void RoboticArmBehaviour::Rotate() {

@@ -8,6 +8,9 @@
 // offset its starting yaw has; an anticlockwise arm stops on the multiples of
 // angleAmountCheckpoint counted from yaw 0.
 //
+// Its sweep arc (optional) lies on the ground at sweepReach metres from the base, from where
+// the boom points to where it will stop next, so a player sees where the arm is going.
+//
 // Authored on a robotic arm piece, beside its GridData:
 //   - type: RoboticArmBehaviour
 //     gridData: .
@@ -18,6 +21,8 @@
 //     angleAmountCheckpoint: 90
 //     counterClockwise: false
 //     brakingVFX: Hook/Sparks
+//     sweepArc: SweepArc         # a LineRenderer
+//     sweepReach: 3
 #pragma once
 
 #include <string>
@@ -27,6 +32,7 @@
 
 namespace Halbrook {
 
+class LineRenderer;
 class ParticleSystem;
 
 class RoboticArmBehaviour
@@ -44,6 +50,11 @@ class RoboticArmBehaviour
     float angleWhenBrakingStarts = 60.0f;
     float angleWhenBrakingStops = 80.0f;
     ParticleSystem* brakingVFX = nullptr;
+    LineRenderer* sweepArc = nullptr;
+    float sweepReach = 3.0f;
+    int arcSegments = 16;
+    // World height of the arc: just above the course.
+    float arcHeight = 0.05f;
     // Signed degrees turned since the last checkpoint.
     float angleSinceLastCheckpoint = 0.0f;
     inline static const std::string roboticArmSFXStart = "Play_Robot_Arm_Start";
@@ -62,6 +73,9 @@ class RoboticArmBehaviour
     void UpdateBrakingVFX(float currentAngle);
     static Vec3 RotateAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles);
     void Post(const std::string& eventName);
+    void DrawSweepArc();
+    // Degrees still to turn before the next stop.
+    float SweepLeft() const;
 
     float pauseTimer = 0.0f;
     // The arm's current yaw, 0 (inclusive) to 360 (exclusive), as last set: a yaw read back from

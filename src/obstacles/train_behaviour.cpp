@@ -20,7 +20,11 @@ void TrainBehaviour::Start() {
 void TrainBehaviour::Update() {
     Transform& carriage = TrainTransform();
     const float x = carriage.LocalPosition().x;
-    if (isStopped) return;
+    ShowLights();
+    if (isStopped) {
+        stoppedFor += GetTime().deltaTime;
+        return;
+    }
     if (target.x * direction.x > x * direction.x) {
         const Vec3 travel = direction * trainSpeed * GetTime().deltaTime;
         carriage.SetPosition(carriage.Position() + carriage.Rotation() * travel);
@@ -36,6 +40,7 @@ void TrainBehaviour::OnDisable() {
     if (!alreadySetBoundaries) return;
     TrainTransform().SetLocalPosition(leftPoint);
     isStopped = false;
+    if (departureLights != nullptr) departureLights->SetActive(false);
     // Nothing else switches the sparks off before the next arrival: a train taken back while
     // braking would otherwise spark along its whole next run.
     StopBrakingVFX();
@@ -49,6 +54,18 @@ void TrainBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("trainBrakingVFX", trainBrakingVFX);
     visitor.Ref("traingBrakingVFXPivot", traingBrakingVFXPivot);
     visitor.Field("brakingDistance", brakingDistance);
+    visitor.Ref("departureLights", departureLights);
+    visitor.Field("departureWarning", departureWarning);
+    visitor.Field("lightFlashRate", lightFlashRate);
+}
+
+void TrainBehaviour::ShowLights() {
+    if (departureLights == nullptr) return;
+    const float untilDeparture = trainStoppageTime - stoppedFor;
+    const bool warning = isStopped && untilDeparture <= departureWarning;
+    // On for the first half of each flash, from the warning's start.
+    const float flashes = (departureWarning - untilDeparture) * lightFlashRate;
+    departureLights->SetActive(warning && flashes - std::floor(flashes) < 0.5f);
 }
 
 void TrainBehaviour::SetBoundries() {
@@ -64,6 +81,7 @@ void TrainBehaviour::SetBoundries() {
 
 void TrainBehaviour::SwitchDirection() {
     isStopped = true;
+    stoppedFor = 0.0f;
     target = target == rightPoint ? leftPoint : rightPoint;
     direction = -direction;
     GetScene().GetRoutines().After(GetGameObject(), trainStoppageTime, [this] { SetOff(); });

@@ -2,7 +2,9 @@
 // from its authored position to the mirror image of it across the parent's x = 0, stands there
 // for trainStoppageTime, turns and runs back, and so on. Close to an end it shows its braking
 // sparks, turned to face the way it runs; at each end it posts "Stop_Train" and, when it sets off
-// again, "Play_Train". Despawning puts it back at its authored end.
+// again, "Play_Train". Despawning puts it back at its authored end. Its departure lights
+// (optional) flash over the last departureWarning seconds of each stop, so a player waiting at
+// the track sees it is about to set off.
 //
 // Authored on a train piece, beside its GridData:
 //   - type: TrainBehaviour
@@ -12,6 +14,8 @@
 //     trainStoppageTime: 1.5
 //     trainBrakingVFX: Carriage/Brakes/Sparks
 //     traingBrakingVFXPivot: Carriage/Brakes
+//     departureLights: Carriage/Lights  # shown while they flash
+//     departureWarning: 1
 #pragma once
 
 #include <string>
@@ -45,6 +49,10 @@ class TrainBehaviour : public ComponentOf<TrainBehaviour, ObsBehaviour> {
     ParticleSystem* trainBrakingVFX = nullptr;
     GameObject* traingBrakingVFXPivot = nullptr;
     float brakingDistance = 0.3f;
+    GameObject* departureLights = nullptr;
+    float departureWarning = 1.0f;
+    // Flashes a second.
+    float lightFlashRate = 4.0f;
 
     void Start() override;
     void Update() override;
@@ -62,8 +70,11 @@ class TrainBehaviour : public ComponentOf<TrainBehaviour, ObsBehaviour> {
     void PlayBrakingVFX(float distanceToTarget);
     void StopBrakingVFX();
     Transform& TrainTransform() const;
+    void ShowLights();
 
     bool isStopped = false;
+    // Seconds since the present stop began.
+    float stoppedFor = 0.0f;
 };
 
 }  // namespace Halbrook::ProcGen::Elements::Obstacle

@@ -23,4 +23,9 @@ struct FlingData {
     // The end of the raw fling vector drawn from the player.
     Halbrook::Vec3 TransposedVectorEndPosition;
     float CurrentStamina = 0.0f;
+    // What a release of the latest sample would spend: one fling's fixed cost and its length's
+    // (without the stamina for a fling, the fixed cost alone: what it would need).
+    float DragCost = 0.0f;
+    // Whether the stamina pays for a fling at all (more than its fixed cost).
+    bool DragPays = false;
 };

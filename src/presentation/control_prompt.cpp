@@ -4,6 +4,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -15,15 +16,30 @@ void ControlPrompt::VisitFields(FieldVisitor& visitor) {
     visitor.Field("touchText", touchText);
     visitor.Field("keysText", keysText);
     visitor.RefList("coveringScreens", coveringScreens);
+    visitor.Ref("backing", backing);
+    visitor.Field("showSeconds", showSeconds);
+}
+
+void ControlPrompt::OnEnable() {
+    shownFor = 0.0f;
+    done = false;
+    Refresh();
+}
+
+void ControlPrompt::Update() {
+    shownFor += GetTime().deltaTime;
+    Refresh();
 }
 
 void ControlPrompt::Refresh() {
-    const bool shown = !Covered();
+    const bool timedOut = showSeconds > 0.0f && shownFor >= showSeconds;
+    const bool shown = !done && !timedOut && !Covered();
     if (label != nullptr) {
         label->text = GetEngine().GetInput().touchScreen ? touchText : keysText;
         label->SetEnabled(shown);
     }
     if (picture != nullptr) picture->SetEnabled(shown);
+    if (backing != nullptr) backing->SetEnabled(shown);
 }
 
 bool ControlPrompt::Covered() const {

@@ -31,6 +31,10 @@ void SFX::OnFlingEnded(const FlingData& /*flingData*/) {
     Post(swipeReleaseEvent);
 }
 
+void SFX::OnFlingRefused(const FlingData& /*flingData*/) {
+    Post(staminaLowEvent);
+}
+
 void SFX::OnVelocityChanged(Vec3 velocity) {
     GetEngine().Audio().SetParameter(moveEventVelocityValue, velocity.Magnitude());
 }

@@ -1,7 +1,7 @@
 // The skater's sounds: a release sound for every applied fling, a warning while a swipe is held
-// without the stamina for a fling, a kick when the player strikes a wall or an obstacle, and
-// the speed as a global real-time parameter for the skating loop. Sits on the object of the
-// player's rigid body, whose collisions it hears.
+// without the stamina for a fling and again when such a swipe is let go, a kick when the player
+// strikes a wall or an obstacle, and the speed as a global real-time parameter for the skating
+// loop. Sits on the object of the player's rigid body, whose collisions it hears.
 #pragma once
 
 #include <string>
@@ -33,6 +33,7 @@ class SFX : public ComponentOf<SFX, MovementFeedback> {
     void OnFlingRunning(const FlingData& flingData) override;
     // Heard only for a fling that was applied.
     void OnFlingEnded(const FlingData& flingData) override;
+    void OnFlingRefused(const FlingData& flingData) override;
     void OnVelocityChanged(Vec3 velocity) override;
     void OnCollisionEnter(const Collision& collision) override;
 

@@ -27,8 +27,10 @@
 #include "platform/content/platform_components.h"
 #include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
+#include "player/corner_slide.h"
 #include "player/course_bounds.h"
 #include "player/dynamic_move_data.h"
+#include "player/hold_up_record.h"
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
 #include "player/input_switch.h"
@@ -37,8 +39,11 @@
 #include "player/raw_touch_input.h"
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
+#include "presentation/blast_ring.h"
+#include "presentation/blob_shadow.h"
 #include "presentation/cam_behaviour.h"
 #include "presentation/camera_shake.h"
+#include "presentation/caught_moment.h"
 #include "presentation/control_prompt.h"
 #include "presentation/fling_trail.h"
 #include "presentation/hit_jolt.h"
@@ -49,6 +54,7 @@
 #include "presentation/stamina_ui.h"
 #include "presentation/tilt_arrow_ui.h"
 #include "presentation/touch_drag_ui.h"
+#include "presentation/zone_look.h"
 #include "procgen/elements/element_components.h"
 #include "procgen/spawn_data.h"
 #include "score/score_popup.h"
@@ -94,6 +100,8 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<BulletBehaviour>();
     registry.Register<RoboticArmBehaviour>();
     registry.Register<Player::CourseBounds>();
+    registry.Register<Player::CornerSlide>();
+    registry.Register<Player::HoldUpRecord>();
     registry.Register<Player::Presentation::CamBehaviour>();
     registry.Register<Player::Presentation::AnimationManager>();
     registry.Register<Player::Presentation::Particles>();
@@ -101,6 +109,10 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<Player::Presentation::TouchDragUI>();
     registry.Register<Player::Presentation::ControlPrompt>();
     registry.Register<Player::Presentation::CameraShake>();
+    registry.Register<Player::Presentation::CaughtMoment>();
+    registry.Register<Player::Presentation::BlastRing>();
+    registry.Register<Player::Presentation::BlobShadow>();
+    registry.Register<Player::Presentation::ZoneLook>();
     registry.Register<Player::Presentation::HitJolt>();
     registry.Register<Player::Presentation::LabelPunch>();
     registry.Register<Player::Presentation::SpeedLines>();

@@ -6,8 +6,23 @@
 
 namespace Halbrook::Score {
 
+void ScoreUI::Freeze(int score) {
+    frozen = true;
+    Label().text = FormatGeneralNumber(static_cast<float>(score));
+}
+
+void ScoreUI::Thaw() {
+    frozen = false;
+    Label().text = FormatGeneralNumber(latestScore);
+}
+
 void ScoreUI::OnScoreChanged(float newScore) {
-    RequiredReference(scoreText, kTypeName, "scoreText").text = FormatGeneralNumber(newScore);
+    latestScore = newScore;
+    if (!frozen) Label().text = FormatGeneralNumber(newScore);
+}
+
+Text& ScoreUI::Label() const {
+    return RequiredReference(scoreText, kTypeName, "scoreText");
 }
 
 void ScoreUI::VisitFields(FieldVisitor& visitor) {

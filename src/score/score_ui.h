@@ -1,4 +1,5 @@
-// The in-game score label.
+// The in-game score label. Held still behind the death screen at the score the screen shows,
+// though the skater pushed on by the crusher may still be adding distance.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -16,8 +17,18 @@ class ScoreUI : public ComponentOf<ScoreUI>, public IScoreListener {
 
     Text* scoreText = nullptr;
 
+    // Shows `score` and holds it until Thaw, which shows the latest score again.
+    void Freeze(int score);
+    void Thaw();
+
     void OnScoreChanged(float newScore) override;
     void VisitFields(FieldVisitor& visitor) override;
+
+  private:
+    Text& Label() const;
+
+    float latestScore = 0.0f;
+    bool frozen = false;
 };
 
 }  // namespace Halbrook::Score

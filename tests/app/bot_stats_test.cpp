@@ -41,11 +41,14 @@ TEST(BotStatsTest, CountsCausesZonesAndTheCoinsShare) {
         {run("0", 100, 0.0, "train"), run("1", 600, 150.0, "train"), run("2", 300, 50.0, "sand")});
     const std::string json = stats.Json();
     EXPECT_NE(json.find("\"coinShare\": 0.2,"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"train\": 2, \"sand\": 1,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"causes\": {\"train\": 2, \"sand\": 1}"), std::string::npos) << json;
     EXPECT_NE(json.find("\"zones\": [1, 1, 1, 0, 0]"), std::string::npos) << json;
     const std::string table = stats.Table();
     EXPECT_NE(table.find("coins' share of the score: 20.0 %"), std::string::npos) << table;
-    EXPECT_NE(table.find("train 2 sand 1"), std::string::npos) << table;
+    EXPECT_NE(table.find("caught 3, not caught 0"), std::string::npos) << table;
+    EXPECT_NE(table.find("  train         2   66.7 %\n  sand          1   33.3 %\n"),
+              std::string::npos)
+        << table;
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST(HeadlessRunTest, APlayerWhoStopsFlingingIsCaught) {
     EXPECT_EQ(run.StringField("state"), "Stopped");
     EXPECT_EQ(run.EventNames("state"), (std::vector<std::string>{"Start", "Running", "Stopped"}));
     EXPECT_GT(run.NumberField("highScore"), 0);
+    // One swipe and nothing more: nothing held the skater up, it was outrun, and the report
+    // says so in the frame of the catch.
+    EXPECT_EQ(run.EventNames("death"), std::vector<std::string>{"outrun"});
+    EXPECT_EQ(run.EventFrames("death", "outrun"), run.EventFrames("state", "Stopped"));
 }
 
 // The ghost is carried through whatever stands on the course, the crusher held behind it, and

@@ -54,14 +54,19 @@ TEST_P(ReplayedDeviceTest, TheTutorialNamesTheControlsOfTheReplayedDevice) {
     EXPECT_EQ(prompt->GetComponent<Text>()->text, GetParam().prompt);
 }
 
+constexpr const char* kMouse =
+    "Drag up with the mouse to fling forward. Keep flinging to stay ahead of the wall behind "
+    "you: each fling costs stamina (the bar below).";
+constexpr const char* kTouch =
+    "Swipe up to fling forward. Keep flinging to stay ahead of the wall behind you: each fling "
+    "costs stamina (the bar below).";
+
 INSTANTIATE_TEST_SUITE_P(
     Devices, ReplayedDeviceTest,
-    ::testing::Values(DeviceCase{"NoDeviceLine", "", "Drag up with the mouse to skate"},
-                      DeviceCase{"Touch", "0 device touch\n", "Swipe up to skate"},
-                      DeviceCase{"TouchThenDesktop", "0 device touch\n5 device desktop\n",
-                                 "Drag up with the mouse to skate"},
-                      DeviceCase{"DesktopThenTouch", "2 device desktop\n6 device touch\n",
-                                 "Swipe up to skate"}),
+    ::testing::Values(DeviceCase{"NoDeviceLine", "", kMouse},
+                      DeviceCase{"Touch", "0 device touch\n", kTouch},
+                      DeviceCase{"TouchThenDesktop", "0 device touch\n5 device desktop\n", kMouse},
+                      DeviceCase{"DesktopThenTouch", "2 device desktop\n6 device touch\n", kTouch}),
     [](const ::testing::TestParamInfo<DeviceCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -88,6 +88,32 @@ INSTANTIATE_TEST_SUITE_P(Phases, CannonPhaseTest,
                                            PhaseCase{3.0f, Testing::ObstacleWorld::kFrame},
                                            PhaseCase{0.0f, 2.0f}));
 
+// A 2 s period with a 0.5 s charge: the glow is out until half a second before each shot, then
+// swells to its full size at the shot, and is out again after it.
+TEST_F(CannonTest, TheGlowSwellsOverTheLastChargeTimeBeforeEachShot) {
+    CannonBehaviour& cannon = MakeCannon(2, 0);
+    GameObject& glow = scene().CreateObject("Charge", cannonObject);
+    glow.GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
+    cannon.chargeGlow = &glow;
+    cannon.chargeTime = 0.5f;
+    Activate();
+    float largestBefore = 0.0f;
+    bool outEarly = true;
+    while (shots.empty() && Now() < 5.0f) {
+        Frames(1);
+        if (!shots.empty()) break;
+        if (Now() < 1.45f) outEarly = outEarly && !glow.ActiveSelf();
+        if (glow.ActiveSelf())
+            largestBefore = std::max(largestBefore, glow.GetTransform().LocalScale().x);
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(outEarly) << "lit before the last half second";
+    EXPECT_GT(largestBefore, 0.3f);
+    EXPECT_LE(largestBefore, 0.4f + 1e-5f);
+    Frames(1);
+    EXPECT_FALSE(glow.ActiveSelf()) << "out again after the shot";
+}
+
 TEST_F(CannonTest, EverySpawnStartsTheCountAgainFromThePhase) {
     MakeCannon(2, 1.5f);
     Activate();

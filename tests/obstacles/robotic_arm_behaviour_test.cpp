@@ -8,6 +8,7 @@
 
 #include "obstacle_world.h"
 #include "platform/core/quat.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 
 namespace Halbrook {
@@ -113,6 +114,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // Swings 90 degrees to about 280, then snaps onto the multiple of 90.
                       CheckpointCase{"AnticlockwiseFrom10", true, 10, {270, 180, 90, 0}, 280}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The arc on the ground starts at the claw's reach where the boom points and ends where the
+// boom will stand at its next stop, either way round and from any starting yaw.
+TEST_P(RoboticArmCheckpointTest, TheSweepArcEndsWhereTheArmStopsNext) {
+    const CheckpointCase& c = GetParam();
+    RoboticArmBehaviour& made = MakeArm(c.startYaw);
+    made.counterClockwise = c.counterClockwise;
+    made.sweepArc = Object("SweepArc", kBase, piece).AddComponent<LineRenderer>();
+    made.sweepReach = 3.0f;
+    piece->SetActive(true);
+    const auto tip = [&] {
+        const Vec3 at = kBase + Quat::Euler(0, HookYaw(), 0) * Vec3{0, 0, 3};
+        return Vec3{at.x, made.arcHeight, at.z};
+    };
+    int stops = 0;
+    for (int frame = 0; frame < 1000 && stops < 4; ++frame) {
+        Frames(1);
+        ASSERT_GE(made.sweepArc->points.size(), 2u);
+        EXPECT_LT(Vec3::Distance(made.sweepArc->points.front(), tip()), 1e-3f) << frame;
+        const Vec3 end = made.sweepArc->points.back();
+        const std::size_t heard = events.size();
+        for (int more = 0; more < 100 && events.size() == heard; ++more)
+            Frames(1);
+        if (events.back() != "Play_Robot_Arm_Stop") continue;
+        ++stops;
+        EXPECT_LT(Vec3::Distance(end, tip()), 1e-2f) << "stop " << stops;
+    }
+    EXPECT_EQ(stops, 4);
+}
 
 TEST_F(RoboticArmTest, AHookOnTheBasesPositionOnlyTurns) {
     MakeArm(0);

@@ -104,6 +104,38 @@ TEST_P(TrainEndsTest, ShuttlesBetweenItsAuthoredPositionAndItsMirrorImage) {
 // Authored on either side of its parent, the train first runs to the other side.
 INSTANTIATE_TEST_SUITE_P(AuthoredSides, TrainEndsTest, ::testing::Values(-2.0f, 2.0f));
 
+// Stops of 0.5 s with a 0.25 s warning flashing 8 times a second: dark on the run and early in
+// each stop, flashing (lit and dark by turns) just before it sets off, dark once it has.
+TEST_F(TrainTest, TheDepartureLightsFlashOnlyJustBeforeTheTrainSetsOff) {
+    MakeTrain(-2.0f);
+    GameObject& lights = Object("Lights", {-2, 1, 20}, carriage);
+    lights.SetActive(false);
+    auto* train = piece->GetComponent<TrainBehaviour>();
+    train->departureLights = &lights;
+    train->departureWarning = 0.25f;
+    train->lightFlashRate = 8.0f;
+    int litFrames = 0;
+    int darkInWarning = 0;
+    bool litOutsideWarning = false;
+    while (Count("Play_Train") < 2 && Now() < 10.0f) {
+        const int stops = Count("Stop_Train");
+        const bool stopped = stops > Count("Play_Train");
+        const float sinceStop = stopped ? Now() - events.back().time : 0.0f;
+        Frames(1);
+        const bool inWarning = stopped && sinceStop + kFrame >= kStoppage - 0.25f - 1e-4f &&
+                               Count("Play_Train") < stops;
+        if (lights.ActiveSelf()) {
+            ++litFrames;
+            litOutsideWarning = litOutsideWarning || !inWarning;
+        } else if (inWarning) {
+            ++darkInWarning;
+        }
+    }
+    EXPECT_GT(litFrames, 0);
+    EXPECT_GT(darkInWarning, 0) << "they flash, not glow";
+    EXPECT_FALSE(litOutsideWarning);
+}
+
 TEST_F(TrainTest, BrakesCloseToEachEndFacingTheWayItRuns) {
     MakeTrain(-2.0f);
     float previous = X();

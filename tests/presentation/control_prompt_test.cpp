@@ -1,5 +1,5 @@
 // A tutorial prompt in a scene of its own: the words follow the device in use, and the prompt
-// hides under the screens that cover the run.
+// hides under the screens that cover the run, and goes once done or when its time is up.
 #include "presentation/control_prompt.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +26,13 @@ class ControlPromptTest : public ::testing::Test {
             pausePanel->SetActive(false);
             GameObject& object = scene.CreateObject("CurveTutorialAnimation");
             picture = object.AddComponent<Image>();
+            backing = scene.CreateObject("Plate", &object).AddComponent<Image>();
+            promptObject = &object;
             label = object.AddComponent<Text>();
             prompt = object.AddComponent<ControlPrompt>();
             prompt->label = label;
             prompt->picture = picture;
+            prompt->backing = backing;
             prompt->touchText = "Tilt your phone to turn";
             prompt->keysText = "Hold Left / Right to turn";
             prompt->coveringScreens = {deathScreen, pausePanel};
@@ -37,7 +40,12 @@ class ControlPromptTest : public ::testing::Test {
         engine.LoadScene(1);
     }
     void Frame() { engine.Frame(0.25f); }
-    bool Shown() const { return label->IsVisible() && picture->IsVisible(); }
+    bool Shown() const {
+        return label->IsVisible() && picture->IsVisible() && backing->IsVisible();
+    }
+    bool Hidden() const {
+        return !label->IsVisible() && !picture->IsVisible() && !backing->IsVisible();
+    }
 
     MemoryPrefs prefs;
     MemoryRemoteSettings remote;
@@ -46,6 +54,8 @@ class ControlPromptTest : public ::testing::Test {
     GameObject* deathScreen = nullptr;
     GameObject* pausePanel = nullptr;
     Image* picture = nullptr;
+    Image* backing = nullptr;
+    GameObject* promptObject = nullptr;
     Text* label = nullptr;
     ControlPrompt* prompt = nullptr;
 };
@@ -67,12 +77,33 @@ TEST_F(ControlPromptTest, HidesWhileADeathOrPauseScreenIsUp) {
     for (GameObject* screen : {deathScreen, pausePanel}) {
         screen->SetActive(true);
         Frame();
-        EXPECT_FALSE(label->IsVisible()) << screen->Name();
-        EXPECT_FALSE(picture->IsVisible()) << screen->Name();
+        EXPECT_TRUE(Hidden()) << screen->Name();
         screen->SetActive(false);
         Frame();
         EXPECT_TRUE(Shown()) << screen->Name();
     }
+}
+
+// Frames of 0.25 s, a prompt of 1 s: up for four frames unless done, and up again with a fresh
+// time when its stage shows it again.
+TEST_F(ControlPromptTest, GoesOnceDoneOrWhenItsTimeIsUp) {
+    prompt->showSeconds = 1.0f;
+    promptObject->SetActive(false);
+    promptObject->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        EXPECT_TRUE(Shown()) << frame;
+    }
+    Frame();
+    EXPECT_TRUE(Hidden());
+    promptObject->SetActive(false);
+    promptObject->SetActive(true);
+    Frame();
+    EXPECT_TRUE(Shown());
+    prompt->Done();
+    EXPECT_TRUE(Hidden());
+    Frame();
+    EXPECT_TRUE(Hidden());
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ TEST_F(SFXTest, AnAppliedFlingPlaysTheReleaseOnThePlayer) {
     EXPECT_EQ(audio.PostedEvents().front().source, player);
 }
 
-TEST_F(SFXTest, ARefusedReleasePlaysNothing) {
+// Exactly one fling's cost gives no warning while held (it is not low), but the release is
+// refused: the warning says so then, and no release sound plays.
+TEST_F(SFXTest, ARefusedReleaseWarnsOnceAndPlaysNoReleaseSound) {
     moveData->currentStamina = constants->staminaPerFling;
     Swipe({100, 100, 0}, {100, 400, 0}, {0, 1, 3});
-    EXPECT_TRUE(audio.PostedEventNames().empty());
+    EXPECT_EQ(audio.PostedEventNames(), Names{"Play_Stamina_Low"});
 }
 
 struct StaminaCase {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 
-#include "app/bot/death_cause_tracker.h"
 #include "app/json_writer.h"
 
 namespace Halbrook::App {
@@ -61,6 +61,25 @@ long BotStats::CaughtBy(std::string_view cause) const {
     });
 }
 
+std::vector<std::string> BotStats::Causes() const {
+    std::map<std::string, long> counts;
+    for (const Run& run : runs_) {
+        if (run.result.caught) ++counts[run.result.cause];
+    }
+    std::vector<std::string> causes;
+    for (const auto& [cause, count] : counts)
+        causes.push_back(cause);
+    std::stable_sort(causes.begin(), causes.end(), [&](const std::string& a, const std::string& b) {
+        return counts[a] > counts[b];
+    });
+    return causes;
+}
+
+long BotStats::Caught() const {
+    return std::count_if(runs_.begin(), runs_.end(),
+                         [](const Run& run) { return run.result.caught; });
+}
+
 long BotStats::EndedInZone(int zone) const {
     return std::count_if(runs_.begin(), runs_.end(),
                          [&](const Run& run) { return ZoneOf(run.result.score) == zone; });
@@ -91,12 +110,17 @@ std::string BotStats::Table() const {
     row("score     ", Scores(), 1.0);
     row("low stam %", Column(&RunWatcher::Result::lowStaminaShare), 100.0);
     text += "coins' share of the score: " + Format("%.1f %%", CoinShare() * 100.0) + "\n";
-    text += "caught by the crusher, after:";
-    for (const char* cause : DeathCauseTracker::kCauses)
-        text += std::string(" ") + cause + " " + std::to_string(CaughtBy(cause));
-    const auto alive = std::count_if(runs_.begin(), runs_.end(),
-                                     [](const Run& run) { return !run.result.caught; });
-    text += "; not caught " + std::to_string(alive) + "\n";
+    const long caught = Caught();
+    text += "caught " + std::to_string(caught) + ", not caught " +
+            std::to_string(static_cast<long>(runs_.size()) - caught) +
+            "; why (share of catches):\n";
+    for (const std::string& cause : Causes()) {
+        const double count = static_cast<double>(CaughtBy(cause));
+        char line[96];
+        std::snprintf(line, sizeof line, "  %-10s %4.0f  %5.1f %%\n", cause.c_str(), count,
+                      100.0 * count / static_cast<double>(caught));
+        text += line;
+    }
     text += "highest score zone reached:";
     for (int zone = 0; zone <= static_cast<int>(kZoneBounds.size()); ++zone)
         text += " " + std::to_string(zone) + ": " + std::to_string(EndedInZone(zone));
@@ -131,7 +155,7 @@ std::string BotStats::Json() const {
     json.EndObject();
     json.Key("causes");
     json.BeginObject();
-    for (const char* cause : DeathCauseTracker::kCauses) {
+    for (const std::string& cause : Causes()) {
         json.Key(cause);
         json.Integer(CaughtBy(cause));
     }

@@ -1,6 +1,7 @@
 // The figures of many runs played by a bot: the spread of run length (seconds, metres, score),
-// the share of the score the coins gave, why the runs ended and how far into the score zones
-// they got; as a table for a person and as JSON (with every run) for the plotting script.
+// the share of the score the coins gave, why the runs ended (each cause's share of the catches) and
+// how far into the score zones they got; as a table for a person and as JSON (with every run) for
+// the plotting script.
 #pragma once
 
 #include <string>
@@ -35,6 +36,9 @@ class BotStats {
     std::vector<double> Scores() const;
     // The runs the crusher ended with `cause`; the runs whose highest score zone is `zone`.
     long CaughtBy(std::string_view cause) const;
+    // Every cause the caught runs name, the most frequent first (then by name).
+    std::vector<std::string> Causes() const;
+    long Caught() const;
     long EndedInZone(int zone) const;
     double CoinShare() const;
 

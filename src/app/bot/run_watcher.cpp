@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/death_ui.h"
 #include "flow/game_manager.h"
 #include "flow/injector.h"
 #include "flow/player_elements.h"
@@ -36,11 +37,10 @@ void RunWatcher::Watch() {
     auto* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
     if (injector == nullptr || !injector->wiring->gameManager) return;
     const Flow::GameState state = injector->wiring->gameManager->gameState;
-    const int64_t frame = engine_.GetTime().frameCount;
     const Score::ScoreCalculator& score = *injector->wiring->scoreCalculator;
     if (state == Flow::GameState::Stopped && runningFrames_ > 0) {
         result_.caught = true;
-        result_.cause = causes_.CauseAt(frame);
+        if (injector->deathUI != nullptr) result_.cause = injector->deathUI->Cause();
         return;
     }
     if (state != Flow::GameState::Running) return;
@@ -49,10 +49,9 @@ void RunWatcher::Watch() {
     // Through the floor, the skater falls for ever and nothing catches it: the run is over.
     if (position.y < kFloorGone) {
         result_.caught = true;
-        result_.cause = DeathCauseTracker::kFell;
+        result_.cause = kFell;
         return;
     }
-    causes_.Observe(*scene, frame, position, body.playerRigidBody->Velocity());
     ++runningFrames_;
     if (injector->dMoveData->currentStamina < ConstMoveData::maxStamina * kLowStamina) {
         ++lowFrames_;

@@ -1,14 +1,14 @@
 // Watches one run of the gameplay scene from the front end's side of the frame loop: how long
 // it lasts from the first movement, how far the skater gets, how low its stamina runs and why
-// it is caught. Wraps the front end that plays it and closes the session once the crusher has
-// caught the skater (or the skater has fallen through the course), so that the loop ends with
-// the run; a run whose sound is rendered goes on for a few frames more, for the death's sound.
+// it is caught (the death screen's cause). Wraps the front end that plays it and closes the
+// session once the crusher has caught the skater (or the skater has fallen through the course),
+// so that the loop ends with the run; a run whose sound is rendered goes on for a few frames
+// more, for the death's sound.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "app/bot/death_cause_tracker.h"
 #include "platform/runtime/front_end.h"
 
 namespace Halbrook {
@@ -26,8 +26,11 @@ class RunWatcher final : public FrontEnd {
         int score = 0;
         double coinScore = 0.0;        // the part of the score the coins gave
         double lowStaminaShare = 0.0;  // the share of the run spent below a quarter of the bar
-        std::string cause;             // DeathCauseTracker's, when caught
+        // When caught, what the death screen names ("blocked", "sand"...); kFell through it.
+        std::string cause;
     };
+
+    static constexpr const char* kFell = "fell";
 
     RunWatcher(Engine& engine, FrontEnd& inner, int64_t framesAfterCatch = 0)
         : engine_(engine), inner_(inner), framesAfterCatch_(framesAfterCatch) {}
@@ -50,7 +53,6 @@ class RunWatcher final : public FrontEnd {
 
     Engine& engine_;
     FrontEnd& inner_;
-    DeathCauseTracker causes_;
     Result result_;
     int64_t runningFrames_ = 0;
     int64_t lowFrames_ = 0;

@@ -87,6 +87,8 @@ SkyData SkyOf(const Camera& camera, const Matrix4& viewProjection) {
     sky.cameraPosition = camera.GetGameObject().GetTransform().Position() + camera.viewOffset;
     sky.fogStart = camera.fogStart;
     sky.fogEnd = camera.fogEnd;
+    sky.horizonColor = camera.skyHorizonColor;
+    sky.zenithColor = camera.skyZenithColor;
     return sky;
 }
 

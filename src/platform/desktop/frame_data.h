@@ -63,6 +63,8 @@ struct SkyData {
     // no haze while fogEnd is not beyond fogStart.
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
+    Color horizonColor{0.87f, 0.93f, 0.96f, 1.0f};
+    Color zenithColor{0.42f, 0.66f, 0.90f, 1.0f};
 };
 
 struct FrameData {

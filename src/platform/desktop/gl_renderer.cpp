@@ -10,14 +10,20 @@
 namespace Halbrook::Desktop {
 namespace {
 
-// The haze at the horizon, that the far end of the view fades into, and the sky overhead.
-constexpr float kSky[3] = {0.87f, 0.93f, 0.96f};
-constexpr float kZenith[3] = {0.42f, 0.66f, 0.90f};
 // How much of a surface's colour shows in full shadow.
 constexpr float kAmbient = 0.5f;
 constexpr int kShadowMapSize = FrameBuilder::kShadowMapSize;
 // Metres between the taps of a soft shadow's filter.
 constexpr float kSoftStep = 0.035f;
+
+// The sky's gradient in a program that draws it or fades into it: the haze at the horizon
+// under `horizonName`, the blue overhead as uZenithColor.
+void SetSkyColors(const GlProgram& program, const char* horizonName, const SkyData& sky) {
+    const Color& h = sky.horizonColor;
+    const Color& z = sky.zenithColor;
+    glUniform3f(program.Uniform(horizonName), h.r, h.g, h.b);
+    glUniform3f(program.Uniform("uZenithColor"), z.r, z.g, z.b);
+}
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -105,10 +111,12 @@ RenderStats GlRenderer::Draw(const FrameData& frame, int width, int height, unsi
     RenderStats stats;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
+    viewportHeight_ = height;
     // Nothing is read back from GL: the widget layer's pass leaves its state as it is.
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(kSky[0], kSky[1], kSky[2], 1.0f);
+    const Color& haze = frame.sky.horizonColor;
+    glClearColor(haze.r, haze.g, haze.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!frame.hasCamera) return stats;
 
@@ -194,8 +202,7 @@ void GlRenderer::DrawSky(const FrameData& frame, RenderStats& stats) {
     glDepthMask(GL_FALSE);
     skyProgram_->Use();
     glUniform1f(skyProgram_->Uniform("uHorizonY"), frame.sky.horizonY);
-    glUniform3f(skyProgram_->Uniform("uHorizonColor"), kSky[0], kSky[1], kSky[2]);
-    glUniform3f(skyProgram_->Uniform("uZenithColor"), kZenith[0], kZenith[1], kZenith[2]);
+    SetSkyColors(*skyProgram_, "uHorizonColor", frame.sky);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
@@ -218,7 +225,9 @@ void GlRenderer::DrawMeshes(const FrameData& frame, RenderStats& stats) {
     glUniform3f(meshProgram_->Uniform("uLightColor"), c.r * intensity, c.g * intensity,
                 c.b * intensity);
     glUniform1f(meshProgram_->Uniform("uAmbient"), kAmbient);
-    glUniform3f(meshProgram_->Uniform("uFogColor"), kSky[0], kSky[1], kSky[2]);
+    SetSkyColors(*meshProgram_, "uFogColor", frame.sky);
+    glUniform1f(meshProgram_->Uniform("uHorizonY"), frame.sky.horizonY);
+    glUniform1f(meshProgram_->Uniform("uViewportHeight"), static_cast<float>(viewportHeight_));
     const Vec3 eye = frame.sky.cameraPosition;
     glUniform3f(meshProgram_->Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform2f(meshProgram_->Uniform("uFogRange"), frame.sky.fogStart, frame.sky.fogEnd);

@@ -53,7 +53,8 @@ class GlRenderer {
     std::array<Mesh, kPrimitiveNames.size()> meshes_;
     std::array<std::size_t, kPrimitiveNames.size()> batchOffsets_{};
     unsigned instanceBuffer_ = 0;
-    unsigned skyVao_ = 0;  // empty: the sky's triangle comes from the vertex index
+    unsigned skyVao_ = 0;     // empty: the sky's triangle comes from the vertex index
+    int viewportHeight_ = 1;  // pixels of the frame being drawn
     unsigned overlayVao_ = 0;
     unsigned overlayBuffer_ = 0;
     unsigned shadowTexture_ = 0;

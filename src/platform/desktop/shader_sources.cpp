@@ -40,12 +40,27 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(
+// The sky's colour at a height on the screen (-1 at the bottom, 1 at the top): the haze at and
+// below the horizon, deepening to the zenith's blue above it. The far world fades into the same
+// colour at its place on the screen, so a hazy tower against the sky leaves no seam.
+constexpr const char* kSkyGradient = R"(
+uniform float uHorizonY;
+uniform vec3 uZenithColor;
+
+vec3 SkyAt(float screenY, vec3 horizon) {
+    float above = clamp((screenY - uHorizonY) / 0.8, 0.0, 1.0);
+    return mix(horizon, uZenithColor, above * (2.0 - above));
+}
+)";
+
+const std::string kMeshFragment = std::string(kSkyGradient) + R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLightPosition;
 in vec3 vWorld;
 uniform vec3 uFogColor;
+// Pixels: the screen's height, to place a fragment on the sky's gradient.
+uniform float uViewportHeight;
 uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
 uniform vec3 uLightDirection;
@@ -100,7 +115,8 @@ void main() {
     float haze = uFogRange.y > uFogRange.x
                      ? smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition))
                      : 0.0;
-    fragColor = vec4(mix(lit, uFogColor, haze), 1.0);
+    vec3 sky = SkyAt(gl_FragCoord.y / uViewportHeight * 2.0 - 1.0, uFogColor);
+    fragColor = vec4(mix(lit, sky, haze), 1.0);
 }
 )";
 
@@ -150,16 +166,13 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyFragment = R"(
+const std::string kSkyFragment = std::string(kSkyGradient) + R"(
 in float vScreenY;
-uniform float uHorizonY;
 uniform vec3 uHorizonColor;
-uniform vec3 uZenithColor;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    float above = clamp((vScreenY - uHorizonY) / 0.8, 0.0, 1.0);
-    fragColor = vec4(mix(uHorizonColor, uZenithColor, above * (2.0 - above)), 1.0);
+    fragColor = vec4(SkyAt(vScreenY, uHorizonColor), 1.0);
 }
 )";
 
@@ -194,7 +207,7 @@ void main() {
 }  // namespace
 
 const ShaderProgramSource& MeshProgramSource() {
-    static const ShaderProgramSource source{"mesh", kMeshVertex.c_str(), kMeshFragment};
+    static const ShaderProgramSource source{"mesh", kMeshVertex.c_str(), kMeshFragment.c_str()};
     return source;
 }
 
@@ -209,7 +222,7 @@ const ShaderProgramSource& OverlayProgramSource() {
 }
 
 const ShaderProgramSource& SkyProgramSource() {
-    static const ShaderProgramSource source{"sky", kSkyVertex, kSkyFragment};
+    static const ShaderProgramSource source{"sky", kSkyVertex, kSkyFragment.c_str()};
     return source;
 }
 

@@ -73,6 +73,9 @@ void WidgetPainter::Paint(Scene& scene, const GameScreen& screen) {
     ImGui::SetNextWindowPos({0.0f, 0.0f});
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    // A window's border, even an undrawn one, clips its contents a pixel in from each edge:
+    // a dim or a flash over the whole screen would leave a bright frame.
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::Begin("widgets", nullptr, kLayerFlags);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const double seconds = scene.GetEngine().GetTime().unscaledTime;
@@ -97,7 +100,7 @@ void WidgetPainter::Paint(Scene& scene, const GameScreen& screen) {
         }
     }
     ImGui::End();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
 }
 
 void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec2& min,

@@ -178,6 +178,8 @@ void Camera::VisitFields(FieldVisitor& visitor) {
     visitor.Field("farClip", farClip);
     visitor.Field("fogStart", fogStart);
     visitor.Field("fogEnd", fogEnd);
+    visitor.Field("skyHorizonColor", skyHorizonColor);
+    visitor.Field("skyZenithColor", skyZenithColor);
 }
 
 }  // namespace Halbrook

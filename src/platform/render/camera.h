@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/core/color.h"
 #include "platform/core/vec2.h"
 #include "platform/core/vec3.h"
 #include "platform/scene/component.h"
@@ -32,6 +33,10 @@ class Camera : public ComponentOf<Camera> {
     // it has gone into it; no haze while fogEnd is not beyond fogStart.
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
+    // The sky behind the world: the haze at the horizon, which the far world fades into, and
+    // the blue overhead.
+    Color skyHorizonColor{0.87f, 0.93f, 0.96f, 1.0f};
+    Color skyZenithColor{0.42f, 0.66f, 0.90f, 1.0f};
     // World metres the drawn view stands off the camera's place (a shake). Only what is drawn
     // moves: screen points still map through the camera's own place, so a shake never bends
     // a touch.

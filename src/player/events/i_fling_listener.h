@@ -14,6 +14,8 @@ class IFlingListener {
     virtual void OnFlingRunning(const FlingData& flingData) = 0;
     virtual void OnFlingEnded(const FlingData& flingData) = 0;
     virtual void OnStaminaChanged(const FlingData& flingData) = 0;
+    // A release that the stamina could not pay for: no fling, and the bar says why.
+    virtual void OnFlingRefused(const FlingData& /*flingData*/) {}
 };
 
 }  // namespace Halbrook::Player::Events

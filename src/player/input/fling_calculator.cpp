@@ -25,12 +25,22 @@ void FlingCalculator::UpdateRawVector(Vec3 rawVector, Vec3 touchHoldPos) {
     flingData.TransposedVectorEndPosition = playerPosition + rawVector;
     flingData.ModifiedFlingVector = CompressVector(rawVector);
     flingData.MaxCurrentFlingVector = LimitVector(GetUsableStamina());
+    flingData.CurrentStamina = MoveData().currentStamina;
+    flingData.DragPays = flingData.CurrentStamina > Constants().staminaPerFling;
+    // Without the stamina for any fling, the fixed cost alone is what the release would need.
+    flingData.DragCost = Constants().staminaPerFling;
+    if (flingData.DragPays)
+        flingData.DragCost +=
+            flingData.ModifiedFlingVector.Magnitude() * Constants().vectorStaminaCost;
     FlingRunning(flingData);
 }
 
 void FlingCalculator::ApplyFling() {
     // The stamina must exceed one fling's fixed cost: exactly that cost allows no length at all.
-    if (!(MoveData().currentStamina > Constants().staminaPerFling)) return;
+    if (!(MoveData().currentStamina > Constants().staminaPerFling)) {
+        listeners.Notify(&Events::IFlingListener::OnFlingRefused, flingData);
+        return;
+    }
     SpendStamina(flingData.ModifiedFlingVector);
     Body().ApplyFlingForce(flingData.ModifiedFlingVector * Constants().flingForce);
     FlingEnded(flingData);

@@ -1,7 +1,8 @@
 // Turns a swipe into a fling of the player and keeps the stamina that pays for it. The drag
 // vector is shortened to what the stamina above one fling's fixed cost allows; a release with
-// enough stamina spends it and gives the player body a velocity change. Stamina regenerates
-// every frame, with no delay and no waiting for a run.
+// enough stamina spends it and gives the player body a velocity change, one without is told to
+// the listeners as refused. Stamina regenerates every frame, with no delay and no waiting for
+// a run.
 #pragma once
 
 #include "platform/core/observers.h"

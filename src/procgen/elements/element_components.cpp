@@ -1,6 +1,7 @@
 #include "procgen/elements/element_components.h"
 
 #include "platform/content/component_registry.h"
+#include "player/death_cause.h"
 #include "procgen/elements/backdrop.h"
 #include "procgen/elements/coin.h"
 #include "procgen/elements/grid_data.h"
@@ -15,6 +16,7 @@ void RegisterElementComponents(ComponentRegistry& registry) {
     registry.Register<Backdrop>();
     registry.Register<Pickup>();
     registry.Register<Coin>();
+    registry.Register<Player::DeathCause>();
 }
 
 }  // namespace Halbrook::ProcGen::Elements

@@ -1,5 +1,5 @@
-// Registers the piece components (GridData, Path, Backdrop, Pickup, Coin) under the names
-// piece templates use for them.
+// Registers the piece components (GridData, Path, Backdrop, Pickup, Coin, DeathCause) under the
+// names piece templates use for them.
 #pragma once
 
 namespace Halbrook {
