@@ -34,7 +34,11 @@ class RawServer {
     ~RawServer() {
         stop_ = true;
         shutdown(listener_, SHUT_RDWR);
+        // A send to a client that has gone can wait for minutes on a full buffer: end it too.
+        const int client = client_;
+        if (client >= 0) shutdown(client, SHUT_RDWR);
         thread_.join();
+        if (client >= 0) close(client);
         close(listener_);
     }
 
@@ -44,16 +48,17 @@ class RawServer {
     void Serve() {
         const int client = accept(listener_, nullptr, nullptr);
         if (client < 0) return;
+        client_ = client;
         char request[4096];
         (void)!recv(client, request, sizeof request, 0);
         while (!stop_ && answer_(client)) {
         }
-        close(client);
     }
 
     Answer answer_;
     int listener_ = -1;
     int port_ = 0;
+    std::atomic<int> client_{-1};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
