@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
     try {
         session = std::make_unique<WebGame>(*options);
     } catch (const Halbrook::Desktop::DisplayError& error) {
-        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
+        std::cerr << "halbrook: " << Halbrook::EscapeControls(error.what()) << '\n';
         return 2;
     } catch (const Halbrook::ContentError& error) {
-        std::cerr << "halbrook: " << EscapeControls(error.what()) << '\n';
+        std::cerr << "halbrook: " << Halbrook::EscapeControls(error.what()) << '\n';
         return 2;
     }
     game = session.get();
