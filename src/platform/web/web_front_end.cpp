@@ -39,6 +39,17 @@ EM_JS(int, PageWantsUpright, (), {
                                                                                              : 0;
 });
 
+// The device's own pixel ratio; the page keeps it as halbrook.deviceRatio, as it answers
+// devicePixelRatio (which SDL sizes the canvas by) with the ratio the game draws at.
+EM_JS(double, DevicePixelRatio, (), {
+    return window.halbrook && window.halbrook.deviceRatio ? window.halbrook.deviceRatio
+                                                          : window.devicePixelRatio || 1;
+});
+
+EM_JS(void, SetDrawRatio, (double ratio), {
+    if (window.halbrook) window.halbrook.drawRatio = ratio;
+});
+
 EM_JS(void, TellPageContextLost, (int lost), {
     if (window.halbrook && window.halbrook.contextLost) window.halbrook.contextLost(lost != 0);
 });
@@ -58,7 +69,8 @@ double SecondsNow() {
     return emscripten_get_now() / 1000.0;
 }
 
-Desktop::WindowSettings CanvasWindow() {
+Desktop::WindowSettings CanvasWindow(const DrawResolution& resolution) {
+    SetDrawRatio(resolution.Ratio());
     Desktop::WindowSettings window;
     window.openGlEs = true;
     // The browser shows frames at the display's pace; SDL's swap interval means nothing here.
@@ -70,12 +82,12 @@ Desktop::WindowSettings CanvasWindow() {
 }  // namespace
 
 WebFrontEnd::WebFrontEnd(SoundBank sounds)
-    : window_(CanvasWindow()),
+    : resolution_(DevicePixelRatio()),
+      window_(CanvasWindow(resolution_)),
       view_(std::make_unique<Desktop::DesktopView>(window_, screen_,
                                                    Desktop::ShaderDialect::GlslEs300)),
       speakers_(std::move(sounds), OpenAlDevice::Output::Speakers),
-      deviceInput_(screen_),
-      resolution_(emscripten_get_device_pixel_ratio()) {
+      deviceInput_(screen_) {
     // The tilt comes from the page's motion events: SDL's controllers and sensors are not built
     // for the page, so SDL's devices are left closed.
     Screen();
@@ -170,7 +182,14 @@ float WebFrontEnd::FrameSeconds() {
     const double realSeconds = clock_.Tick(SecondsNow());
     soundSeconds_ = static_cast<float>(realSeconds);
     deviceInput_.Advance(static_cast<float>(realSeconds));
-    resolution_.FrameDrawn(realSeconds);
+    if (resolution_.FrameDrawn(realSeconds)) {
+        // SDL sizes the canvas anew at the page's new ratio, and the view draws at that size.
+        SetDrawRatio(resolution_.Ratio());
+        int width = 0;
+        int height = 0;
+        window_.WindowSize(width, height);
+        SDL_SetWindowSize(window_.Handle(), width, height);
+    }
     return static_cast<float>(realSeconds);
 }
 
@@ -185,22 +204,9 @@ ScreenSize WebFrontEnd::Screen() {
     window_.WindowSize(windowWidth, windowHeight);
     if (width != windowWidth || height != windowHeight)
         SDL_SetWindowSize(window_.Handle(), width, height);
-    SizeCanvas(width, height);
     screen_.Resize(width, height);
     screen_.SetSafeArea(PageLifecycle::SafeArea());
     return {screen_.Width(), screen_.Height(), screen_.SafeArea()};
-}
-
-void WebFrontEnd::SizeCanvas(int cssWidth, int cssHeight) {
-    // SDL sizes the canvas at the device's full pixel ratio; the drawing keeps to the page's.
-    const int wantedWidth = std::max(1, static_cast<int>(std::lround(cssWidth * PixelRatio())));
-    const int wantedHeight =
-        std::max(1, static_cast<int>(std::lround(cssHeight * PixelRatio())));
-    int canvasWidth = 0;
-    int canvasHeight = 0;
-    emscripten_get_canvas_element_size(PageLifecycle::kCanvas, &canvasWidth, &canvasHeight);
-    if (canvasWidth != wantedWidth || canvasHeight != wantedHeight)
-        emscripten_set_canvas_element_size(PageLifecycle::kCanvas, wantedWidth, wantedHeight);
 }
 
 void WebFrontEnd::FillInput(int64_t frame, const Scene&, InputState& input) {

@@ -80,9 +80,9 @@ class WebFrontEnd final : public FrontEnd {
     static int OnContextRestored(int eventType, const void* reserved, void* self);
     // Whether no frame may run: the page is hidden, turned sideways or without its context.
     bool Halted();
-    void SizeCanvas(int cssWidth, int cssHeight);
 
     PageLifecycle page_;
+    DrawResolution resolution_;
     Desktop::SdlWindow window_;
     Desktop::GameScreen screen_;
     std::unique_ptr<Desktop::DesktopView> view_;
@@ -96,7 +96,6 @@ class WebFrontEnd final : public FrontEnd {
     NeutralTilt level_;
     TiltCalibration calibration_;
     DragSteering drag_;
-    DrawResolution resolution_;
     std::vector<TextEntry> typed_;
     Vec3 lastTilt_;
     bool dragSteering_ = false;
