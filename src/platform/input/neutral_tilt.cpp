@@ -15,8 +15,8 @@ std::optional<float> NeutralTilt::ParseLevel(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     const float level = std::strtof(text.c_str(), &end);
-    // Too large a number reads as infinity, which is no level either.
-    if (*end != '\0' || !std::isfinite(level)) return std::nullopt;
+    // Gravity's sideways part is never more than 1 g: a larger number was never a reading.
+    if (*end != '\0' || !std::isfinite(level) || std::abs(level) > 1.0f) return std::nullopt;
     return std::clamp(level, -kMaxLevel, kMaxLevel);
 }
 

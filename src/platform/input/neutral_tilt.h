@@ -26,8 +26,8 @@ class NeutralTilt {
     void SetLevel(float sideways);
     float Level() const { return level_; }
 
-    // A saved level's text as a level, or nothing when it is not a number (the caller keeps
-    // the phone upright as level).
+    // A saved level's text as a level held to kMaxLevel, or nothing when it is not a number
+    // or more than 1 g, which no reading is (the caller keeps the phone upright as level).
     static std::optional<float> ParseLevel(const std::string& text);
 
     // `reading` as the game reads it: leaning by its difference from the level.
