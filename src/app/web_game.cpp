@@ -1,8 +1,5 @@
 #include "app/web_game.h"
 
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
-
 #include "app/game_session.h"
 #include "app/json_writer.h"
 #include "app/session_input.h"
@@ -17,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/web/device_detail.h"
 #include "player/physics_controller.h"
 #include "presentation/hit_jolt.h"
 #include "score/score_calculator.h"
@@ -24,28 +22,11 @@
 namespace Halbrook::App {
 namespace {
 
-// The detail a device gets until the player chooses: a phone (a touch screen with a small
-// side) or a software renderer draws without shadows, anything else with hard ones.
-EM_JS(int, DeviceDetail, (), {
-    let software = false;
-    try {
-        const gl = document.createElement("canvas").getContext("webgl2");
-        const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
-        const renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-        software = /swiftshader|llvmpipe|software/i.test(renderer);
-        const lose = gl && gl.getExtension("WEBGL_lose_context");
-        if (lose) lose.loseContext();
-    } catch (e) {
-    }
-    const phone = navigator.maxTouchPoints > 0 && Math.min(screen.width, screen.height) < 600;
-    return software || phone ? 0 : 1;
-});
-
 // The detail level chosen for this device, stored at its first start unless the player has
 // chosen one.
 IPrefs& WithDeviceDetail(IPrefs& prefs) {
     if (!prefs.HasKey(MainMenu::shadowStateKey))
-        prefs.SetInt(MainMenu::shadowStateKey, DeviceDetail());
+        prefs.SetInt(MainMenu::shadowStateKey, Web::DeviceDetailLevel());
     return prefs;
 }
 
@@ -56,8 +37,8 @@ WebGame::WebGame(const Options& options)
       prefs_(storage_),
       frontEnd_(std::make_unique<Web::WebFrontEnd>(
           SoundBankLoader::Load(ContentPath("sound_bank.yaml").string()))),
-      session_(std::make_unique<GameSession>(options, frontEnd_->Audio(),
-                                             WithDeviceDetail(prefs_))) {}
+      session_(
+          std::make_unique<GameSession>(options, frontEnd_->Audio(), WithDeviceDetail(prefs_))) {}
 
 WebGame::~WebGame() = default;
 

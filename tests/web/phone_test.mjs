@@ -12,8 +12,8 @@
 // Usage: node phone_test.mjs BUILD_FOLDER OUTPUT_FOLDER
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { createHash, X509Certificate } from "node:crypto";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import https from "node:https";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -126,6 +126,12 @@ async function calibrate(page, meanwhile = async () => {}) {
   return waitForState(page, (s) => s.calibration !== "measuring", "the measurement", 2000);
 }
 
+// The browser trusts the machine's own certificate (as a phone does once it is installed there),
+// by its public key.
+const certificate = new X509Certificate(readFileSync(path.join(buildDir, "tls/cert.pem")));
+const trusted = createHash("sha256")
+  .update(certificate.publicKey.export({ type: "spki", format: "der" })).digest("base64");
+
 startServer();
 let browser;
 try {
@@ -133,9 +139,8 @@ try {
   browser = await puppeteer.launch({
     executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    acceptInsecureCerts: true,
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--autoplay-policy=no-user-gesture-required"],
+           "--autoplay-policy=no-user-gesture-required", `--ignore-certificate-errors-spki-list=${trusted}`],
   });
   const problems = [];
 
@@ -348,13 +353,21 @@ try {
   // Two tabs of the same page: the higher score stays, whichever run ends last.
   const context = await browser.createBrowserContext();
   const [first, second] = [await context.newPage(), await context.newPage()];
+  // A tab in the background plays no frame: each is brought to the front to be played.
   for (const tab of [first, second]) {
+    await tab.bringToFront();
     await tab.setViewport(small);
     await openPage(tab, `${local}?seed=tabs`);
     await tapButton(tab, "PlayButton");
     await waitForState(tab, (s) => s.scene === 1 && s.state === "Start", "the gameplay scene");
   }
-  await first.bringToFront();
+  // Back in front, a tab's run waits paused (its page lost the focus) until Resume.
+  const backInFront = async (tab) => {
+    await tab.bringToFront();
+    await tapButton(tab, "ResumeButton");
+    await waitForState(tab, (s) => s.state === "Start", "the run to wait for its first swipe");
+  };
+  await backInFront(first);
   for (let fling = 0; fling < 4; ++fling) {
     await swipeUp(first);
     await sleep(900);
@@ -362,12 +375,11 @@ try {
   state = await waitForState(first, (s) => s.state === "Stopped", "the first tab's run to end", 120000);
   const higher = state.score;
   const buzzed = await first.evaluate(() => window.halbrook.vibrations);
-  await second.bringToFront();
+  await backInFront(second);
   await swipeUp(second);
   state = await waitForState(second, (s) => s.state === "Stopped", "the second tab's run to end", 120000);
   assert.ok(state.score < higher, `the second run scored less (${state.score} < ${higher})`);
   assert.equal(state.highScore, higher, "the second tab keeps the first one's higher score");
-  await first.reload();
   await openPage(second, `${local}?seed=tabs`);
   await tapButton(second, "PlayButton");
   state = await waitForState(second, (s) => s.scene === 1, "the gameplay scene");

@@ -17,8 +17,8 @@ void TiltCalibration::Start(double now) {
 
 void TiltCalibration::Add(Vec3 reading, double now) {
     if (status_ != Status::Measuring || now < started_) return;
-    const float felt = std::sqrt(reading.x * reading.x + reading.y * reading.y +
-                                 reading.z * reading.z);
+    const float felt =
+        std::sqrt(reading.x * reading.x + reading.y * reading.y + reading.z * reading.z);
     if (!std::isfinite(felt) || std::abs(felt - 1.0f) > kJoltG) jolted_ = true;
     if (!std::isfinite(reading.x)) return;
     if (samples_ == 0) minX_ = maxX_ = reading.x;
