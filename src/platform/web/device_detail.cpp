@@ -12,7 +12,9 @@ EM_JS(int, ReadDeviceDetail, (), {
         const gl = typeof GLctx != "undefined" ? GLctx : null;
         const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
         const renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-        software = / swiftshader | llvmpipe | software / i.test(renderer);
+        const name = renderer.toLowerCase();
+        software = name.indexOf("swiftshader") >= 0 || name.indexOf("llvmpipe") >= 0 ||
+                   name.indexOf("software") >= 0;
     } catch (e) {
     }
     const phone = navigator.maxTouchPoints > 0 && Math.min(screen.width, screen.height) < 600;
