@@ -8,7 +8,8 @@
 // refused and a bad stored level mended; a tapped field of the tuning overlay gets the phone's
 // keyboard; two tabs keep the higher score; full storage is told and the game plays on; the
 // server's validators answer a return visit with 304; the installed app's service worker plays
-// the page with the server stopped. Screenshots of each go into the output folder.
+// the page with the server stopped; a run keeps the screen awake and its end buzzes the phone.
+// Screenshots of each go into the output folder.
 // Usage: node phone_test.mjs BUILD_FOLDER OUTPUT_FOLDER
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -152,6 +153,9 @@ try {
   assert.equal(await stored(phone, "halbrook.prefs.Shadow_State"), "i 0",
                "a software renderer starts at low detail");
   await startRun(phone);
+  // The screen stays awake during a run.
+  await phone.waitForFunction(() => window.halbrook.wakeLock && window.halbrook.wakeLock.type === "screen",
+                              { timeout: 5000 });
   const fps = await framesPerSecond(phone, 4000);
   state = await gameState(phone);
   const canvasSize = await phone.$eval("#canvas", (c) => [c.width, c.height]);
@@ -375,6 +379,7 @@ try {
   state = await waitForState(first, (s) => s.state === "Stopped", "the first tab's run to end", 120000);
   const higher = state.score;
   const buzzed = await first.evaluate(() => window.halbrook.vibrations);
+  await first.waitForFunction(() => window.halbrook.wakeLock === null, { timeout: 5000 });
   await backInFront(second);
   await swipeUp(second);
   state = await waitForState(second, (s) => s.state === "Stopped", "the second tab's run to end", 120000);
@@ -386,7 +391,8 @@ try {
   assert.equal(state.highScore, higher, "and the store holds it");
   assert.ok(buzzed.some((pattern) => Array.isArray(pattern)), `the phone buzzed at the end (${JSON.stringify(buzzed)})`);
   await shot(second, "two-tabs");
-  step(`two tabs: ${higher} in the first, less in the second, ${state.highScore} kept; buzzes ${JSON.stringify(buzzed)}`);
+  step(`two tabs: ${higher} in the first, less in the second, ${state.highScore} kept; buzzes ` +
+       `${JSON.stringify(buzzed)}; the screen's wake lock let go when the run ended`);
   await context.close();
 
   writeFileSync(path.join(outDir, "phone-figures.json"), JSON.stringify(figures, null, 2) + "\n");
