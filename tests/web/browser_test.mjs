@@ -15,7 +15,9 @@ import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
-import { gameState, lean, openPage, swipeUp, tapButton, waitForState } from "./page_helpers.mjs";
+import {
+  gameState, launchChromium, lean, openPage, swipeUp, tapButton, waitForState,
+} from "./page_helpers.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
@@ -120,12 +122,7 @@ const server = spawn("python3", [path.join(root, "scripts/web_serve.py"), buildD
 let browser;
 try {
   await waitForServer();
-  browser = await puppeteer.launch({
-    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--autoplay-policy=no-user-gesture-required"],
-  });
+  browser = await launchChromium();
   const page = await browser.newPage();
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(countGlReads);

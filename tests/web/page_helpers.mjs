@@ -1,6 +1,19 @@
-// What the browser tests do to the page as a phone's player would: read how the game stands
-// (window.halbrook.state()), wait for it, tap the game's buttons where the page says they are,
-// swipe with real touch events and lean the phone by the motion events its browser sends.
+// What the browser tests do to the page as a phone's player would: open Chromium, read how the
+// game stands (window.halbrook.state()), wait for it, tap the game's buttons where the page says
+// they are, swipe with real touch events and lean the phone by the motion events its browser
+// sends.
+import puppeteer from "puppeteer-core";
+
+// Debian's headless Chromium with WebGL 2 in software, sound allowed to start by itself.
+export function launchChromium(extraArgs = []) {
+  return puppeteer.launch({
+    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+           "--autoplay-policy=no-user-gesture-required", ...extraArgs],
+  });
+}
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export const gameState = (page) => page.evaluate(() => window.halbrook.state());

@@ -18,8 +18,9 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
-import { gameState, lean, openPage, sleep, swipeUp, tapButton, waitForState } from "./page_helpers.mjs";
+import {
+  gameState, launchChromium, lean, openPage, sleep, swipeUp, tapButton, waitForState,
+} from "./page_helpers.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
@@ -137,12 +138,7 @@ startServer();
 let browser;
 try {
   await waitForServer();
-  browser = await puppeteer.launch({
-    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--autoplay-policy=no-user-gesture-required", `--ignore-certificate-errors-spki-list=${trusted}`],
-  });
+  browser = await launchChromium([`--ignore-certificate-errors-spki-list=${trusted}`]);
   const problems = [];
 
   // A phone at device scale 3: the drawing is capped, the detail chosen for the device.
