@@ -301,10 +301,18 @@ try {
   state = await gameState(noMotion);
   assert.ok(dragging.tilt[0] > 0.5, `a drag to the right is a lean to the right (${dragging.tilt[0]})`);
   assert.ok(state.player[0] - xBefore > 0.3, `the skater curved right (${state.player[0] - xBefore} m)`);
+  // The prompt stays up for its minimum time of game time; a player who turned before that
+  // turns again.
+  let drags = 1;
+  while ((await stored(noMotion, "halbrook.prefs.Tutorial_State")) !== "i 2" && drags < 4) {
+    await sleep(800);
+    await dragSideways(noMotion, -0.2, 400);
+    ++drags;
+  }
   assert.equal(await stored(noMotion, "halbrook.prefs.Tutorial_State"), "i 2",
                "the tutorial's turning stage is met by the drag");
   step(`dragging right read as tilt ${dragging.tilt[0].toFixed(2)}: the skater moved ` +
-       `${(state.player[0] - xBefore).toFixed(2)} m right and the tutorial finished`);
+       `${(state.player[0] - xBefore).toFixed(2)} m right; the tutorial finished after ${drags} drag(s)`);
 
   // A lost WebGL context: the page pauses with a message, and the context's return plays on.
   await noMotion.evaluate(() => {
