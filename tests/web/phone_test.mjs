@@ -321,6 +321,8 @@ try {
     window.loseContext.loseContext();
   });
   await waitForState(noMotion, (s) => s.contextLost, "the context to be lost");
+  // The page hears of it when the game next looks, between frames.
+  await noMotion.waitForFunction(() => !document.getElementById("notice").hidden, { timeout: 5000 });
   assert.match(await text(noMotion, "#notice"), /graphics away/);
   await shot(noMotion, "context-lost");
   await noMotion.evaluate(() => window.loseContext.restoreContext());
