@@ -384,6 +384,8 @@ try {
   }
   state = await waitForState(first, (s) => s.state === "Stopped", "the first tab's run to end", 120000);
   const higher = state.score;
+  // The page hears of the end at its next animation frame.
+  await first.waitForFunction(() => window.halbrook.vibrations.some(Array.isArray), { timeout: 5000 });
   const buzzed = await first.evaluate(() => window.halbrook.vibrations);
   await first.waitForFunction(() => window.halbrook.wakeLock === null, { timeout: 5000 });
   await backInFront(second);
