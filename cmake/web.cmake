@@ -85,8 +85,8 @@ target_link_options(halbrook PRIVATE ${WEB_FLAGS}
     # The frame loop waits for the browser's animation frames in place (see web_front_end.h).
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=131072
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_halbrook_state,_halbrook_calibrate_tilt
-    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
+    -sEXPORTED_FUNCTIONS=_main,_halbrook_state,_halbrook_calibrate_tilt,_halbrook_set_drag_steering,_halbrook_type_text,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${WEB_FONT_SUBSET}@${WEB_FONT}")
 file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS content/*)

@@ -3,8 +3,10 @@
 # in Debian's headless Chromium with puppeteer-core (tests/web/browser_test.mjs, installed with
 # npm ci from its lock file; puppeteer-core downloads no browser). The replay's report from the
 # page is compared with the native game's (build/halbrook, made by scripts/build.sh first).
-# Writes the run's screenshot, the report, its differences from the native one and the page's
-# timings into build-web/test-output.
+# Then the page as a phone game (tests/web/phone_test.mjs: scale 3, held sideways, no motion,
+# HTTPS, a lost context, calibration, the overlay by touch, two tabs, full storage, offline).
+# Writes the screenshots, the report, its differences from the native one, the page's timings
+# and the phone's figures into build-web/test-output.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HALBROOK_WEB_BUILD_DIR:-$root/build-web}"
@@ -27,5 +29,6 @@ trap 'rm -rf "$prefs"' EXIT
 "$native" --headless --scene 1 --seed browser-replay --replay "$root/content/replays/demo.replay" \
     --frames 1200 --prefs "$prefs/prefs.db" --report "$out/native-replay-report.json"
 node "$root/tests/web/browser_test.mjs" "$build" "$out" "$out/native-replay-report.json"
+node "$root/tests/web/phone_test.mjs" "$build" "$out"
 gzip -9 -c "$build/halbrook.wasm" "$build/halbrook.js" "$build/halbrook.data" "$build/index.html" |
     wc -c | awk '{ printf "web: the page downloads %.2f MB compressed (gzip -9)\n", $1 / 1e6 }'

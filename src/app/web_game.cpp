@@ -6,22 +6,39 @@
 #include "flow/game_manager.h"
 #include "flow/injector.h"
 #include "flow/player_elements.h"
+#include "menus/main_menu.h"
 #include "platform/content/content_path.h"
 #include "platform/content/sound_bank_loader.h"
 #include "platform/runtime/game_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/web/device_detail.h"
 #include "player/physics_controller.h"
+#include "presentation/hit_jolt.h"
 #include "score/score_calculator.h"
 
 namespace Halbrook::App {
+namespace {
+
+// The detail level chosen for this device, stored at its first start unless the player has
+// chosen one.
+IPrefs& WithDeviceDetail(IPrefs& prefs) {
+    if (!prefs.HasKey(MainMenu::shadowStateKey))
+        prefs.SetInt(MainMenu::shadowStateKey, Web::DeviceDetailLevel());
+    return prefs;
+}
+
+}  // namespace
 
 WebGame::WebGame(const Options& options)
     : options_(options),
       prefs_(storage_),
       frontEnd_(std::make_unique<Web::WebFrontEnd>(
           SoundBankLoader::Load(ContentPath("sound_bank.yaml").string()))),
-      session_(std::make_unique<GameSession>(options, frontEnd_->Audio(), prefs_)) {}
+      session_(
+          std::make_unique<GameSession>(options, frontEnd_->Audio(), WithDeviceDetail(prefs_))) {}
 
 WebGame::~WebGame() = default;
 
@@ -69,6 +86,44 @@ std::string WebGame::StateJson() const {
         }
     }
     json.EndObject();
+    // Each input field shown, by object name: its rectangle as fractions of the canvas from
+    // the top-left corner (left, top, width, height) and its text, where the page lays its own
+    // text input over it.
+    json.Key("fields");
+    json.BeginObject();
+    if (scene && input.screenWidth > 0 && input.screenHeight > 0) {
+        const float width = static_cast<float>(input.screenWidth);
+        const float height = static_cast<float>(input.screenHeight);
+        for (const InputField* field : scene->ActiveAndEnabled<InputField>()) {
+            const Vec2 centre = field->ScreenPosition();
+            json.Key(field->GetGameObject().Name());
+            json.BeginObject();
+            json.Key("rect");
+            json.BeginArray();
+            json.Number((centre.x - field->size.x / 2.0f) / width);
+            json.Number(1.0f - (centre.y + field->size.y / 2.0f) / height);
+            json.Number(field->size.x / width);
+            json.Number(field->size.y / height);
+            json.EndArray();
+            json.Key("text");
+            json.String(field->text);
+            json.EndObject();
+        }
+    }
+    json.EndObject();
+    json.Key("calibration");
+    json.String(TiltCalibrationStatusName(frontEnd_->Calibration().GetStatus()));
+    json.Key("tiltLevel");
+    json.Number(frontEnd_->TiltLevel());
+    json.Key("pixelRatio");
+    json.Number(static_cast<float>(frontEnd_->PixelRatio()));
+    json.Key("contextLost");
+    json.Bool(frontEnd_->ContextLost());
+    // How bright a hit's white flash is now (0 without one): the page's vibration follows it.
+    const Player::Presentation::HitJolt* jolt =
+        scene ? scene->FindComponent<Player::Presentation::HitJolt>() : nullptr;
+    json.Key("hitFlash");
+    json.Number(jolt && jolt->flash && jolt->flash->IsVisible() ? jolt->flash->color.a : 0.0f);
     Flow::Injector* injector = scene ? scene->FindComponent<Flow::Injector>() : nullptr;
     if (injector && injector->wiring->gameManager) {
         json.Key("state");

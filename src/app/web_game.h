@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/command_line.h"
 #include "platform/prefs/text_store_prefs.h"
@@ -26,9 +27,15 @@ class WebGame {
 
     // One JSON object: the scene on screen, the frames played, the tilt the game read last
     // frame, the buttons that take taps and where, and in the gameplay scene the run's state,
-    // score, high score and the skater's position.
+    // score, high score and the skater's position; the input fields shown and where, the tilt
+    // calibration's progress and level, the drawing's pixel ratio, whether the WebGL context
+    // is lost and how bright a hit's flash is.
     std::string StateJson() const;
     void CalibrateTilt() { frontEnd_->CalibrateTilt(); }
+    void SetDragSteering(bool dragging) { frontEnd_->SetDragSteering(dragging); }
+    void TypeText(std::string objectName, std::string text) {
+        frontEnd_->TypeText(std::move(objectName), std::move(text));
+    }
 
   private:
     const Options& options_;

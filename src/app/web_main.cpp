@@ -34,6 +34,15 @@ const char* halbrook_state() {
 void halbrook_calibrate_tilt() {
     if (game) game->CalibrateTilt();
 }
+
+void halbrook_set_drag_steering(int dragging) {
+    if (game) game->SetDragSteering(dragging != 0);
+}
+
+// Text the player typed into the page's text input over the field on the object named.
+void halbrook_type_text(const char* objectName, const char* text) {
+    if (game) game->TypeText(objectName, text);
+}
 }
 
 int main(int argc, char** argv) {

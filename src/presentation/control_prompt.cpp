@@ -15,6 +15,7 @@ void ControlPrompt::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("picture", picture);
     visitor.Field("touchText", touchText);
     visitor.Field("keysText", keysText);
+    visitor.Field("dragText", dragText);
     visitor.RefList("coveringScreens", coveringScreens);
     visitor.Ref("backing", backing);
     visitor.Field("showSeconds", showSeconds);
@@ -35,11 +36,16 @@ void ControlPrompt::Refresh() {
     const bool timedOut = showSeconds > 0.0f && shownFor >= showSeconds;
     const bool shown = !done && !timedOut && !Covered();
     if (label != nullptr) {
-        label->text = GetEngine().GetInput().touchScreen ? touchText : keysText;
+        label->text = LabelText(GetEngine().GetInput());
         label->SetEnabled(shown);
     }
     if (picture != nullptr) picture->SetEnabled(shown);
     if (backing != nullptr) backing->SetEnabled(shown);
+}
+
+const std::string& ControlPrompt::LabelText(const InputState& input) const {
+    if (!input.touchScreen) return keysText;
+    return input.dragSteering && !dragText.empty() ? dragText : touchText;
 }
 
 bool ControlPrompt::Covered() const {

@@ -1,9 +1,10 @@
 // A tutorial prompt that names the control of the device in use and keeps out of the way of the
 // screens that cover the run: its label reads `touchText` while the player is on a touch screen
-// and `keysText` otherwise, and its picture, label and backing are hidden while any of
-// `coveringScreens` (the death screen, the pause panel, a get-ready) is up. It goes for good
-// once its control has been done, or `showSeconds` of game time after it came up, whichever is
-// first, though its stage of the tutorial may still be running.
+// (`dragText`, where set, while the player steers by dragging the finger) and `keysText`
+// otherwise, and its picture, label and backing are hidden while any of `coveringScreens` (the
+// death screen, the pause panel, a get-ready) is up. It goes for good once its control has been
+// done, or `showSeconds` of game time after it came up, whichever is first, though its stage of
+// the tutorial may still be running.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 namespace Halbrook {
 class Image;
 class Text;
+struct InputState;
 }  // namespace Halbrook
 
 namespace Halbrook::Player::Presentation {
@@ -28,6 +30,7 @@ class ControlPrompt : public ComponentOf<ControlPrompt> {
     Image* backing = nullptr;
     std::string touchText;
     std::string keysText;
+    std::string dragText;
     std::vector<GameObject*> coveringScreens;
     // 0: up for as long as its stage.
     float showSeconds = 0.0f;
@@ -44,6 +47,7 @@ class ControlPrompt : public ComponentOf<ControlPrompt> {
 
   private:
     void Refresh();
+    const std::string& LabelText(const InputState& input) const;
     bool Covered() const;
 
     float shownFor = 0.0f;

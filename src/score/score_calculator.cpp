@@ -71,9 +71,11 @@ bool ScoreCalculator::PercentOfHighScoreReached(float percent) const {
 }
 
 void ScoreCalculator::UpdateHighScore() {
+    // Another game on the same store (a second tab of the page) may have set a higher one
+    // since this run began: that one stays, and is the one shown.
+    currentHighScore = std::max(currentHighScore, prefs.GetFloat(highScoreKey, 0.0f));
     if (!(currentScore > currentHighScore)) return;
     currentHighScore = currentScore;
-    // Another game on the same store may have set a higher one since this run began.
     prefs.RaiseFloat(highScoreKey, currentScore);
 }
 

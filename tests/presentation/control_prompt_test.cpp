@@ -35,6 +35,7 @@ class ControlPromptTest : public ::testing::Test {
             prompt->backing = backing;
             prompt->touchText = "Tilt your phone to turn";
             prompt->keysText = "Hold Left / Right to turn";
+            prompt->dragText = "Drag sideways to turn";
             prompt->coveringScreens = {deathScreen, pausePanel};
         });
         engine.LoadScene(1);
@@ -66,6 +67,10 @@ TEST_F(ControlPromptTest, NamesTheControlOfTheDeviceInUse) {
     engine.GetInput().touchScreen = true;
     Frame();
     EXPECT_EQ(label->text, "Tilt your phone to turn");
+    // A touch screen without a motion sensor steers by dragging; the keys stay the keys.
+    engine.GetInput().dragSteering = true;
+    Frame();
+    EXPECT_EQ(label->text, "Drag sideways to turn");
     engine.GetInput().touchScreen = false;
     Frame();
     EXPECT_EQ(label->text, "Hold Left / Right to turn");

@@ -147,6 +147,20 @@ TEST_F(ScoreCalculatorTest, RunEndingExactlyAtTheHighScoreDoesNotRewriteIt) {
     EXPECT_EQ(calculator->GetCurrentHighScore(), 100);
 }
 
+// Two tabs of the page share one store: a run that began before the other set a higher score
+// must not write its lower one over it.
+TEST_F(ScoreCalculatorTest, AHigherScoreStoredSinceTheRunBeganStays) {
+    prefs.inner.SetFloat(ScoreCalculator::highScoreKey, 30.0f);
+    auto calculator = MakeCalculator();
+    MoveTo(45.0f);
+    prefs.inner.SetFloat(ScoreCalculator::highScoreKey, 51.0f);
+    calculator->UpdateHighScore();
+    EXPECT_EQ(prefs.floatWrites, 0);
+    EXPECT_EQ(prefs.inner.GetFloat(ScoreCalculator::highScoreKey), 51.0f);
+    EXPECT_EQ(calculator->GetCurrentHighScore(), 51);
+    EXPECT_FALSE(calculator->HighScoreReached());
+}
+
 TEST_F(ScoreCalculatorTest, BeatenHighScoreIsStoredExactly) {
     prefs.inner.SetFloat(ScoreCalculator::highScoreKey, 50.0f);
     auto calculator = MakeCalculator();

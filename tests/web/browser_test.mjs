@@ -15,6 +15,9 @@ import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import {
+  gameState, launchChromium, lean, openPage, swipeUp, tapButton, waitForState,
+} from "./page_helpers.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
@@ -41,72 +44,7 @@ async function waitForServer() {
   throw new Error(`the page server did not answer on ${base}`);
 }
 
-const gameState = (page) => page.evaluate(() => window.halbrook.state());
-
-async function waitForState(page, predicate, what, timeout = 60000) {
-  const started = Date.now();
-  for (;;) {
-    const state = await gameState(page);
-    if (predicate(state)) return state;
-    if (Date.now() - started > timeout) {
-      throw new Error(`waited ${timeout} ms for ${what}; the game stands at ${JSON.stringify(state)}`);
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
-async function openGame(page) {
-  await page.goto(`${base}?seed=browser-test`, { waitUntil: "load" });
-  await page.waitForFunction(() => window.halbrook && window.halbrook.firstFrameMs !== null, {
-    timeout: 60000,
-  });
-  return page.evaluate(() => window.halbrook.firstFrameMs);
-}
-
-// Taps a button of the game where the page says it is.
-async function tapButton(page, name) {
-  const state = await waitForState(page, (s) => s.buttons && s.buttons[name], `button ${name}`);
-  const box = await (await page.$("#canvas")).boundingBox();
-  const [fx, fy] = state.buttons[name];
-  await page.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
-}
-
-// A swipe up the lower half of the screen, a move in each of several frames.
-async function swipeUp(page) {
-  const box = await (await page.$("#canvas")).boundingBox();
-  const x = box.x + box.width / 2;
-  await page.touchscreen.touchStart(x, box.y + box.height * 0.75);
-  for (let i = 1; i <= 5; ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 40));
-    await page.touchscreen.touchMove(x, box.y + box.height * (0.75 - 0.07 * i));
-  }
-  await new Promise((resolve) => setTimeout(resolve, 40));
-  await page.touchscreen.touchEnd();
-}
-
-// Holds the phone leaning sideways for `ms`, by the motion events a phone's browser sends.
-async function lean(page, sidewaysPush, ms) {
-  await page.evaluate(
-    (push, duration) =>
-      new Promise((resolve) => {
-        const send = () =>
-          window.dispatchEvent(
-            new DeviceMotionEvent("devicemotion", {
-              accelerationIncludingGravity: { x: push, y: 7.0, z: 6.0 },
-              interval: 16,
-            }),
-          );
-        const timer = setInterval(send, 16);
-        send();
-        setTimeout(() => {
-          clearInterval(timer);
-          resolve();
-        }, duration);
-      }),
-    sidewaysPush,
-    ms,
-  );
-}
+const openGame = (page) => openPage(page, `${base}?seed=browser-test`);
 
 // Runs in the page before its scripts: counts every WebGL 2 call that waits for an answer from
 // the GPU process (state and error reads, pixels read back, fences waited for), by name.
@@ -184,12 +122,7 @@ const server = spawn("python3", [path.join(root, "scripts/web_serve.py"), buildD
 let browser;
 try {
   await waitForServer();
-  browser = await puppeteer.launch({
-    executablePath: process.env.HALBROOK_CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-           "--autoplay-policy=no-user-gesture-required"],
-  });
+  browser = await launchChromium();
   const page = await browser.newPage();
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(countGlReads);
@@ -249,7 +182,8 @@ try {
   const leaning = lean(page, -3.0, 1500);
   await new Promise((resolve) => setTimeout(resolve, 300));
   await page.tap("#calibrate");
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  // The level is the lean measured over half a second.
+  await new Promise((resolve) => setTimeout(resolve, 800));
   const levelled = (await gameState(page)).tilt[0];
   await leaning;
   assert.ok(Math.abs(levelled) < 0.01, `the calibrated lean reads as level (${levelled})`);

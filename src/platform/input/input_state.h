@@ -50,6 +50,9 @@ struct InputState {
     // The player is on a touch screen (a finger made the last press): prompts name the tilt of
     // the device rather than the keys.
     bool touchScreen = false;
+    // A setting: the player steers by dragging the finger sideways (a page without a motion
+    // sensor), and the prompts say so.
+    bool dragSteering = false;
 
     // Clears what holds for one frame only; the accelerometer, the screen and the settings
     // stay.

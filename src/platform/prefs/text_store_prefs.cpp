@@ -107,20 +107,22 @@ std::string TextStorePrefs::StoreKey(const std::string& key) {
     return stored;
 }
 
-const TextStorePrefs::Value& TextStorePrefs::Lookup(const std::string& key) const {
-    const auto found = known_.find(key);
-    if (found != known_.end()) return found->second;
-    Value value;
-    if (const std::optional<std::string> text = store_.Read(StoreKey(key))) {
-        value = Decode(*text);
-        if (!value) Log::Warning("preference '" + key + "' holds \"" + *text + "\", not a value");
+TextStorePrefs::Value TextStorePrefs::Lookup(const std::string& key) const {
+    const std::optional<std::string> text = store_.Read(StoreKey(key));
+    if (!text) return std::nullopt;
+    Value value = Decode(*text);
+    if (!value) {
+        const auto [warned, first] = warned_.try_emplace(key, *text);
+        if (first || warned->second != *text) {
+            warned->second = *text;
+            Log::Warning("preference '" + key + "' holds \"" + *text + "\", not a value");
+        }
     }
-    return known_.emplace(key, value).first->second;
+    return value;
 }
 
-void TextStorePrefs::Put(const std::string& key, Stored value) {
+void TextStorePrefs::Put(const std::string& key, const Stored& value) {
     store_.Write(StoreKey(key), Encode(value));
-    known_[key] = std::move(value);
 }
 
 bool TextStorePrefs::HasKey(const std::string& key) const {
@@ -128,7 +130,7 @@ bool TextStorePrefs::HasKey(const std::string& key) const {
 }
 
 int TextStorePrefs::GetInt(const std::string& key, int defaultValue) const {
-    const Value& value = Lookup(key);
+    const Value value = Lookup(key);
     if (!value) return defaultValue;
     if (const int* integer = std::get_if<int>(&*value)) return *integer;
     WarnPrefKindMismatch(key, static_cast<PrefKind>(value->index()), PrefKind::Int);
@@ -136,7 +138,7 @@ int TextStorePrefs::GetInt(const std::string& key, int defaultValue) const {
 }
 
 float TextStorePrefs::GetFloat(const std::string& key, float defaultValue) const {
-    const Value& value = Lookup(key);
+    const Value value = Lookup(key);
     if (!value) return defaultValue;
     if (const float* number = std::get_if<float>(&*value)) return *number;
     WarnPrefKindMismatch(key, static_cast<PrefKind>(value->index()), PrefKind::Float);
@@ -144,7 +146,7 @@ float TextStorePrefs::GetFloat(const std::string& key, float defaultValue) const
 }
 
 std::string TextStorePrefs::GetText(const std::string& key, const std::string& defaultValue) const {
-    const Value& value = Lookup(key);
+    const Value value = Lookup(key);
     if (!value) return defaultValue;
     if (const std::string* text = std::get_if<std::string>(&*value)) return *text;
     WarnPrefKindMismatch(key, static_cast<PrefKind>(value->index()), PrefKind::Text);
@@ -165,7 +167,6 @@ void TextStorePrefs::SetText(const std::string& key, const std::string& value) {
 
 void TextStorePrefs::DeleteKey(const std::string& key) {
     store_.Erase(StoreKey(key));
-    known_[key] = std::nullopt;
 }
 
 }  // namespace Halbrook

@@ -6,8 +6,8 @@
 // written as %XX, so any key (quotes, blanks, NUL, UTF-8) survives and no other page's entry is
 // read. An entry that is not in this form is logged once and reads as absent.
 //
-// Every write reaches the store at once, so there is nothing to flush; reads are answered from
-// memory after a key's first read.
+// Every write reaches the store at once, so there is nothing to flush, and every read asks the
+// store: another tab of the same page writes to it too (a high score set there is seen here).
 #pragma once
 
 #include <map>
@@ -43,12 +43,12 @@ class TextStorePrefs final : public IPrefs {
     using Stored = std::variant<int, float, std::string>;
     using Value = std::optional<Stored>;
 
-    const Value& Lookup(const std::string& key) const;
-    void Put(const std::string& key, Stored value);
+    Value Lookup(const std::string& key) const;
+    void Put(const std::string& key, const Stored& value);
 
     ITextStore& store_;
-    // Every key read or written so far; an empty value is a key the store does not hold.
-    mutable std::map<std::string, Value, std::less<>> known_;
+    // The entry last warned about for each key, so that one bad entry is logged once.
+    mutable std::map<std::string, std::string, std::less<>> warned_;
 };
 
 }  // namespace Halbrook

@@ -23,10 +23,13 @@ int DeviceMotion::OnMotion(int, const EmscriptenDeviceMotionEvent* event, void* 
     // Emscripten 3.1.6 never fills in supportedFields; a field the browser left out is NaN.
     if (std::isnan(event->accelerationIncludingGravityX)) return EM_FALSE;
     // The event gives the push the device feels (up, at rest), in m/s^2, as a phone's sensor.
-    static_cast<DeviceMotion*>(self)->gravity_ =
-        Vec3{static_cast<float>(-event->accelerationIncludingGravityX / kStandardGravity),
-             static_cast<float>(-event->accelerationIncludingGravityY / kStandardGravity),
-             static_cast<float>(-event->accelerationIncludingGravityZ / kStandardGravity)};
+    DeviceMotion& motion = *static_cast<DeviceMotion*>(self);
+    const Vec3 gravity{
+        static_cast<float>(-event->accelerationIncludingGravityX / kStandardGravity),
+        static_cast<float>(-event->accelerationIncludingGravityY / kStandardGravity),
+        static_cast<float>(-event->accelerationIncludingGravityZ / kStandardGravity)};
+    motion.gravity_ = gravity;
+    if (motion.listener_) motion.listener_(gravity);
     return EM_FALSE;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace Halbrook {
 namespace {
 
@@ -25,6 +28,37 @@ TEST(NeutralTiltTest, TheCalibratedLeanReadsAsLevelAndOthersLeanFromIt) {
         EXPECT_FLOAT_EQ(applied.y, c.applied.y);
         EXPECT_FLOAT_EQ(applied.z, c.applied.z);
     }
+}
+
+TEST(NeutralTiltTest, ASavedLevelIsCheckedAndHeldToItsLimit) {
+    const struct {
+        const char* text;
+        std::optional<float> level;
+    } cases[] = {
+        {"0.25", 0.25f},
+        {"-0.5", -0.5f},
+        {"0.9", NeutralTilt::kMaxLevel},
+        {"-1", -NeutralTilt::kMaxLevel},
+        {"1e30", std::nullopt},
+        {"1.01", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"", std::nullopt},
+        {"0.2x", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<float> level = NeutralTilt::ParseLevel(c.text);
+        EXPECT_EQ(level.has_value(), c.level.has_value()) << c.text;
+        if (level && c.level) {
+            EXPECT_FLOAT_EQ(*level, *c.level) << c.text;
+        }
+    }
+    NeutralTilt tilt;
+    tilt.SetLevel(0.2f);
+    tilt.SetLevel(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(tilt.Level(), 0.2f) << "a level that is no number changes nothing";
+    tilt.Calibrate({0.95f, -0.3f, 0.0f});
+    EXPECT_FLOAT_EQ(tilt.Level(), NeutralTilt::kMaxLevel);
 }
 
 }  // namespace

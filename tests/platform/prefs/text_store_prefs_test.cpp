@@ -33,6 +33,18 @@ TEST(TextStorePrefsTest, AFreshStoreOverTheSameTextsReadsWhatWasWritten) {
     EXPECT_EQ(texts.entries.size(), 3u);
 }
 
+// A second tab writes to the same storage: each read sees what is there now.
+TEST(TextStorePrefsTest, ReadsSeeWhatAnotherWriterStoredSince) {
+    Testing::MapTextStore texts;
+    TextStorePrefs first(texts);
+    TextStorePrefs second(texts);
+    EXPECT_EQ(first.GetFloat("HB_HIGHSCORE", -1.0f), -1.0f);
+    second.SetFloat("HB_HIGHSCORE", 51.0f);
+    EXPECT_EQ(first.GetFloat("HB_HIGHSCORE"), 51.0f);
+    second.DeleteKey("HB_HIGHSCORE");
+    EXPECT_FALSE(first.HasKey("HB_HIGHSCORE"));
+}
+
 TEST(TextStorePrefsTest, EntriesNotInItsFormReadAsAbsentWithAWarning) {
     Log::SetEcho(false);
     Log::Clear();
@@ -54,7 +66,7 @@ TEST(TextStorePrefsTest, EntriesNotInItsFormReadAsAbsentWithAWarning) {
     TextStorePrefs prefs(texts);
     for (const auto& c : cases) {
         EXPECT_FALSE(prefs.HasKey(c.key)) << c.key;
-        EXPECT_EQ(prefs.GetInt(c.key, -5), -5) << c.key;
+        EXPECT_EQ(prefs.GetInt(c.key, -5), -5) << c.key;  // read again: warned about once
     }
     EXPECT_FALSE(prefs.HasKey("someone.else"));
     size_t warnings = 0;
