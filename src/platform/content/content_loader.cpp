@@ -3,11 +3,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <filesystem>
-#include <fstream>
 #include <ios>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -41,7 +39,8 @@ Document Parse(const std::string& file, bool needLines) {
     const std::string text = ReadContentFile(file);
 #ifndef __EMSCRIPTEN__
     if (!needLines) {
-        if (std::optional<YAML::Node> fast = ReadYamlTree(text)) return {*fast, false};
+        YAML::Node fast;
+        if (ReadYamlTree(text, fast)) return {fast, false};
     }
 #endif
     CheckYamlAliases(text, file);

@@ -1,10 +1,12 @@
 #include "platform/content/libyaml_tree.h"
 
+#include <yaml-cpp/yaml.h>
 #include <yaml.h>
 
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,7 +50,7 @@ struct OpenNode {
     std::optional<YAML::Node> key;
 };
 
-class TreeBuilder {
+class DocumentBuilder {
   public:
     void Add(YAML::Node node) {
         if (open_.empty()) {
@@ -98,13 +100,13 @@ std::string Text(const yaml_char_t* text) {
 
 }  // namespace
 
-std::optional<YAML::Node> ReadYamlTree(const std::string& text) {
+bool ReadYamlTree(const std::string& text, YAML::Node& tree) {
     Parser parser(text);
-    TreeBuilder tree;
+    DocumentBuilder builder;
     for (;;) {
         EventHolder holder;
         yaml_event_t& event = holder.event;
-        if (!parser.Next(event)) return std::nullopt;
+        if (!parser.Next(event)) return false;
         switch (event.type) {
             case YAML_STREAM_START_EVENT:
             case YAML_DOCUMENT_START_EVENT:
@@ -113,36 +115,37 @@ std::optional<YAML::Node> ReadYamlTree(const std::string& text) {
             // Like yaml-cpp's Load, only the first document counts.
             case YAML_DOCUMENT_END_EVENT:
             case YAML_STREAM_END_EVENT:
-                return tree.Root();
+                tree = builder.Root();
+                return true;
             case YAML_ALIAS_EVENT: {
-                const YAML::Node* named = tree.Named(Text(event.data.alias.anchor));
-                if (!named) return std::nullopt;
-                tree.Add(*named);
+                const YAML::Node* named = builder.Named(Text(event.data.alias.anchor));
+                if (!named) return false;
+                builder.Add(*named);
                 break;
             }
             case YAML_SCALAR_EVENT: {
                 const auto& scalar = event.data.scalar;
-                if (scalar.tag) return std::nullopt;
+                if (scalar.tag) return false;
                 const char* value = reinterpret_cast<const char*>(scalar.value);
-                YAML::Node node = scalar.style == YAML_PLAIN_SCALAR_STYLE &&
-                                          IsNullText(value, scalar.length)
-                                      ? YAML::Node(YAML::NodeType::Null)
-                                      : YAML::Node(std::string(value, scalar.length));
-                tree.Name(Text(scalar.anchor), node);
-                tree.Add(std::move(node));
+                YAML::Node node =
+                    scalar.style == YAML_PLAIN_SCALAR_STYLE && IsNullText(value, scalar.length)
+                        ? YAML::Node(YAML::NodeType::Null)
+                        : YAML::Node(std::string(value, scalar.length));
+                builder.Name(Text(scalar.anchor), node);
+                builder.Add(std::move(node));
                 break;
             }
             case YAML_SEQUENCE_START_EVENT:
-                if (event.data.sequence_start.tag) return std::nullopt;
-                tree.Open(YAML::NodeType::Sequence, Text(event.data.sequence_start.anchor));
+                if (event.data.sequence_start.tag) return false;
+                builder.Open(YAML::NodeType::Sequence, Text(event.data.sequence_start.anchor));
                 break;
             case YAML_MAPPING_START_EVENT:
-                if (event.data.mapping_start.tag) return std::nullopt;
-                tree.Open(YAML::NodeType::Map, Text(event.data.mapping_start.anchor));
+                if (event.data.mapping_start.tag) return false;
+                builder.Open(YAML::NodeType::Map, Text(event.data.mapping_start.anchor));
                 break;
             case YAML_SEQUENCE_END_EVENT:
             case YAML_MAPPING_END_EVENT:
-                tree.Close();
+                builder.Close();
                 break;
         }
     }

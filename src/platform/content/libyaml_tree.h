@@ -5,14 +5,16 @@
 // resolve) gives no tree, and the caller falls back to yaml-cpp, which reports it as before.
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
-#include <optional>
 #include <string>
+
+namespace YAML {
+class Node;
+}
 
 namespace Halbrook {
 
-// The first document of `text` as yaml-cpp would build it (an empty text is a null node).
-std::optional<YAML::Node> ReadYamlTree(const std::string& text);
+// Sets `tree` to the first document of `text` as yaml-cpp would build it (an empty text is a
+// null node); false, with `tree` untouched, when it leaves the text to yaml-cpp.
+bool ReadYamlTree(const std::string& text, YAML::Node& tree);
 
 }  // namespace Halbrook
