@@ -38,9 +38,10 @@ struct Document {
 Document Parse(const std::string& file, bool needLines) {
     const std::string text = ReadContentFile(file);
 #ifndef __EMSCRIPTEN__
+    // What the fast reader leaves alone, the alias check and yaml-cpp report with a line.
     if (!needLines) {
         YAML::Node fast;
-        if (ReadYamlTree(text, fast)) return {fast, false};
+        if (ReadYamlTree(text, kMaxYamlValues, fast)) return {fast, false};
     }
 #endif
     CheckYamlAliases(text, file);

@@ -48,11 +48,20 @@ struct OpenNode {
     YAML::Node node;
     std::string anchor;
     std::optional<YAML::Node> key;
+    std::size_t valuesBefore;
 };
 
+// A named node and the number of values it stands for.
+struct Anchored {
+    YAML::Node node;
+    std::size_t values;
+};
+
+// Also counts the values the document stands for, each alias as all the node it names does.
 class DocumentBuilder {
   public:
-    void Add(YAML::Node node) {
+    void Add(YAML::Node node, std::size_t values = 1) {
+        values_ += values;
         if (open_.empty()) {
             root_ = std::move(node);
             return;
@@ -67,31 +76,38 @@ class DocumentBuilder {
             parent.key.reset();
         }
     }
+    void Scalar(YAML::Node node, const std::string& anchor) {
+        if (!anchor.empty()) anchors_[anchor] = {node, 1};
+        Add(std::move(node));
+    }
     // A list or map joins its parent before it is filled: each node then joins a tree that
     // already holds its parent's memory, where yaml-cpp merges one node instead of a subtree.
     void Open(YAML::NodeType::value type, std::string anchor) {
         YAML::Node node(type);
+        const std::size_t before = values_;
         Add(node);
-        open_.push_back({std::move(node), std::move(anchor), std::nullopt});
+        open_.push_back({std::move(node), std::move(anchor), std::nullopt, before});
     }
     void Close() {
-        Name(open_.back().anchor, open_.back().node);
+        const OpenNode& done = open_.back();
+        if (!done.anchor.empty()) anchors_[done.anchor] = {done.node, values_ - done.valuesBefore};
         open_.pop_back();
     }
-    void Name(const std::string& anchor, const YAML::Node& node) {
-        if (!anchor.empty()) anchors_[anchor] = node;
-    }
     // An alias of a node not yet complete (one inside the node it names) is left to yaml-cpp.
-    const YAML::Node* Named(const std::string& anchor) const {
+    bool Alias(const std::string& anchor) {
         const auto found = anchors_.find(anchor);
-        return found == anchors_.end() ? nullptr : &found->second;
+        if (found == anchors_.end()) return false;
+        Add(found->second.node, found->second.values);
+        return true;
     }
+    std::size_t Values() const { return values_; }
     YAML::Node Root() const { return root_; }
 
   private:
     YAML::Node root_{YAML::NodeType::Null};
     std::vector<OpenNode> open_;
-    std::unordered_map<std::string, YAML::Node> anchors_;
+    std::unordered_map<std::string, Anchored> anchors_;
+    std::size_t values_ = 0;
 };
 
 std::string Text(const yaml_char_t* text) {
@@ -100,13 +116,14 @@ std::string Text(const yaml_char_t* text) {
 
 }  // namespace
 
-bool ReadYamlTree(const std::string& text, YAML::Node& tree) {
+bool ReadYamlTree(const std::string& text, std::size_t maxValues, YAML::Node& tree) {
     Parser parser(text);
     DocumentBuilder builder;
     for (;;) {
         EventHolder holder;
         yaml_event_t& event = holder.event;
         if (!parser.Next(event)) return false;
+        if (builder.Values() > maxValues) return false;
         switch (event.type) {
             case YAML_STREAM_START_EVENT:
             case YAML_DOCUMENT_START_EVENT:
@@ -117,12 +134,9 @@ bool ReadYamlTree(const std::string& text, YAML::Node& tree) {
             case YAML_STREAM_END_EVENT:
                 tree = builder.Root();
                 return true;
-            case YAML_ALIAS_EVENT: {
-                const YAML::Node* named = builder.Named(Text(event.data.alias.anchor));
-                if (!named) return false;
-                builder.Add(*named);
+            case YAML_ALIAS_EVENT:
+                if (!builder.Alias(Text(event.data.alias.anchor))) return false;
                 break;
-            }
             case YAML_SCALAR_EVENT: {
                 const auto& scalar = event.data.scalar;
                 if (scalar.tag) return false;
@@ -131,8 +145,7 @@ bool ReadYamlTree(const std::string& text, YAML::Node& tree) {
                     scalar.style == YAML_PLAIN_SCALAR_STYLE && IsNullText(value, scalar.length)
                         ? YAML::Node(YAML::NodeType::Null)
                         : YAML::Node(std::string(value, scalar.length));
-                builder.Name(Text(scalar.anchor), node);
-                builder.Add(std::move(node));
+                builder.Scalar(std::move(node), Text(scalar.anchor));
                 break;
             }
             case YAML_SEQUENCE_START_EVENT:

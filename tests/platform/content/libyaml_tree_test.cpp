@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/content/content_file.h"
 #include "platform/content/content_path.h"
 
 namespace Halbrook {
@@ -51,7 +52,7 @@ std::string FirstDifference(const YAML::Node& fast, const YAML::Node& slow, cons
 
 std::string DifferenceFromYamlCpp(const std::string& text) {
     YAML::Node fast;
-    if (!ReadYamlTree(text, fast)) return "no tree";
+    if (!ReadYamlTree(text, kMaxYamlValues, fast)) return "no tree";
     return FirstDifference(fast, YAML::Load(text), "document");
 }
 
@@ -102,7 +103,7 @@ class LibyamlFallbackTest : public ::testing::TestWithParam<Form> {};
 // What it cannot mirror exactly is left to yaml-cpp, which reports it with its line.
 TEST_P(LibyamlFallbackTest, GivesNoTree) {
     YAML::Node tree;
-    EXPECT_FALSE(ReadYamlTree(GetParam().text, tree)) << GetParam().text;
+    EXPECT_FALSE(ReadYamlTree(GetParam().text, kMaxYamlValues, tree)) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Form{"AnAliasOfNothing", "a: *missing\n"},
                       Form{"AnAliasInsideItsOwnNode", "a: &self [1, *self]\n"}),
     [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.label); });
+
+// Thirteen values: the map, its two keys, the named list with its two items (three), the second
+// list and two aliases of the named one (three each).
+TEST(LibyamlTreeTest, LeavesToYamlCppATextWhoseAliasesStandForTooManyValues) {
+    const std::string text = "a: &a [x, x]\nb: [*a, *a]\n";
+    YAML::Node tree;
+    EXPECT_TRUE(ReadYamlTree(text, 13, tree));
+    EXPECT_EQ(tree["b"][1][0].Scalar(), "x");
+    YAML::Node untouched;
+    EXPECT_FALSE(ReadYamlTree(text, 12, untouched));
+    EXPECT_TRUE(untouched.IsNull());
+}
 
 }  // namespace
 }  // namespace Halbrook
