@@ -35,7 +35,8 @@ struct Document {
     bool marked;
 };
 
-Document Parse(const std::string& file, bool needLines) {
+// The page reads every file with yaml-cpp, with lines.
+Document Parse(const std::string& file, [[maybe_unused]] bool needLines) {
     const std::string text = ReadContentFile(file);
 #ifndef __EMSCRIPTEN__
     // What the fast reader leaves alone, the alias check and yaml-cpp report with a line.
