@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"AComplexKey", "? [1, 2]\n: pair\n"},
         Form{"OnlyTheFirstDocument", "a: 1\n---\nb: 2\n"},
         Form{"ATopLevelList", "- name: A\n- name: B\n"}, Form{"ATopLevelScalar", "just words\n"},
-        Form{"Unicode", "text: \"Crushed \\u00D7 2\"\nraw: Caf\xC3\xA9\n"}),
+        Form{"Unicode", "text: \"Crushed \\u00D7 2\"\nraw: Caf\xC3\xA9\n"},
+        Form{"AByteOrderMark",
+             "\xEF\xBB\xBF"
+             "a: 1\n"},
+        Form{"WindowsLineEnds", "a: 1\r\nb:\r\n  - [2, 3]\r\nc: |\r\n  x\r\n"}),
     [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.label); });
 
 class LibyamlFallbackTest : public ::testing::TestWithParam<Form> {};
