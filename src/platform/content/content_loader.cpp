@@ -192,7 +192,7 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
     std::optional<GameObject> staging;
     std::vector<bool> active;
     YAML::Node objects;
-    bool marked = WithLines(file, [&](const Document& document) {
+    const bool marked = WithLines(file, [&](const Document& document) {
         staging.reset();
         active.clear();
         if (!document.root.IsMap()) {
@@ -221,8 +221,8 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
     });
     // The line of a root, read again with lines when the file was read without them.
     const auto rootLine = [&](std::size_t index) {
-        if (marked) return LineOf(objects[index]);
-        return LineOf(Parse(file, true).root["objects"][index]);
+        const YAML::Node roots = marked ? objects : Parse(file, true).root["objects"];
+        return LineOf(roots[index]);
     };
 
     // One copy of the whole staging tree, so that Instantiate also remaps references from one
