@@ -16,6 +16,8 @@ add_compile_options(${WEB_FLAGS} -include ${CMAKE_CURRENT_SOURCE_DIR}/cmake/libc
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
     ".*/src/platform/prefs/(sqlite_prefs|prefs_writer|move_aside)\\.cpp$")
+# Content is read with yaml-cpp alone (libyaml is not among the libraries built for the page).
+list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX ".*/src/platform/content/libyaml_tree\\.cpp$")
 # The HTTP client (cpp-httplib, sockets and threads) has no place on a page: the page plays with
 # the remote settings in its content.
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX ".*/src/platform/remote/socket_bytes_received\\.cpp$")

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ios>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/content/component_registry.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_file.h"
+#include "platform/content/libyaml_tree.h"
 #include "platform/content/yaml_field_reader.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -27,16 +29,46 @@ bool Present(const YAML::Node& node) {
     return node.IsDefined() && !node.IsNull();
 }
 
-YAML::Node Parse(const std::string& file) {
+// A parsed file. Nodes read by libyaml carry no lines: `marked` is false for them.
+struct Document {
+    YAML::Node root;
+    bool marked;
+};
+
+// The page reads every file with yaml-cpp, with lines.
+Document Parse(const std::string& file, [[maybe_unused]] bool needLines) {
     const std::string text = ReadContentFile(file);
+#ifndef __EMSCRIPTEN__
+    // What the fast reader leaves alone, the alias check and yaml-cpp report with a line.
+    if (!needLines) {
+        YAML::Node fast;
+        if (ReadYamlTree(text, kMaxYamlValues, fast)) return {fast, false};
+    }
+#endif
     CheckYamlAliases(text, file);
     try {
-        return YAML::Load(text);
+        return {YAML::Load(text), true};
     } catch (const YAML::ParserException& error) {
         throw ContentError(file, error.mark.line + 1, "YAML syntax error: " + error.msg);
     } catch (const std::ios_base::failure& error) {
         throw ContentError(file, 0, std::string("cannot read the file: ") + error.what());
     }
+}
+
+// Runs `build` on the file's nodes, read fast; a fault in this file found in nodes without
+// lines is found again in nodes read with them, so that the error names its line. `build` must
+// leave nothing behind when it throws.
+template <typename Build>
+decltype(auto) WithLines(const std::string& file, Build build) {
+    Document document = Parse(file, false);
+    if (document.marked) return build(document);
+    try {
+        return build(document);
+    } catch (const ContentError& error) {
+        if (error.File() != file) throw;
+    }
+    Document marked = Parse(file, true);
+    return build(marked);
 }
 
 // Builds a file's objects as templates below a staging parent, values first, then references.
@@ -156,36 +188,48 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
     Scene& scene, const std::filesystem::path& path,
     const std::function<void(GameObject&)>& prepare) const {
     const std::string file = path.string();
-    const YAML::Node document = Parse(file);
-    if (!document.IsMap()) {
-        throw ContentError(file, LineOf(document), "the file must hold 'objects:', a list");
-    }
-    YamlFieldReader top(file, document, "a scene file, which holds only 'objects'",
-                        YamlFieldReader::Pass::Values);
-    const YAML::Node objects = top.Take("objects");
-    top.RejectUnknownKeys();
-    if (!objects.IsDefined() || !objects.IsSequence()) {
-        throw ContentError(file, LineOf(objects.IsDefined() ? objects : document),
-                           "'objects' must be a list of game objects");
-    }
-
     // Templates below a parent the scene does not know: a fault anywhere leaves it untouched.
-    GameObject staging(scene, "(staging)", true);
-    TreeBuilder builder(*registry_, scene, file);
-    // The roots stay asleep until all of them are in the scene; then each gets its own state.
+    std::optional<GameObject> staging;
     std::vector<bool> active;
-    for (const YAML::Node& object : objects) {
-        GameObject& root = builder.Build(object, staging);
-        active.push_back(root.ActiveSelf());
-        root.SetActive(false);
-    }
-    builder.ResolveReferences(staging, false);
+    YAML::Node objects;
+    const bool marked = WithLines(file, [&](const Document& document) {
+        staging.reset();
+        active.clear();
+        if (!document.root.IsMap()) {
+            throw ContentError(file, LineOf(document.root),
+                               "the file must hold 'objects:', a list");
+        }
+        YamlFieldReader top(file, document.root, "a scene file, which holds only 'objects'",
+                            YamlFieldReader::Pass::Values);
+        objects = top.Take("objects");
+        top.RejectUnknownKeys();
+        if (!objects.IsDefined() || !objects.IsSequence()) {
+            throw ContentError(file, LineOf(objects.IsDefined() ? objects : document.root),
+                               "'objects' must be a list of game objects");
+        }
+        staging.emplace(scene, "(staging)", true);
+        TreeBuilder builder(*registry_, scene, file);
+        // The roots stay asleep until all of them are in the scene; then each gets its own
+        // state.
+        for (const YAML::Node& object : objects) {
+            GameObject& root = builder.Build(object, *staging);
+            active.push_back(root.ActiveSelf());
+            root.SetActive(false);
+        }
+        builder.ResolveReferences(*staging, false);
+        return document.marked;
+    });
+    // The line of a root, read again with lines when the file was read without them.
+    const auto rootLine = [&](std::size_t index) {
+        const YAML::Node roots = marked ? objects : Parse(file, true).root["objects"];
+        return LineOf(roots[index]);
+    };
 
     // One copy of the whole staging tree, so that Instantiate also remaps references from one
     // root of the file to another. The copy goes below a parent outside the scene, where nothing
     // wakes; the roots move into the scene asleep and wake once all of them are there.
     GameObject asleep(scene, "(asleep)", false);
-    GameObject& copy = scene.Instantiate(staging, &asleep);
+    GameObject& copy = scene.Instantiate(*staging, &asleep);
     std::vector<GameObject*> roots;
     while (copy.ChildCount() > 0) {
         GameObject& root = copy.Child(0);
@@ -199,7 +243,7 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
             try {
                 prepare(*roots[i]);
             } catch (const std::invalid_argument& refused) {
-                throw ContentError(file, LineOf(objects[i]),
+                throw ContentError(file, rootLine(i),
                                    "game object '" + roots[i]->Name() + "': " + refused.what());
             }
         }
@@ -211,11 +255,14 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
 
 GameObject& ContentLoader::LoadTemplate(Scene& scene, const std::filesystem::path& path) const {
     const std::string file = path.string();
-    const YAML::Node document = Parse(file);
-    GameObject staging(scene, "(staging)", true);
-    TreeBuilder builder(*registry_, scene, file);
-    GameObject& root = builder.Build(document, staging);
-    builder.ResolveReferences(root, true);
+    std::optional<GameObject> staging;
+    GameObject& root = WithLines(file, [&](const Document& document) -> GameObject& {
+        staging.emplace(scene, "(staging)", true);
+        TreeBuilder builder(*registry_, scene, file);
+        GameObject& built = builder.Build(document.root, *staging);
+        builder.ResolveReferences(built, true);
+        return built;
+    });
     // Moving the root out of the staging parent makes it one of the scene's templates.
     root.SetParent(nullptr, false);
     return root;

@@ -302,6 +302,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "YAML syntax error"}),
     ErrorCaseName);
 
+TEST_F(ContentLoaderTest, AValueTheGameRefusesIsReportedAtTheLineOfItsRoot) {
+    const std::string file =
+        Write("refused.yaml", "objects:\n  - name: A\n  - name: B\n    tag: Player\n");
+    try {
+        loader.LoadObjects(scene(), file, [](GameObject& root) {
+            if (root.Name() == "B") throw std::invalid_argument("speed 99 is too fast");
+        });
+        FAIL() << "the file loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), file + ":3: game object 'B': speed 99 is too fast");
+    }
+}
+
 TEST_F(ContentLoaderTest, AFileThatCannotBeOpenedIsNamed) {
     const std::string file = folder.File("missing.yaml");
     try {
