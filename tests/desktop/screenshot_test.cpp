@@ -105,7 +105,8 @@ TEST_F(ScreenshotTest, APreviewInTheWindowShowsTheTrainWhereTheCourseListLaysIt)
                              shot.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const RgbaImage image = PngFile::Read(shot.string());
-    const auto trainBlue = [](Rgb c) { return c.b > c.g + 45 && c.b > c.r + 80; };
+    // Blue with more green than red: the violet walls have more red.
+    const auto trainBlue = [](Rgb c) { return c.b > c.g + 45 && c.b > c.r + 80 && c.g > c.r; };
     EXPECT_GE(CountPixels(image, 0.15f, 0.45f, 0.85f, 0.62f, trainBlue), 1500)
         << "no train ahead of the skater at frame " << frame;
 
