@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "obstacles/bullet_behaviour.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/content/content_path.h"
 #include "platform/physics/collider.h"
@@ -85,12 +86,14 @@ std::vector<bool> LanesWith(const GridMatrix& matrix, int footprintLeft, NodeOcc
     return lanes;
 }
 
-// Whether the skater at `at` touches a solid part of the piece (a wall, a car, an arm).
+// Whether the skater at `at` touches a solid part of the piece (a wall, a car, an arm) or one
+// of its cannons' bullets in flight (the only bullets in the probe's world).
 bool MeetsThePiece(PhysicsWorld& physics, Vec3 at, const GridData& piece) {
-    for (const Collider* collider :
-         physics.OverlapSphere(at, 0.52f, PhysicsWorld::kAllLayers, false)) {
-        for (const GameObject* object = &collider->GetGameObject(); object != nullptr;
-             object = object->Parent()) {
+    for (const Collider* collider : physics.OverlapSphere(at, 0.52f, PhysicsWorld::kAllLayers)) {
+        const GameObject& touched = collider->GetGameObject();
+        if (touched.GetComponent<BulletBehaviour>() != nullptr) return true;
+        if (collider->isTrigger) continue;
+        for (const GameObject* object = &touched; object != nullptr; object = object->Parent()) {
             if (object == &piece.GetGameObject()) return true;
         }
     }

@@ -48,9 +48,11 @@ struct PieceFairness {
 std::vector<std::string> ObstaclePieceNames();
 
 // Probes the piece file (content/pieces/<stem>.yaml for a shipped one); its grid matrix and the
-// templates it names come from content/. `phases` start times a quarter of a second apart.
-// Throws ContentError for a piece that cannot be loaded.
-PieceFairness ProbePiece(const std::filesystem::path& file, int phases = 24);
+// templates it names come from content/. `phases` start times a quarter of a second apart: the
+// forty by default span ten seconds, longer than any shipped piece's cycle (the long arm's
+// turn and pause, there and back, take nine). Throws ContentError for a piece that cannot be
+// loaded.
+PieceFairness ProbePiece(const std::filesystem::path& file, int phases = 40);
 
 // One line per piece: piece, columns and start times tried, share passed, lanes the map calls
 // open that never opened, lanes it calls blocked at times that never closed, and the verdict.
