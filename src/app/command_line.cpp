@@ -85,7 +85,7 @@ const char* UsageText() {
            "out). --stats plays --seeds seeded runs with the bot (200 by default) on --jobs\n"
            "processes and prints their figures as a table and as JSON (--report writes it).\n"
            "--fairness drives skaters through every obstacle piece (or each FILE) in the\n"
-           "physics at two dozen moments and prints who got through; exit code 1 when a piece\n"
+           "physics at forty moments and prints who got through; exit code 1 when a piece\n"
            "cannot be got through or its grid calls a lane open that never opens.\n";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "player/corner_slide.h"
 #include "player/physics_controller.h"
 
 namespace Halbrook::App {
@@ -50,6 +51,10 @@ bool CoursePreview::Begin(Scene& scene) {
         physics.SetLayersCollide(kGhostLayer, layer, false);
     player_->SetLayer(kGhostLayer);
     body_->useGravity = false;
+    // A ghost touches nothing, so no wall's corner slides it aside either.
+    if (auto* slide = player_->GetComponent<Player::CornerSlide>()) {
+        slide->SetEnabled(false);
+    }
     ghostZ_ = player_->GetTransform().Position().z;
     crusherPosition_ = crusher_->GetGameObject().GetTransform().Position();
     return true;

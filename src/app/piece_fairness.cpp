@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "obstacles/bullet_behaviour.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/content/content_path.h"
 #include "platform/physics/collider.h"
@@ -37,6 +38,8 @@ constexpr float kPhaseSpacing = 0.25f;
 // Where the piece's footprint starts, and where the skaters wait before it.
 constexpr float kPieceZ = 10.0f;
 constexpr float kStartGap = 2.5f;
+// A skater stepping aside leaves its column from a metre before the piece on.
+constexpr float kStepAsideFrom = kPieceZ - 1.0f;
 // A skater's own push: the pace of a skater who flings now and then, reached within half a second.
 constexpr float kSkaterSpeed = 5.0f;
 constexpr float kSkaterAcceleration = 10.0f;
@@ -85,12 +88,14 @@ std::vector<bool> LanesWith(const GridMatrix& matrix, int footprintLeft, NodeOcc
     return lanes;
 }
 
-// Whether the skater at `at` touches a solid part of the piece (a wall, a car, an arm).
+// Whether the skater at `at` touches a solid part of the piece (a wall, a car, an arm) or one
+// of its cannons' bullets in flight (the only bullets in the probe's world).
 bool MeetsThePiece(PhysicsWorld& physics, Vec3 at, const GridData& piece) {
-    for (const Collider* collider :
-         physics.OverlapSphere(at, 0.52f, PhysicsWorld::kAllLayers, false)) {
-        for (const GameObject* object = &collider->GetGameObject(); object != nullptr;
-             object = object->Parent()) {
+    for (const Collider* collider : physics.OverlapSphere(at, 0.52f, PhysicsWorld::kAllLayers)) {
+        const GameObject& touched = collider->GetGameObject();
+        if (touched.GetComponent<BulletBehaviour>() != nullptr) return true;
+        if (collider->isTrigger) continue;
+        for (const GameObject* object = &touched; object != nullptr; object = object->Parent()) {
             if (object == &piece.GetGameObject()) return true;
         }
     }
@@ -109,9 +114,22 @@ int PieceFairness::Passed() const {
 std::vector<int> PieceFairness::ClosedOpenLanes() const {
     std::vector<int> closed;
     for (std::size_t column = 0; column < openOnMap.size(); ++column) {
-        if (openOnMap[column] && passedByColumn[column] == 0) closed.push_back(int(column));
+        if (openOnMap[column] && passedByColumn[column] == 0 &&
+            passedSidewaysByColumn[column] == 0) {
+            closed.push_back(int(column));
+        }
     }
     return closed;
+}
+
+std::vector<int> PieceFairness::SidewaysLanes() const {
+    std::vector<int> sideways;
+    for (std::size_t column = 0; column < passedSidewaysByColumn.size(); ++column) {
+        if (passedByColumn[column] == 0 && passedSidewaysByColumn[column] > 0) {
+            sideways.push_back(int(column));
+        }
+    }
+    return sideways;
 }
 
 std::vector<int> PieceFairness::NeverClosedTimedLanes() const {
@@ -179,52 +197,72 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
     result.phasesTried = phases;
     result.passedByColumn.assign(kColumns, 0);
     result.closedByColumn.assign(kColumns, 0);
+    result.passedSidewaysByColumn.assign(kColumns, 0);
     result.openOnMap = LanesWith(matrix, left, NodeOccupiedState::Blocked);
     result.openOnMap.flip();
     result.timedOnMap = LanesWith(matrix, left, NodeOccupiedState::BlockedAtTimes);
 
     const float crossingSeconds = (pieceEnd - kPieceZ + kStartGap) / kSkaterSpeed + kCrossingMargin;
-    for (int phase = 0; phase < phases; ++phase) {
-        piece.Spawn({static_cast<float>(left), 0.0f, kPieceZ});
-        std::vector<RigidBody*> skaters;
-        for (int column = 0; column < kColumns; ++column)
-            skaters.push_back(&Skater(scene, column));
-        // The skaters wait before the piece while its moving parts run on.
-        const int waitSteps = static_cast<int>(std::lround(phase * kPhaseSpacing / kStep));
-        for (int step = 0; step < waitSteps; ++step) {
-            for (RigidBody* skater : skaters)
-                skater->SetVelocity({0.0f, skater->Velocity().y, 0.0f});
-            engine.Frame(kStep);
-        }
-        std::vector<bool> through(kColumns, false);
-        std::vector<bool> met(kColumns, false);
-        const int crossingSteps = static_cast<int>(crossingSeconds / kStep);
-        for (int step = 0; step < crossingSteps; ++step) {
-            for (int column = 0; column < kColumns; ++column) {
-                RigidBody& skater = *skaters[static_cast<std::size_t>(column)];
-                const Vec3 at = skater.GetGameObject().GetTransform().Position();
-                if (at.z > pieceEnd + 0.5f && at.y > -1.0f) through[column] = true;
-                Vec3 velocity = skater.Velocity();
-                // Straight along its column: steering back to the column's middle, pushing on.
-                const float lane = static_cast<float>(column) + 0.5f;
-                if (!through[column] && MeetsThePiece(physics, at, piece)) met[column] = true;
-                velocity.x = std::clamp((lane - at.x) * 3.0f, -2.0f, 2.0f);
-                if (velocity.z < kSkaterSpeed) {
-                    velocity.z = std::min(kSkaterSpeed, velocity.z + kSkaterAcceleration * kStep);
+    // One skater per column at each start time, each held to its column until it reaches the
+    // piece and to the column `step` to the side from there on. Per column: how many start
+    // times got it through, and how many found the lane closed.
+    const auto run = [&](int step, std::vector<int>& through, std::vector<int>& closed) {
+        for (int phase = 0; phase < phases; ++phase) {
+            piece.Spawn({static_cast<float>(left), 0.0f, kPieceZ});
+            std::vector<RigidBody*> skaters;
+            for (int column = 0; column < kColumns; ++column)
+                skaters.push_back(&Skater(scene, column));
+            // The skaters wait before the piece while its moving parts run on.
+            const int waitSteps = static_cast<int>(std::lround(phase * kPhaseSpacing / kStep));
+            for (int s = 0; s < waitSteps; ++s) {
+                for (RigidBody* skater : skaters)
+                    skater->SetVelocity({0.0f, skater->Velocity().y, 0.0f});
+                engine.Frame(kStep);
+            }
+            std::vector<bool> got(kColumns, false);
+            std::vector<bool> met(kColumns, false);
+            const int crossingSteps = static_cast<int>(crossingSeconds / kStep);
+            for (int s = 0; s < crossingSteps; ++s) {
+                for (int column = 0; column < kColumns; ++column) {
+                    RigidBody& skater = *skaters[static_cast<std::size_t>(column)];
+                    const Vec3 at = skater.GetGameObject().GetTransform().Position();
+                    if (at.z > pieceEnd + 0.5f && at.y > -1.0f) got[column] = true;
+                    if (!got[column] && MeetsThePiece(physics, at, piece)) met[column] = true;
+                    // Along its lane: steering back to the lane's middle, pushing on.
+                    const int lane =
+                        at.z < kStepAsideFrom ? column : std::clamp(column + step, 0, kColumns - 1);
+                    Vec3 velocity = skater.Velocity();
+                    velocity.x =
+                        std::clamp((static_cast<float>(lane) + 0.5f - at.x) * 3.0f, -2.0f, 2.0f);
+                    if (velocity.z < kSkaterSpeed) {
+                        velocity.z =
+                            std::min(kSkaterSpeed, velocity.z + kSkaterAcceleration * kStep);
+                    }
+                    skater.SetVelocity(velocity);
                 }
-                skater.SetVelocity(velocity);
+                engine.Frame(kStep);
             }
+            for (int column = 0; column < kColumns; ++column) {
+                if (got[column]) ++through[static_cast<std::size_t>(column)];
+                if (!got[column] || met[column]) ++closed[static_cast<std::size_t>(column)];
+                scene.Destroy(skaters[static_cast<std::size_t>(column)]->GetGameObject());
+            }
+            piece.Despawn();
             engine.Frame(kStep);
         }
-        for (int column = 0; column < kColumns; ++column) {
-            if (through[column]) ++result.passedByColumn[static_cast<std::size_t>(column)];
-            if (!through[column] || met[column]) {
-                ++result.closedByColumn[static_cast<std::size_t>(column)];
-            }
-            scene.Destroy(skaters[static_cast<std::size_t>(column)]->GetGameObject());
+    };
+    run(0, result.passedByColumn, result.closedByColumn);
+    // A lane the map calls open that no straight run got through may need a step aside inside
+    // the piece (round a post, into a gap): one or two columns either way.
+    if (!result.ClosedOpenLanes().empty()) {
+        std::vector<int> closedSideways(kColumns, 0);
+        for (int step : {-1, 1, -2, 2}) {
+            std::vector<int> through(kColumns, 0);
+            run(step, through, closedSideways);
+            for (int column : result.ClosedOpenLanes())
+                result.passedSidewaysByColumn[static_cast<std::size_t>(column)] +=
+                    through[static_cast<std::size_t>(column)];
         }
-        piece.Despawn();
-        engine.Frame(kStep);
     }
     return result;
 }
@@ -237,13 +275,15 @@ std::string FairnessTable(const std::vector<PieceFairness>& results) {
         return text.empty() ? std::string("-") : text;
     };
     std::string table =
-        "piece            columns  phases  passed  share  never opened  never closed (T)\n";
+        "piece            columns  phases  passed  share  never opened  never closed (T)"
+        "  only sideways\n";
     char line[200];
     for (const PieceFairness& r : results) {
-        std::snprintf(line, sizeof line, "%-16s %7d %7d %7d %5.0f%%  %-12s  %-16s%s\n",
+        std::snprintf(line, sizeof line, "%-16s %7d %7d %7d %5.0f%%  %-12s  %-16s  %-13s%s\n",
                       r.piece.c_str(), r.columnsTried, r.phasesTried, r.Passed(),
                       r.Probes() > 0 ? 100.0 * r.Passed() / r.Probes() : 0.0,
                       list(r.ClosedOpenLanes()).c_str(), list(r.NeverClosedTimedLanes()).c_str(),
+                      list(r.SidewaysLanes()).c_str(),
                       r.Fair() ? "" : (r.Passable() ? "  UNFAIR" : "  IMPASSABLE"));
         table += line;
     }

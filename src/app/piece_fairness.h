@@ -1,7 +1,9 @@
 // The physics fairness check of the course's pieces: each obstacle piece of the catalogue stands
 // alone on a stretch of path between side walls, in the real physics with its own moving parts,
 // and a skater sets off straight along each of the ten columns after waiting a different time
-// for the piece's moving parts (a few dozen start times over their cycle). A piece is fair when
+// for the piece's moving parts (a few dozen start times over their cycle); a lane the map calls
+// open that no straight run gets through is tried again with a step of one or two columns to
+// either side once inside the piece. A piece is fair when
 // a skater who picks the right moment gets through, and when every column the piece's grid map
 // leaves free of blocked cells along its footprint is crossed at some moment: a lane the map
 // calls passable that never opens in the physics is a trap the bot and the course's way-through
@@ -22,6 +24,9 @@ struct PieceFairness {
     int phasesTried = 0;
     // Per column (0 to 9): how many start times got a skater through.
     std::vector<int> passedByColumn;
+    // Per column: how many start times got a skater through with a sideways step inside the
+    // piece (tried only for the lanes the map calls open that no straight run got through).
+    std::vector<int> passedSidewaysByColumn;
     // Per column: how many start times found the lane closed: the skater did not get through,
     // or met the piece on the way (a train that grinds it along a side wall closes the lane
     // too, though the skater slides on past it).
@@ -35,8 +40,10 @@ struct PieceFairness {
     int Passed() const;
     // Some skater got through.
     bool Passable() const { return Passed() > 0; }
-    // The columns the map calls open that no start time got through.
+    // The columns the map calls open that no start time got through, straight or sideways.
     std::vector<int> ClosedOpenLanes() const;
+    // The columns got through only with a sideways step.
+    std::vector<int> SidewaysLanes() const;
     // The columns the map calls blocked at times that no start time found closed.
     std::vector<int> NeverClosedTimedLanes() const;
     bool Fair() const {
@@ -48,12 +55,15 @@ struct PieceFairness {
 std::vector<std::string> ObstaclePieceNames();
 
 // Probes the piece file (content/pieces/<stem>.yaml for a shipped one); its grid matrix and the
-// templates it names come from content/. `phases` start times a quarter of a second apart.
-// Throws ContentError for a piece that cannot be loaded.
-PieceFairness ProbePiece(const std::filesystem::path& file, int phases = 24);
+// templates it names come from content/. `phases` start times a quarter of a second apart: the
+// forty by default span ten seconds, longer than any shipped piece's cycle (the long arm's
+// turn and pause, there and back, take nine). Throws ContentError for a piece that cannot be
+// loaded.
+PieceFairness ProbePiece(const std::filesystem::path& file, int phases = 40);
 
-// One line per piece: piece, columns and start times tried, share passed, lanes the map calls
-// open that never opened, lanes it calls blocked at times that never closed, and the verdict.
+// One line per piece: piece, columns and start times tried, share passed straight, lanes the
+// map calls open that never opened, lanes it calls blocked at times that never closed, lanes
+// got through only sideways, and the verdict.
 std::string FairnessTable(const std::vector<PieceFairness>& results);
 
 }  // namespace Halbrook::App

@@ -54,6 +54,16 @@ TEST(PieceFairnessTest, AWallWidenedAcrossTheCourseIsImpassable) {
     EXPECT_FALSE(wide.Fair());
 }
 
+TEST(PieceFairnessTest, AWallStandingOffItsCellsIsGotRoundWithAStepAside) {
+    // The block stands two columns right of the cells that call it blocked (4 and 5): straight
+    // down lanes 6 and 7 a skater meets it, a step to either side gets round it.
+    const PieceFairness shifted =
+        ProbeEdited("small_wall", "position: [0, 0.6, 0]", "position: [2, 0.6, 0]");
+    EXPECT_EQ(shifted.passedByColumn[6], 0) << FairnessTable({shifted});
+    EXPECT_EQ(shifted.SidewaysLanes(), (std::vector<int>{6, 7})) << FairnessTable({shifted});
+    EXPECT_TRUE(shifted.Fair()) << FairnessTable({shifted});
+}
+
 TEST(PieceFairnessTest, AStationWhoseFarTrainNeverLeavesTheCrossingIsCaught) {
     // Running only a metre either side of the middle, its two cars always cover the crossing.
     const PieceFairness station =

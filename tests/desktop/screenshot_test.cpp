@@ -97,15 +97,17 @@ TEST_F(ScreenshotTest, APreviewInTheWindowShowsTheTrainWhereTheCourseListLaysIt)
     ASSERT_GT(trackZ, 100.0f) << "no train from 100 m to 300 m";
 
     // The ghost flies from z = 0 at 17 m/s; the shot is taken with the train 8 m ahead of it,
-    // in the upper half of the picture, above the skater.
+    // in the band of the picture just above the skater (which stands at about 0.7 of the
+    // height).
     const long frame = std::lround((trackZ - 8.0f) / 17.0f * 60.0f);
     const fs::path shot = dir_ / "train.png";
     const GameRun run = Game(course + "3000 --frames " + std::to_string(frame) + " --screenshot '" +
                              shot.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const RgbaImage image = PngFile::Read(shot.string());
-    const auto trainBlue = [](Rgb c) { return c.b > c.g + 45 && c.b > c.r + 80; };
-    EXPECT_GE(CountPixels(image, 0.15f, 0.15f, 0.85f, 0.45f, trainBlue), 1500)
+    // Blue with more green than red: the violet walls have more red.
+    const auto trainBlue = [](Rgb c) { return c.b > c.g + 45 && c.b > c.r + 80 && c.g > c.r; };
+    EXPECT_GE(CountPixels(image, 0.15f, 0.45f, 0.85f, 0.62f, trainBlue), 1500)
         << "no train ahead of the skater at frame " << frame;
 
     // A preview that ends before the frame asked for says so instead of saving nothing.

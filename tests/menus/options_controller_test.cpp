@@ -103,8 +103,9 @@ TEST_F(OptionsControllerTest, AFreshInstallShowsZeroEverywhereAndConfirmingOnlyS
         EXPECT_EQ(field->keyboard, KeyboardType::NumbersAndPunctuation);
         ++fields;
     }
-    // The forty tunables and the weight of the edge wall, an obstacle added since.
-    EXPECT_EQ(fields, 41);
+    // The forty tunables and the weights of the edge wall and the two kinds of posts,
+    // obstacles added since.
+    EXPECT_EQ(fields, 43);
 
     Play(kConfirm, 1);
     EXPECT_FALSE(Overlay().ActiveSelf());
@@ -120,7 +121,9 @@ TEST_F(OptionsControllerTest, AFreshInstallShowsZeroEverywhereAndConfirmingOnlyS
 
 TEST_F(OptionsControllerTest, TwelveInTrainSpeedRunsTheFreshLevelsTwoCarTrainsAtTwelve) {
     Load(std::string("tuning"));
-    Tune({{"trainSpeedInp", "12"}});
+    // A heavy two-car train weight, so that the fresh level lays one within its first metres
+    // whatever the first zone's walls.
+    Tune({{"trainSpeedInp", "12"}, {"train2WeightInp", "50"}});
     EXPECT_EQ(prefs.GetFloat("trainSpeedInp"), 12.0f);
     EXPECT_EQ(Template("train2").GetComponentInChildren<TrainBehaviour>()->trainSpeed, 12.0f);
 
