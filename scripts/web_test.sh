@@ -28,7 +28,9 @@ prefs="$(mktemp -d)"
 trap 'rm -rf "$prefs"' EXIT
 "$native" --headless --scene 1 --seed browser-replay --replay "$root/content/replays/demo.replay" \
     --frames 1200 --prefs "$prefs/prefs.db" --report "$out/native-replay-report.json"
-node "$root/tests/web/browser_test.mjs" "$build" "$out" "$out/native-replay-report.json"
-node "$root/tests/web/phone_test.mjs" "$build" "$out"
+# A page that stops answering fails the stage in minutes, not at the end of the CI run.
+timeout --kill-after=10 600 \
+    node "$root/tests/web/browser_test.mjs" "$build" "$out" "$out/native-replay-report.json"
+timeout --kill-after=10 600 node "$root/tests/web/phone_test.mjs" "$build" "$out"
 gzip -9 -c "$build/halbrook.wasm" "$build/halbrook.js" "$build/halbrook.data" "$build/index.html" |
     wc -c | awk '{ printf "web: the page downloads %.2f MB compressed (gzip -9)\n", $1 / 1e6 }'

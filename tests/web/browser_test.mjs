@@ -212,7 +212,9 @@ try {
   const tab = await browser.newPage();
   await tab.setViewport(phone);
   await openGame(tab);
-  await tab.evaluate(() => history.back());
+  // Go back after the call has answered: a navigation in the middle of it can leave the answer
+  // lost and the test waiting for ever.
+  await tab.evaluate(() => { setTimeout(() => history.back(), 0); });
   for (let waited = 0; tab.url() !== "about:blank" && waited < 30000; waited += 100)
     await new Promise((resolve) => setTimeout(resolve, 100));
   assert.equal(tab.url(), "about:blank", "back in the main menu leaves the page");
