@@ -22,6 +22,7 @@ Usage: scripts/measure_sound.py [--binary build/halbrook] [--seed s1] [--frames 
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import shutil
@@ -129,6 +130,20 @@ class Renderer:
         with open(report) as file:
             return read_wave(wav), json.load(file)
 
+    def reports(self, name, runs):
+        """The reports of silent runs (no --audio, so no sound is made), one per list of
+        arguments in `runs`, a few at a time."""
+        def one(index):
+            report = os.path.join(self.work, f"{name}-{index}.json")
+            command = [self.binary, "--headless", "--scene", "1", "--bot", *self.common,
+                       *runs[index], "--prefs", os.path.join(self.work, f"{name}-{index}.db"),
+                       "--report", report]
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+            with open(report) as file:
+                return json.load(file)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            return list(pool.map(one, range(len(runs))))
+
 
 def k_weighted(mono_or_stereo):
     """The K-weighting of ITU-R BS.1770: a high shelf near 1.5 kHz and a high-pass near 38 Hz."""
@@ -228,12 +243,11 @@ def crusher_rise(renderer):
     idle = ["--bot-player", "idle", "--frames", "3600"]
     stem, report = renderer.render("crusher-idle", mine, idle)
     rest, _ = renderer.render("crusher-idle-rest", set(renderer.bank["sounds"]) - mine, idle)
-    samples = []
-    for frame in range(60, report["frames"], 15):
-        _, short = renderer.render("crusher-at", set(), ["--bot-player", "idle", "--frames",
-                                                         str(frame)])
-        distance = short["player"]["position"][2] - short["crusher"]["position"][2]
-        samples.append((frame, distance))
+    frames = range(60, report["frames"], 15)
+    shorts = renderer.reports("crusher-at", [["--bot-player", "idle", "--frames", str(frame)]
+                                             for frame in frames])
+    samples = [(frame, short["player"]["position"][2] - short["crusher"]["position"][2])
+               for frame, short in zip(frames, shorts)]
     figures = {}
     for label, model in (("full range", False), ("phone", True)):
         sound = phone(stem) if model else stem
