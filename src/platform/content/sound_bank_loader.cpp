@@ -135,9 +135,9 @@ class BankReader {
     SoundRecipe Sound(const SoundBank& bank, const YAML::Node& node,
                       const std::string& owner) const {
         ExpectKeys(node,
-                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "poles",
-                    "highPass", "pulse", "layers", "loop", "single", "retrigger", "duck", "ducked",
-                    "bus", "positional", "reach", "music"},
+                   {"wave",  "from",     "to",    "duration",   "attack", "volume", "notes",
+                    "poles", "highPass", "pulse", "layers",     "loop",   "single", "retrigger",
+                    "duck",  "ducked",   "bus",   "positional", "reach",  "music"},
                    owner);
         SoundRecipe sound = Tone(node, owner);
         sound.loop = Flag(node, "loop", owner, false);
