@@ -22,6 +22,7 @@ Usage: scripts/measure_sound.py [--binary build/halbrook] [--seed s1] [--frames 
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import shutil
@@ -60,6 +61,15 @@ GOAL_SHARE = 0.9
 GOAL_LUFS, GOAL_LU = -16.0, 2.0
 GOAL_PEAK_DBFS = -1.0
 GOAL_RISE_DB = 15.0
+# The stems' master level, as a share of the game's.
+STEM_LEVEL = 0.25
+
+
+def silence(recipe):
+    """A sound at volume 0, its layers too (each layer has a volume of its own)."""
+    recipe["volume"] = 0
+    for layer in recipe.get("layers", []):
+        silence(layer)
 
 
 def read_wave(path):
@@ -112,11 +122,14 @@ class Renderer:
                 if entry != "sound_bank.yaml" and not os.path.exists(os.path.join(folder, entry)):
                     os.symlink(os.path.join(self.content, entry), os.path.join(folder, entry))
             bank = json.loads(json.dumps(self.bank))
-            # Mixed without the limiter: the stem and the rest add up to the mix before it.
+            # Mixed without the limiter, so that the stem and the rest add up to the mix before
+            # it, and at a quarter of its level, so that neither clips: every figure taken from
+            # the stems compares them with each other.
             bank["limited"] = False
+            bank["master"] = bank.get("master", 1) * STEM_LEVEL
             for sound, recipe in bank["sounds"].items():
                 if sound not in keep:
-                    recipe["volume"] = 0
+                    silence(recipe)
             with open(os.path.join(folder, "sound_bank.yaml"), "w") as file:
                 yaml.safe_dump(bank, file)
             env["HALBROOK_CONTENT"] = folder
@@ -126,8 +139,25 @@ class Renderer:
                    "--prefs", os.path.join(self.work, name + ".db"), "--audio", wav,
                    "--report", report]
         subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL)
+        sound = read_wave(wav)
+        if keep is not None and np.abs(sound).max() >= 32767 / 32768:
+            raise RuntimeError(f"the stem {name} clips: its figures would be wrong")
         with open(report) as file:
-            return read_wave(wav), json.load(file)
+            return sound, json.load(file)
+
+    def reports(self, name, runs):
+        """The reports of silent runs (no --audio, so no sound is made), one per list of
+        arguments in `runs`, a few at a time."""
+        def one(index):
+            report = os.path.join(self.work, f"{name}-{index}.json")
+            command = [self.binary, "--headless", "--scene", "1", "--bot", *self.common,
+                       *runs[index], "--prefs", os.path.join(self.work, f"{name}-{index}.db"),
+                       "--report", report]
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+            with open(report) as file:
+                return json.load(file)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            return list(pool.map(one, range(len(runs))))
 
 
 def k_weighted(mono_or_stereo):
@@ -228,12 +258,11 @@ def crusher_rise(renderer):
     idle = ["--bot-player", "idle", "--frames", "3600"]
     stem, report = renderer.render("crusher-idle", mine, idle)
     rest, _ = renderer.render("crusher-idle-rest", set(renderer.bank["sounds"]) - mine, idle)
-    samples = []
-    for frame in range(60, report["frames"], 15):
-        _, short = renderer.render("crusher-at", set(), ["--bot-player", "idle", "--frames",
-                                                         str(frame)])
-        distance = short["player"]["position"][2] - short["crusher"]["position"][2]
-        samples.append((frame, distance))
+    frames = range(60, report["frames"], 15)
+    shorts = renderer.reports("crusher-at", [["--bot-player", "idle", "--frames", str(frame)]
+                                             for frame in frames])
+    samples = [(frame, short["player"]["position"][2] - short["crusher"]["position"][2])
+               for frame, short in zip(frames, shorts)]
     figures = {}
     for label, model in (("full range", False), ("phone", True)):
         sound = phone(stem) if model else stem

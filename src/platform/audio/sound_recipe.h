@@ -17,6 +17,9 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 inline constexpr std::array<const char*, 5> kWaveformNames = {"sine", "square", "triangle", "saw",
                                                               "noise"};
 
+// Metres from the listener beyond which a positional sound falls no quieter.
+inline constexpr float kFarthestFall = 120.0f;
+
 struct SoundRecipe {
     Waveform wave = Waveform::Sine;
     float from = 440.0f;  // Hz at the start (noise: the low-pass cutoff)
@@ -49,6 +52,9 @@ struct SoundRecipe {
     std::string bus = "effects";
     // Heard from the place of the object it is posted on; otherwise at the listener.
     bool positional = true;
+    // Metres from the listener within which a positional sound is heard at full loudness;
+    // beyond them it falls with the distance (a blast carries further than a clank).
+    float reach = 6.0f;
     // A music loop: the sequencer renders it in place of the tone.
     std::optional<MusicRecipe> music;
     // Seconds after the start of the sound that holds it before this layer starts.

@@ -135,9 +135,9 @@ class BankReader {
     SoundRecipe Sound(const SoundBank& bank, const YAML::Node& node,
                       const std::string& owner) const {
         ExpectKeys(node,
-                   {"wave", "from", "to", "duration", "attack", "volume", "notes", "poles",
-                    "highPass", "pulse", "layers", "loop", "single", "retrigger", "duck", "ducked",
-                    "bus", "positional", "music"},
+                   {"wave",  "from",     "to",    "duration",   "attack", "volume", "notes",
+                    "poles", "highPass", "pulse", "layers",     "loop",   "single", "retrigger",
+                    "duck",  "ducked",   "bus",   "positional", "reach",  "music"},
                    owner);
         SoundRecipe sound = Tone(node, owner);
         sound.loop = Flag(node, "loop", owner, false);
@@ -146,6 +146,7 @@ class BankReader {
         sound.duck = Optional(node, "duck", owner, sound.duck, 0.0f, 1.0f);
         sound.ducked = Flag(node, "ducked", owner, false);
         sound.positional = Flag(node, "positional", owner, true);
+        sound.reach = Optional(node, "reach", owner, sound.reach, 1.0f, kFarthestFall);
         if (const YAML::Node bus = node["bus"]) sound.bus = Text(bus, owner + ": bus");
         if (const YAML::Node music = node["music"])
             sound.music = Music(bank, music, owner + ": music");

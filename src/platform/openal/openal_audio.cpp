@@ -14,10 +14,6 @@
 namespace Halbrook {
 namespace {
 
-// Distances in metres: full loudness within this of the listener, then falling with distance.
-constexpr float kReferenceDistance = 6.0f;
-constexpr float kMaxDistance = 120.0f;
-
 // The game's world has x to the right, y up and z ahead; OpenAL's has z behind.
 void SetVector(unsigned source, ALenum property, Vec3 v) {
     alSource3f(source, property, v.x, v.y, -v.z);
@@ -44,8 +40,7 @@ OpenAlAudio::OpenAlAudio(SoundBank bank, OpenAlDevice::Output output)
     followed_.reserve(kVoices);
     for (Voice& voice : voices_) {
         alGenSources(1, &voice.source);
-        alSourcef(voice.source, AL_REFERENCE_DISTANCE, kReferenceDistance);
-        alSourcef(voice.source, AL_MAX_DISTANCE, kMaxDistance);
+        alSourcef(voice.source, AL_MAX_DISTANCE, kFarthestFall);
     }
 }
 
@@ -175,6 +170,7 @@ void OpenAlAudio::Play(const std::string& sound, const GameObject* source) {
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer->second));
     alSourcei(voice.source, AL_LOOPING, recipe.loop ? AL_TRUE : AL_FALSE);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, object == nullptr ? AL_TRUE : AL_FALSE);
+    alSourcef(voice.source, AL_REFERENCE_DISTANCE, recipe.reach);
     if (object == nullptr) {
         alSource3f(voice.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     } else {
@@ -339,12 +335,13 @@ float OpenAlAudio::PeakBound(std::size_t samples) const {
             envelopes_.at(voice.sound)
                 .Max(static_cast<std::size_t>(std::max(offset, 0)), read, voice.recipe->loop);
         if (voice.object != nullptr) {
-            // The inverse distance model, clamped: full within the reference distance.
+            // The inverse distance model, clamped: full within the sound's reach.
             ALfloat place[3] = {0.0f, 0.0f, 0.0f};
             alGetSourcefv(voice.source, AL_POSITION, place);
             const float distance =
                 std::hypot(place[0] - listener[0], place[1] - listener[1], place[2] - listener[2]);
-            level *= kReferenceDistance / std::clamp(distance, kReferenceDistance, kMaxDistance);
+            const float reach = voice.recipe->reach;
+            level *= reach / std::clamp(distance, reach, kFarthestFall);
         }
         // Panned to one side, a voice may reach full level in that channel.
         bound += level * voice.gain;

@@ -124,6 +124,7 @@ const std::string kLayeredLoop =
     WithHead("sounds:\n  a: {loop: true, layers: [{wave: sine, delay: 0.1}]}\n");
 const std::string kLayerOnABus = WithHead("sounds:\n  a:\n    layers: [{bus: music}]\n");
 const std::string kLateLayer = WithHead("sounds:\n  a:\n    layers: [{delay: 12}]\n");
+const std::string kNoReach = WithHead("sounds:\n  a: {reach: 0}\n");
 const std::string kPlaysWithNothing =
     WithHead("sounds:\n  a: {}\n  m:\n    loop: true\n    music: {playsWith: a}\n");
 
@@ -145,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBank{"a loop with layers", kLayeredLoop.c_str(), 3, "a loop has no layers"},
         BadBank{"a layer with a bus", kLayerOnABus.c_str(), 4, "a layer: unknown key 'bus'"},
         BadBank{"a layer too late", kLateLayer.c_str(), 4, "delay must be from 0 to 10"},
+        BadBank{"a sound that reaches nowhere", kNoReach.c_str(), 3, "reach must be from 1"},
         BadBank{"music with no theme", kPlaysWithNothing.c_str(), 6, "playsWith names no music"},
         BadBank{"an event playing no sound", kPlaysNothing.c_str(), 5, "no sound 'b'"},
         BadBank{"an unknown action", kUnknownAction.c_str(), 5, "action 'shout' is not known"},

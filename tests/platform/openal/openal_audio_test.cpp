@@ -315,13 +315,40 @@ TEST_F(MixerRig, HitsPostedCloseTogetherOnOneObjectSoundOnce) {
     EXPECT_GT(heard.Rms(once, Now()), 0.8f * alone);
 }
 
+// A bank of a test's own, mixed offline with the listener at the origin looking ahead (+z).
+class OwnBankRig {
+  public:
+    explicit OwnBankRig(const char* bank)
+        : engine(EngineServices{}),
+          mixer(SoundBankLoader::Parse(bank, "own_bank.yaml"), OpenAlDevice::Output::Loopback) {
+        engine.RegisterScene(0, [](Scene&) {});
+        engine.LoadScene(0);
+    }
+
+    GameObject& ObjectAt(Vec3 position) {
+        GameObject& object = engine.ActiveScene()->CreateObject("Emitter");
+        object.GetTransform().SetPosition(position);
+        return object;
+    }
+
+    // Mixes `seconds` in frames; returns the time the mix had reached before.
+    double Play(double seconds) {
+        const double start = static_cast<double>(mixer.Rendered().size() / 2) / 44100.0;
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
+            mixer.Follow(*engine.ActiveScene(), kFrame);
+        return start;
+    }
+
+    WaveAnalysis Heard() const { return WaveAnalysis(mixer.Rendered(), OpenAlAudio::kSampleRate); }
+
+    Engine engine;
+    OpenAlAudio mixer;
+};
+
 // Under a hit that ducks, the sounds marked ducked step back, and come back after it: a bed
 // and a faint hit, so that what is heard is the bed's level.
 TEST(MixerDuck, AHitDucksTheBedBrieflyAndLetsItBack) {
-    Engine engine{EngineServices{}};
-    engine.RegisterScene(0, [](Scene&) {});
-    engine.LoadScene(0);
-    OpenAlAudio mixer(SoundBankLoader::Parse(R"(
+    OwnBankRig rig(R"(
 buses: [effects]
 sounds:
   bed: {wave: sine, from: 220, duration: 1, loop: true, volume: 0.3, ducked: true,
@@ -330,23 +357,47 @@ sounds:
 events:
   Play_Bed: [{play: bed}]
   Play_Hit: [{play: hit}]
-)",
-                                             "duck.yaml"),
-                      OpenAlDevice::Output::Loopback);
-    const auto play = [&](double seconds) {
-        const double start = static_cast<double>(mixer.Rendered().size() / 2) / 44100.0;
-        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame)
-            mixer.Follow(*engine.ActiveScene(), kFrame);
-        return start;
-    };
-    mixer.PostEvent("Play_Bed", nullptr);
-    const double before = play(1.0);
-    mixer.PostEvent("Play_Hit", nullptr);
-    const double hit = play(2.0);
-    const WaveAnalysis heard(mixer.Rendered(), OpenAlAudio::kSampleRate);
+)");
+    rig.mixer.PostEvent("Play_Bed", nullptr);
+    const double before = rig.Play(1.0);
+    rig.mixer.PostEvent("Play_Hit", nullptr);
+    const double hit = rig.Play(2.0);
+    const WaveAnalysis heard = rig.Heard();
     const float bed = heard.Rms(before + 0.5, hit);
     EXPECT_NEAR(heard.Rms(hit + 0.03, hit + OpenAlAudio::kDuckHold), 0.25f * bed, 0.05f * bed);
     EXPECT_NEAR(heard.Rms(hit + 1.0, hit + 2.0), bed, 0.02f * bed) << "the bed came back";
+}
+
+// A sound with a long reach is heard at full loudness out to it, where a sound of the usual
+// reach (6 m) has fallen with the distance; and the limiter counts it at that loudness, so a
+// loud far-reaching sound stays under -1 dBFS.
+TEST(MixerReach, ASoundIsHeardAtFullLoudnessWithinItsReachAndLimitedThere) {
+    constexpr const char* kSounds = R"(
+buses: [effects]
+sounds:
+  near: {wave: sine, from: 500, duration: 0.5, volume: 0.2}
+  far: {wave: sine, from: 500, duration: 0.5, volume: 0.2, reach: 20}
+events:
+  Play_Near: [{play: near}]
+  Play_Far: [{play: far}]
+)";
+    const auto level = [](OwnBankRig& rig, const char* event, float metres) {
+        GameObject& emitter = rig.ObjectAt({0.0f, 0.0f, metres});
+        rig.mixer.PostEvent(event, &emitter);
+        const double start = rig.Play(1.0);
+        return rig.Heard().Rms(start + 0.05, start + 0.3);
+    };
+    OwnBankRig unlimited((std::string("limited: false\n") + kSounds).c_str());
+    const float nearClose = level(unlimited, "Play_Near", 2.0f);
+    const float nearAway = level(unlimited, "Play_Near", 15.0f);
+    const float farClose = level(unlimited, "Play_Far", 2.0f);
+    const float farAway = level(unlimited, "Play_Far", 15.0f);
+    EXPECT_NEAR(nearAway, nearClose * 6.0f / 15.0f, 0.05f * nearClose);
+    EXPECT_NEAR(farAway, farClose, 0.05f * farClose);
+
+    OwnBankRig loud((std::string("master: 8\n") + kSounds).c_str());
+    EXPECT_GT(level(loud, "Play_Far", 15.0f), kHeard);
+    EXPECT_LE(loud.Heard().Peak(0.0, loud.Play(0.0)), 0.891f);
 }
 
 TEST_F(MixerRig, ASoundIsHeardFromItsPlaceAroundTheListener) {
