@@ -144,16 +144,16 @@ void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
     VisitNames(visitor, "obstaclePieces", obstaclePieces);
     VisitNames(visitor, "pathPieces", pathPieces);
     VisitNames(visitor, "backdropPieces", backdropPieces);
-    visitor.Field("obstaclePoolSize", obstaclePoolSize);
-    visitor.Field("pickupPoolSize", pickupPoolSize);
-    visitor.Field("pathPoolSize", pathPoolSize);
-    visitor.Field("backdropPoolSize", backdropPoolSize);
-    visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset);
-    visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer);
+    visitor.Field("obstaclePoolSize", obstaclePoolSize, {0, 1000});
+    visitor.Field("pickupPoolSize", pickupPoolSize, {0, 1000});
+    visitor.Field("pathPoolSize", pathPoolSize, {0, 1000});
+    visitor.Field("backdropPoolSize", backdropPoolSize, {0, 1000});
+    visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset, {0, 1000});
+    visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer, {1, 1000});
     visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance, {0, 1});
     visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance, {0, 1});
     visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance, {0, 1});
-    visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer);
+    visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer, {0, 1000});
 }
 
 SpawnData::Loading::Loading() = default;
