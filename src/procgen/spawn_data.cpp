@@ -63,7 +63,7 @@ void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* lis
 
 // The copies `poolSize` copies of each template make, with what each copy pools in turn.
 template <class T>
-long long PooledCopies(int poolSize, const std::vector<T*>& templates) {
+long long CopiesOf(int poolSize, const std::vector<T*>& templates) {
     using Halbrook::ProcGen::Elements::ITemplateUser;
     long long copies = 0;
     for (const T* piece : templates) {
@@ -97,10 +97,7 @@ void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbr
     LoadKind(loader, scene, "obstaclePieces", obstaclePieces, templates->obstacles);
     LoadKind(loader, scene, "pathPieces", pathPieces, templates->paths);
     LoadKind(loader, scene, "backdropPieces", backdropPieces, templates->backdrops);
-    const long long copies = PooledCopies(pickupPoolSize, templates->pickups) +
-                             PooledCopies(obstaclePoolSize, templates->obstacles) +
-                             PooledCopies(pathPoolSize, templates->paths) +
-                             PooledCopies(backdropPoolSize, templates->backdrops);
+    const long long copies = PooledCopies();
     if (copies > Halbrook::ProcGen::Elements::kMaxScenePooledCopies) {
         throw std::invalid_argument(
             "the pools of the catalogue's pieces make " + std::to_string(copies) +
@@ -108,6 +105,13 @@ void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbr
             std::to_string(Halbrook::ProcGen::Elements::kMaxScenePooledCopies));
     }
     loading_->templatesLoaded = true;
+}
+
+long long SpawnData::PooledCopies() const {
+    return CopiesOf(pickupPoolSize, templates->pickups) +
+           CopiesOf(obstaclePoolSize, templates->obstacles) +
+           CopiesOf(pathPoolSize, templates->paths) +
+           CopiesOf(backdropPoolSize, templates->backdrops);
 }
 
 std::vector<ISpawnable*> SpawnData::Pickups() const {
