@@ -20,18 +20,13 @@ namespace {
 
 // Walks a component's field list, lists open by one item so that the items' fields are seen too,
 // and writes down every number field that comes without a range or with an unusable one.
-class RangeAuditor final : public FieldVisitor {
+class RangeAuditor final : public ReferenceVisitor {
   public:
     std::string Faults() const { return faults_.str(); }
 
+    using ReferenceVisitor::Field;
     void Field(std::string_view name, float&) override { Unranged(name); }
     void Field(std::string_view name, int&) override { Unranged(name); }
-    void Field(std::string_view, bool&) override {}
-    void Field(std::string_view, std::string&) override {}
-    void Field(std::string_view, Vec2&) override {}
-    void Field(std::string_view, Vec3&) override {}
-    void Field(std::string_view, Quat&) override {}
-    void Field(std::string_view, Color&) override {}
     void Field(std::string_view name, std::span<float>) override { Unranged(name); }
     void Field(std::string_view name, std::vector<float>&) override { Unranged(name); }
     void Field(std::string_view name, float&, FieldRange range) override { Check(name, range); }
@@ -39,7 +34,6 @@ class RangeAuditor final : public FieldVisitor {
     void Field(std::string_view name, std::span<float>, FieldRange range) override {
         Check(name, range);
     }
-    void Enum(std::string_view, int&, std::span<const char* const>) override {}
     void ObjectRef(std::string_view, GameObject*&) override {}
     void ComponentRef(std::string_view, Component*&, const ComponentMatcher&) override {}
     void BeginGroup(std::string_view name) override { path_.emplace_back(name); }
