@@ -230,8 +230,8 @@ void AdManager::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("testInterstitialAdUnitID", testInterstitialAdUnitID);
     visitor.Field("testRewardAdUnitID", testRewardAdUnitID);
     visitor.Field("testDeviceID", testDeviceID);
-    visitor.Field("minplaySessionWithoutAd", minplaySessionWithoutAd);
-    visitor.Field("maxPlaySessionsWithoutAd", maxPlaySessionsWithoutAd);
+    visitor.Field("minplaySessionWithoutAd", minplaySessionWithoutAd, {0, 1000});
+    visitor.Field("maxPlaySessionsWithoutAd", maxPlaySessionsWithoutAd, {0, 1000});
     visitor.Ref("adService", adService);
 }
 

@@ -67,7 +67,7 @@ void Crusher::VisitFields(FieldVisitor& visitor) {
     visitor.Field("catchUpSpeed", catchUpSpeed, {0.5, 200});
     visitor.Field("catchUpDistance", catchUpDistance, {1, 1000});
     visitor.Field("shouldMove", shouldMove);
-    visitor.Field("reviveDistanceOffset", reviveDistanceOffset);
+    visitor.Field("reviveDistanceOffset", reviveDistanceOffset, {0, 1000});
     visitor.Field("startingPosition", startingPosition);
     visitor.Ref("player", player);
 }

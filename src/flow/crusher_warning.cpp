@@ -38,13 +38,13 @@ void CrusherWarning::Update() {
 void CrusherWarning::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("crusher", crusher);
     visitor.Ref("edgeTint", edgeTint);
-    visitor.Field("warningDistance", warningDistance);
-    visitor.Field("closestDistance", closestDistance);
-    visitor.Field("maxTint", maxTint);
+    visitor.Field("warningDistance", warningDistance, {0, 1000});
+    visitor.Field("closestDistance", closestDistance, {0, 1000});
+    visitor.Field("maxTint", maxTint, {0, 1});
     visitor.Field("rumbleEvent", rumbleEvent);
     visitor.Field("stopRumbleEvent", stopRumbleEvent);
     visitor.Field("distanceParameter", distanceParameter);
-    visitor.Field("distanceStep", distanceStep);
+    visitor.Field("distanceStep", distanceStep, {0.01, 100});
 }
 
 }  // namespace Halbrook::Flow

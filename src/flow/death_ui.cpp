@@ -152,7 +152,7 @@ void DeathUI::VisitFields(FieldVisitor& visitor) {
     visitor.Field("highScoreReachedPrefix", highScoreReachedPrefix);
     visitor.Field("getReadyText", getReadyText);
     visitor.Field("bestScorePrefix", bestScorePrefix);
-    visitor.Field("countdownTime", countdownTime);
+    visitor.Field("countdownTime", countdownTime, {0, 60});
 }
 
 void DeathUI::StartCountDown() {

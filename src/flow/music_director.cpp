@@ -35,9 +35,9 @@ void MusicDirector::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("crusher", crusher);
     visitor.Field("intensityParameter", intensityParameter);
     visitor.Field("scoreParameter", scoreParameter);
-    visitor.Field("riseSeconds", riseSeconds);
-    visitor.Field("fallSeconds", fallSeconds);
-    visitor.Field("scoreStep", scoreStep);
+    visitor.Field("riseSeconds", riseSeconds, {0, 60});
+    visitor.Field("fallSeconds", fallSeconds, {0, 60});
+    visitor.Field("scoreStep", scoreStep, {0.1, 1e6});
 }
 
 }  // namespace Halbrook::Flow

@@ -99,7 +99,7 @@ void PauseUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("uiSFX", uiSFX);
     visitor.Ref("getReadyBar", getReadyBar);
     visitor.RefList("hiddenWhilePaused", hiddenWhilePaused);
-    visitor.Field("getReadyTime", getReadyTime);
+    visitor.Field("getReadyTime", getReadyTime, {0, 60});
     visitor.Field("pauseEvent", pauseEvent);
     visitor.Field("resumeEvent", resumeEvent);
 }

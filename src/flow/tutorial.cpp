@@ -59,7 +59,7 @@ void Tutorial::Update() {
 void Tutorial::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("MovementTutorialAnimation", MovementTutorialAnimation);
     visitor.Ref("CurveTutorialAnimation", CurveTutorialAnimation);
-    visitor.Field("minTimeToShowAnimation", minTimeToShowAnimation);
+    visitor.Field("minTimeToShowAnimation", minTimeToShowAnimation, {0, 600});
 }
 
 void Tutorial::SetState(TutorialState state) {

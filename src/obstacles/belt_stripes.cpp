@@ -24,8 +24,8 @@ void BeltStripes::Update() {
 }
 
 void BeltStripes::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("speed", speed);
-    visitor.Field("length", length);
+    visitor.Field("speed", speed, {-200, 200});
+    visitor.Field("length", length, {0, 1000});
 }
 
 }  // namespace Halbrook

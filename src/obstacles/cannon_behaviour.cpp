@@ -62,12 +62,12 @@ void CannonBehaviour::ShowCharge() {
 void CannonBehaviour::VisitFields(FieldVisitor& visitor) {
     ObsBehaviour::VisitFields(visitor);
     visitor.Ref("bulletModel", bulletModel);
-    visitor.Field("poolSize", poolSize);
+    visitor.Field("poolSize", poolSize, {0, 1000});
     visitor.Field("secondsBetweenShots", secondsBetweenShots, {0.1, 60});
-    visitor.Field("phaseStart", phaseStart);
+    visitor.Field("phaseStart", phaseStart, {-60, 60});
     visitor.Field("bulletTemplate", bulletTemplate);
     visitor.Ref("chargeGlow", chargeGlow);
-    visitor.Field("chargeTime", chargeTime);
+    visitor.Field("chargeTime", chargeTime, {0, 60});
 }
 
 void CannonBehaviour::ResolveTemplates(const TemplateSource& load) {

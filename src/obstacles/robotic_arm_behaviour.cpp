@@ -74,13 +74,13 @@ void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Field("pauseTime", pauseTime, {0, 60});
     visitor.Field("angleAmountCheckpoint", angleAmountCheckpoint, {1, 360});
     visitor.Field("counterClockwise", counterClockwise);
-    visitor.Field("angleWhenBrakingStarts", angleWhenBrakingStarts);
-    visitor.Field("angleWhenBrakingStops", angleWhenBrakingStops);
+    visitor.Field("angleWhenBrakingStarts", angleWhenBrakingStarts, {0, 360});
+    visitor.Field("angleWhenBrakingStops", angleWhenBrakingStops, {0, 360});
     visitor.Ref("brakingVFX", brakingVFX);
     visitor.Ref("sweepArc", sweepArc);
-    visitor.Field("sweepReach", sweepReach);
+    visitor.Field("sweepReach", sweepReach, {0, 100});
     visitor.Field("arcSegments", arcSegments, {1, 256});
-    visitor.Field("arcHeight", arcHeight);
+    visitor.Field("arcHeight", arcHeight, {0, 10});
 }
 
 void RoboticArmBehaviour::Rotate() {

@@ -53,10 +53,10 @@ void TrainBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Field("trainStoppageTime", trainStoppageTime, {0, 60});
     visitor.Ref("trainBrakingVFX", trainBrakingVFX);
     visitor.Ref("traingBrakingVFXPivot", traingBrakingVFXPivot);
-    visitor.Field("brakingDistance", brakingDistance);
+    visitor.Field("brakingDistance", brakingDistance, {0, 1000});
     visitor.Ref("departureLights", departureLights);
-    visitor.Field("departureWarning", departureWarning);
-    visitor.Field("lightFlashRate", lightFlashRate);
+    visitor.Field("departureWarning", departureWarning, {0, 60});
+    visitor.Field("lightFlashRate", lightFlashRate, {0, 100});
 }
 
 void TrainBehaviour::ShowLights() {

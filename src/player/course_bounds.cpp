@@ -26,8 +26,8 @@ void CourseBounds::FixedUpdate() {
 
 void CourseBounds::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("body", body);
-    visitor.Field("minX", minX);
-    visitor.Field("maxX", maxX);
+    visitor.Field("minX", minX, {-1000, 1000});
+    visitor.Field("maxX", maxX, {-1000, 1000});
 }
 
 }  // namespace Halbrook::Player

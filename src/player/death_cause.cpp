@@ -14,7 +14,7 @@ const DeathCause* DeathCause::Of(const GameObject& object, bool isTrigger) {
 
 void DeathCause::VisitFields(FieldVisitor& visitor) {
     visitor.Field("cause", cause);
-    visitor.Field("rank", rank);
+    visitor.Field("rank", rank, {-1000, 1000});
     visitor.Field("seconds", seconds, {0, 60});
 }
 

@@ -59,9 +59,9 @@ void HoldUpRecord::Update() {
 }
 
 void HoldUpRecord::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("reach", reach);
+    visitor.Field("reach", reach, {0, 100});
     visitor.Field("refusedFlingCause", refusedFlingCause);
-    visitor.Field("refusedFlingRank", refusedFlingRank);
+    visitor.Field("refusedFlingRank", refusedFlingRank, {-1, 1000});
     visitor.Field("refusedFlingSeconds", refusedFlingSeconds, {0, 60});
     visitor.Field("unexplainedCause", unexplainedCause);
 }

@@ -54,5 +54,5 @@ void PhysicsController::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("constMoveData", constMoveData);
     visitor.Ref("playerRigidBody", playerRigidBody);
     visitor.Ref("playerTransform", playerTransform);
-    visitor.Field("curveToRadiansFactor", curveToRadiansFactor);
+    visitor.Field("curveToRadiansFactor", curveToRadiansFactor, {0, 10});
 }

@@ -31,8 +31,8 @@ void ArrowUI::Start() {
 
 void ArrowUI::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Ref("lineRenderer", lineRenderer);
-    visitor.Field("visualModLimit", visualModLimit);
-    visitor.Field("visualModStep", visualModStep);
+    visitor.Field("visualModLimit", visualModLimit, {0, 100});
+    visitor.Field("visualModStep", visualModStep, {0, 100});
 }
 
 Halbrook::LineRenderer& ArrowUI::Line() const {

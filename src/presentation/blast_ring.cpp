@@ -54,9 +54,9 @@ void BlastRing::Update() {
 void BlastRing::VisitFields(FieldVisitor& visitor) {
     visitor.RefList("rings", rings);
     visitor.Field("segments", segments, {3, 256});
-    visitor.Field("growTime", growTime);
-    visitor.Field("showTime", showTime);
-    visitor.Field("groundHeight", groundHeight);
+    visitor.Field("growTime", growTime, {0, 10});
+    visitor.Field("showTime", showTime, {0, 10});
+    visitor.Field("groundHeight", groundHeight, {-10, 10});
 }
 
 void BlastRing::Draw(LineRenderer& ring, const Blast& blast) {

@@ -29,9 +29,9 @@ void BlobShadow::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("target", target);
     visitor.Ref("light", light);
     visitor.Ref("disc", disc);
-    visitor.Field("groundHeight", groundHeight);
-    visitor.Field("restHeight", restHeight);
-    visitor.Field("shrinkPerMetre", shrinkPerMetre);
+    visitor.Field("groundHeight", groundHeight, {-10, 10});
+    visitor.Field("restHeight", restHeight, {0, 100});
+    visitor.Field("shrinkPerMetre", shrinkPerMetre, {0, 100});
 }
 
 }  // namespace Halbrook::Player::Presentation

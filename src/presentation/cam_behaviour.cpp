@@ -92,8 +92,8 @@ void CamBehaviour::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("followTarget", followTarget);
     visitor.Ref("stopTarget", stopTarget);
     visitor.Field("followDirection", followDirection);
-    visitor.Field("followChangeDistance", followChangeDistance);
-    visitor.Field("transitionTime", transitionTime);
+    visitor.Field("followChangeDistance", followChangeDistance, {0, 1000});
+    visitor.Field("transitionTime", transitionTime, {0, 60});
 }
 
 float CamBehaviour::BlendFactor() const {

@@ -36,8 +36,8 @@ void CameraShake::Update() {
 }
 
 void CameraShake::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("shakeTime", shakeTime);
-    visitor.Field("amplitude", amplitude);
+    visitor.Field("shakeTime", shakeTime, {0, 10});
+    visitor.Field("amplitude", amplitude, {0, 10});
 }
 
 }  // namespace Halbrook::Player::Presentation

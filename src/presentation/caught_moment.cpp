@@ -38,7 +38,7 @@ void CaughtMoment::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("dim", dim);
     visitor.Field("viewOffset", viewOffset);
     visitor.Field("lookOffset", lookOffset);
-    visitor.Field("zoomTime", zoomTime);
+    visitor.Field("zoomTime", zoomTime, {0, 10});
 }
 
 void CaughtMoment::Begin() {

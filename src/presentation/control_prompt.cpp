@@ -18,7 +18,7 @@ void ControlPrompt::VisitFields(FieldVisitor& visitor) {
     visitor.Field("dragText", dragText);
     visitor.RefList("coveringScreens", coveringScreens);
     visitor.Ref("backing", backing);
-    visitor.Field("showSeconds", showSeconds);
+    visitor.Field("showSeconds", showSeconds, {0, 600});
 }
 
 void ControlPrompt::OnEnable() {

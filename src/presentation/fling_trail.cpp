@@ -27,8 +27,8 @@ void FlingTrail::Update() {
 void FlingTrail::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("body", body);
     visitor.Ref("line", line);
-    visitor.Field("pointCount", pointCount);
-    visitor.Field("minimumSpeed", minimumSpeed);
+    visitor.Field("pointCount", pointCount, {2, 1000});
+    visitor.Field("minimumSpeed", minimumSpeed, {0, 1000});
 }
 
 }  // namespace Halbrook::Player::Presentation

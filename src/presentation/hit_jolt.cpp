@@ -51,9 +51,9 @@ void HitJolt::Update() {
 void HitJolt::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("cameraShake", cameraShake);
     visitor.Ref("flash", flash);
-    visitor.Field("flashAlpha", flashAlpha);
-    visitor.Field("flashTime", flashTime);
-    visitor.Field("blastFeltDistance", blastFeltDistance);
+    visitor.Field("flashAlpha", flashAlpha, {0, 1});
+    visitor.Field("flashTime", flashTime, {0, 10});
+    visitor.Field("blastFeltDistance", blastFeltDistance, {0, 100});
 }
 
 float HitJolt::FlashShare() const {

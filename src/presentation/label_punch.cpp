@@ -28,8 +28,8 @@ void LabelPunch::Update() {
 
 void LabelPunch::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("label", label);
-    visitor.Field("punchScale", punchScale);
-    visitor.Field("punchTime", punchTime);
+    visitor.Field("punchScale", punchScale, {0, 10});
+    visitor.Field("punchTime", punchTime, {0, 10});
 }
 
 }  // namespace Halbrook::Player::Presentation

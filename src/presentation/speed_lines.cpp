@@ -21,9 +21,9 @@ void SpeedLines::Update() {
 void SpeedLines::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("body", body);
     visitor.Ref("lines", lines);
-    visitor.Field("fromSpeed", fromSpeed);
-    visitor.Field("fullSpeed", fullSpeed);
-    visitor.Field("maxAlpha", maxAlpha);
+    visitor.Field("fromSpeed", fromSpeed, {0, 1000});
+    visitor.Field("fullSpeed", fullSpeed, {0, 1000});
+    visitor.Field("maxAlpha", maxAlpha, {0, 1});
 }
 
 }  // namespace Halbrook::Player::Presentation

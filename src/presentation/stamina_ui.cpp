@@ -61,8 +61,8 @@ void StaminaUI::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("payingColor", payingColor);
     visitor.Field("shortColor", shortColor);
     visitor.Ref("refusedFlash", refusedFlash);
-    visitor.Field("shakeTime", shakeTime);
-    visitor.Field("shakeDistance", shakeDistance);
+    visitor.Field("shakeTime", shakeTime, {0, 10});
+    visitor.Field("shakeDistance", shakeDistance, {0, 500});
 }
 
 Halbrook::Slider& StaminaUI::Bar() const {

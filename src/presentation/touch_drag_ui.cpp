@@ -60,7 +60,7 @@ void TouchDragUI::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("touchStart", touchStart);
     visitor.Ref("touchEnd", touchEnd);
     visitor.Ref("constMoveData", constMoveData);
-    visitor.Field("visualModifier", visualModifier);
+    visitor.Field("visualModifier", visualModifier, {0, 10000});
 }
 
 Image& TouchDragUI::TouchStart() const {

@@ -18,7 +18,7 @@ Color Mix(const Color& a, const Color& b, float t) {
 }  // namespace
 
 void ZoneLook::Look::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("fromScore", fromScore);
+    visitor.Field("fromScore", fromScore, {0, 1e9});
     visitor.Field("skyHorizon", skyHorizon);
     visitor.Field("skyZenith", skyZenith);
     visitor.Field("sunColor", sunColor);
@@ -64,7 +64,7 @@ void ZoneLook::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("view", view);
     visitor.Ref("sun", sun);
     visitor.List("looks", looks);
-    visitor.Field("blendTime", blendTime);
+    visitor.Field("blendTime", blendTime, {0, 60});
 }
 
 void ZoneLook::Show(const Look& look) {

@@ -63,7 +63,7 @@ void LoadKind(const PieceLoader& loader, Halbrook::Scene& scene, const char* lis
 
 // The copies `poolSize` copies of each template make, with what each copy pools in turn.
 template <class T>
-long long PooledCopies(int poolSize, const std::vector<T*>& templates) {
+long long CopiesOf(int poolSize, const std::vector<T*>& templates) {
     using Halbrook::ProcGen::Elements::ITemplateUser;
     long long copies = 0;
     for (const T* piece : templates) {
@@ -97,10 +97,7 @@ void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbr
     LoadKind(loader, scene, "obstaclePieces", obstaclePieces, templates->obstacles);
     LoadKind(loader, scene, "pathPieces", pathPieces, templates->paths);
     LoadKind(loader, scene, "backdropPieces", backdropPieces, templates->backdrops);
-    const long long copies = PooledCopies(pickupPoolSize, templates->pickups) +
-                             PooledCopies(obstaclePoolSize, templates->obstacles) +
-                             PooledCopies(pathPoolSize, templates->paths) +
-                             PooledCopies(backdropPoolSize, templates->backdrops);
+    const long long copies = PooledCopies();
     if (copies > Halbrook::ProcGen::Elements::kMaxScenePooledCopies) {
         throw std::invalid_argument(
             "the pools of the catalogue's pieces make " + std::to_string(copies) +
@@ -108,6 +105,13 @@ void SpawnData::LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbr
             std::to_string(Halbrook::ProcGen::Elements::kMaxScenePooledCopies));
     }
     loading_->templatesLoaded = true;
+}
+
+long long SpawnData::PooledCopies() const {
+    return CopiesOf(pickupPoolSize, templates->pickups) +
+           CopiesOf(obstaclePoolSize, templates->obstacles) +
+           CopiesOf(pathPoolSize, templates->paths) +
+           CopiesOf(backdropPoolSize, templates->backdrops);
 }
 
 std::vector<ISpawnable*> SpawnData::Pickups() const {
@@ -144,16 +148,16 @@ void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
     VisitNames(visitor, "obstaclePieces", obstaclePieces);
     VisitNames(visitor, "pathPieces", pathPieces);
     VisitNames(visitor, "backdropPieces", backdropPieces);
-    visitor.Field("obstaclePoolSize", obstaclePoolSize);
-    visitor.Field("pickupPoolSize", pickupPoolSize);
-    visitor.Field("pathPoolSize", pathPoolSize);
-    visitor.Field("backdropPoolSize", backdropPoolSize);
-    visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset);
-    visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer);
+    visitor.Field("obstaclePoolSize", obstaclePoolSize, {0, 1000});
+    visitor.Field("pickupPoolSize", pickupPoolSize, {0, 1000});
+    visitor.Field("pathPoolSize", pathPoolSize, {0, 1000});
+    visitor.Field("backdropPoolSize", backdropPoolSize, {0, 1000});
+    visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset, {0, 1000});
+    visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer, {1, 1000});
     visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance, {0, 1});
     visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance, {0, 1});
     visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance, {0, 1});
-    visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer);
+    visitor.Field("despawnDistanceFromPlayer", despawnDistanceFromPlayer, {0, 1000});
 }
 
 SpawnData::Loading::Loading() = default;

@@ -74,6 +74,9 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     // (pool_size.h) throws std::invalid_argument naming the field, before anything loads; pools
     // that make more than kMaxScenePooledCopies copies in all throw it once the pieces are read.
     void LoadTemplates(const Halbrook::ComponentRegistry& registry, Halbrook::Scene& scene);
+    // The copies the four pools make with their current sizes, each copy counting what its
+    // cannons pool in turn: what kMaxScenePooledCopies bounds.
+    long long PooledCopies() const;
 
     // New lists of the same templates in the same order; changing them leaves the catalogue
     // alone. Each throws std::logic_error when pieces are named but were never loaded.

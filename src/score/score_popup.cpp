@@ -38,9 +38,9 @@ void ScorePopup::Update() {
 void ScorePopup::VisitFields(FieldVisitor& visitor) {
     visitor.Ref("label", label);
     visitor.Ref("sparkle", sparkle);
-    visitor.Field("minimumJump", minimumJump);
-    visitor.Field("showTime", showTime);
-    visitor.Field("rise", rise);
+    visitor.Field("minimumJump", minimumJump, {0, 1e6});
+    visitor.Field("showTime", showTime, {0, 60});
+    visitor.Field("rise", rise, {0, 10000});
 }
 
 }  // namespace Halbrook::Score

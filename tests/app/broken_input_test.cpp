@@ -144,14 +144,14 @@ const std::vector<BrokenCase>& Cases() {
          },
          "",
          {"--scene", "1", "--frames", "5"},
-         {"gameplay.yaml", "'obstaclePoolSize' is 2000000000"}},
+         {"gameplay.yaml:", "obstaclePoolSize = 2e+09 is outside its range 0 to 1000"}},
         {"AHugeBulletPool",
          [](const fs::path& content) {
              Edit(content / "pieces/cannon.yaml", "poolSize: 3", "poolSize: 2000000000");
          },
          "",
          {"--scene", "1", "--frames", "5"},
-         {"cannon.yaml", "'poolSize' is 2000000000"}},
+         {"cannon.yaml:", "poolSize = 2e+09 is outside its range 0 to 1000"}},
         // Tunables outside their declared ranges.
         {"SandThatThrowsTheSkaterBack",
          [](const fs::path& content) {

@@ -265,12 +265,12 @@ void TestAdNetwork::DeliverUpTo(std::uint64_t sequence) {
 }
 
 void TestAdNetwork::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("loadDelay", loadDelay);
-    visitor.Field("failureRate", failureRate);
-    visitor.Field("failureSeed", failureSeed);
-    visitor.Field("rewardedVideoLength", rewardedVideoLength);
-    visitor.Field("interstitialClosableAfter", interstitialClosableAfter);
-    visitor.Field("interstitialLength", interstitialLength);
+    visitor.Field("loadDelay", loadDelay, {0, 60});
+    visitor.Field("failureRate", failureRate, {0, 1});
+    visitor.Field("failureSeed", failureSeed, {-2147483648.0, 2147483647.0});
+    visitor.Field("rewardedVideoLength", rewardedVideoLength, {0, 600});
+    visitor.Field("interstitialClosableAfter", interstitialClosableAfter, {0, 600});
+    visitor.Field("interstitialLength", interstitialLength, {0, 600});
     visitor.Field("rewardedVideoText", rewardedVideoText);
     visitor.Field("interstitialText", interstitialText);
     visitor.Ref("adScreen", adScreen);

@@ -79,7 +79,7 @@ ColliderShape SphereCollider::ShapeAt(Vec3 lossyScale) const {
 
 void SphereCollider::VisitFields(FieldVisitor& visitor) {
     Collider::VisitFields(visitor);
-    visitor.Field("radius", radius);
+    visitor.Field("radius", radius, {0, 1000});
 }
 
 ColliderShape CapsuleCollider::ShapeAt(Vec3 lossyScale) const {
@@ -93,8 +93,8 @@ ColliderShape CapsuleCollider::ShapeAt(Vec3 lossyScale) const {
 
 void CapsuleCollider::VisitFields(FieldVisitor& visitor) {
     Collider::VisitFields(visitor);
-    visitor.Field("radius", radius);
-    visitor.Field("height", height);
+    visitor.Field("radius", radius, {0, 1000});
+    visitor.Field("height", height, {0, 1000});
 }
 
 }  // namespace Halbrook

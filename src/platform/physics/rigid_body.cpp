@@ -70,17 +70,17 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
 }
 
 void RigidBody::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("mass", mass);
-    visitor.Field("drag", drag);
-    visitor.Field("angularDrag", angularDrag);
+    visitor.Field("mass", mass, {0, 1e6});
+    visitor.Field("drag", drag, {0, 100});
+    visitor.Field("angularDrag", angularDrag, {0, 100});
     visitor.Field("useGravity", useGravity);
     visitor.Field("isKinematic", isKinematic);
     visitor.Field("freezeRotation", freezeRotation);
     visitor.Field("freezeRotationX", freezeRotationX);
     visitor.Field("freezeRotationY", freezeRotationY);
     visitor.Field("freezeRotationZ", freezeRotationZ);
-    visitor.Field("friction", friction);
-    visitor.Field("restitution", restitution);
+    visitor.Field("friction", friction, {0, 100});
+    visitor.Field("restitution", restitution, {0, 1});
 }
 
 void RigidBody::OnEnable() {

@@ -170,14 +170,14 @@ void Camera::Awake() {
 
 void Camera::VisitFields(FieldVisitor& visitor) {
     visitor.Field("orthographic", orthographic);
-    visitor.Field("orthographicSize", orthographicSize);
-    visitor.Field("minimumHalfWidth", minimumHalfWidth);
-    visitor.Field("fieldOfView", fieldOfView);
-    visitor.Field("minimumHorizontalFieldOfView", minimumHorizontalFieldOfView);
-    visitor.Field("nearClip", nearClip);
-    visitor.Field("farClip", farClip);
-    visitor.Field("fogStart", fogStart);
-    visitor.Field("fogEnd", fogEnd);
+    visitor.Field("orthographicSize", orthographicSize, {0.1, 1000});
+    visitor.Field("minimumHalfWidth", minimumHalfWidth, {0, 1000});
+    visitor.Field("fieldOfView", fieldOfView, {1, 179});
+    visitor.Field("minimumHorizontalFieldOfView", minimumHorizontalFieldOfView, {0, 179});
+    visitor.Field("nearClip", nearClip, {0.001, 1000});
+    visitor.Field("farClip", farClip, {0.01, 100000});
+    visitor.Field("fogStart", fogStart, {0, 100000});
+    visitor.Field("fogEnd", fogEnd, {0, 100000});
     visitor.Field("skyHorizonColor", skyHorizonColor);
     visitor.Field("skyZenithColor", skyZenithColor);
 }

@@ -30,8 +30,8 @@ float EvaluateSorted(std::span<const KeyedCurve::Key> keys, float time) {
 }  // namespace
 
 void KeyedCurve::Key::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("time", time);
-    visitor.Field("value", value);
+    visitor.Field("time", time, {0, 1e6});
+    visitor.Field("value", value, {-1e6, 1e6});
 }
 
 void KeyedCurve::AddKey(float time, float value) {

@@ -10,7 +10,7 @@ Vec3 Light::Direction() const {
 
 void Light::VisitFields(FieldVisitor& visitor) {
     visitor.Field("color", color);
-    visitor.Field("intensity", intensity);
+    visitor.Field("intensity", intensity, {0, 100});
     visitor.Enum("shadows", shadows, kShadowModeNames);
 }
 

@@ -10,7 +10,7 @@ void LineRenderer::VisitFields(FieldVisitor& visitor) {
         visitor.EndItem();
     }
     visitor.EndList();
-    visitor.Field("width", width);
+    visitor.Field("width", width, {0, 100});
     visitor.Field("color", color);
 }
 

@@ -44,14 +44,14 @@ void ParticleSystem::Update() {
 void ParticleSystem::VisitFields(FieldVisitor& visitor) {
     visitor.Field("playOnAwake", playOnAwake);
     visitor.Field("emissionEnabled", emissionEnabled);
-    visitor.Field("rateOverTime", rateOverTime);
-    visitor.Field("rateMultiplier", rateMultiplier);
-    visitor.Field("burstCount", burstCount);
+    visitor.Field("rateOverTime", rateOverTime, {0, 10000});
+    visitor.Field("rateMultiplier", rateMultiplier, {0, 100});
+    visitor.Field("burstCount", burstCount, {0, 10000});
     visitor.Field("startColor", startColor);
-    visitor.Field("startSize", startSize);
-    visitor.Field("startLifetime", startLifetime);
-    visitor.Field("startSpeed", startSpeed);
-    visitor.Field("emitterWidth", emitterWidth);
+    visitor.Field("startSize", startSize, {0, 100});
+    visitor.Field("startLifetime", startLifetime, {0, 60});
+    visitor.Field("startSpeed", startSpeed, {0, 1000});
+    visitor.Field("emitterWidth", emitterWidth, {0, 1000});
 }
 
 }  // namespace Halbrook

@@ -26,7 +26,7 @@ double Spinner::DegreesAt(double time) const {
 }
 
 void Spinner::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("degreesPerSecond", degreesPerSecond);
+    visitor.Field("degreesPerSecond", degreesPerSecond, {-36000, 36000});
 }
 
 }  // namespace Halbrook

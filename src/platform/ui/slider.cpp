@@ -24,9 +24,9 @@ float Slider::NormalizedValue() const {
 
 void Slider::VisitFields(FieldVisitor& visitor) {
     Widget::VisitFields(visitor);
-    visitor.Field("minValue", minValue);
-    visitor.Field("maxValue", maxValue);
-    visitor.Field("value", value_);
+    visitor.Field("minValue", minValue, {-1e6, 1e6});
+    visitor.Field("maxValue", maxValue, {-1e6, 1e6});
+    visitor.Field("value", value_, {-1e6, 1e6});
 }
 
 }  // namespace Halbrook

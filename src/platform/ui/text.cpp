@@ -5,7 +5,7 @@ namespace Halbrook {
 void Text::VisitFields(FieldVisitor& visitor) {
     Widget::VisitFields(visitor);
     visitor.Field("text", text);
-    visitor.Field("fontSize", fontSize);
+    visitor.Field("fontSize", fontSize, {1, 1000});
     visitor.Field("color", color);
     visitor.Enum("alignment", alignment, kTextAlignmentNames);
 }
