@@ -14,7 +14,7 @@ namespace {
 
 using Testing::SceneRig;
 
-const BlobStyle kStyle{Color{0.1f, 0.2f, 0.3f, 0.6f}, 0.0f, 4.0f};
+const BlobStyle kStyle{Color{0.1f, 0.2f, 0.3f, 0.6f}, 0.0f, 4.0f, Vec3{}};
 
 struct Footprint {
     float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
@@ -77,6 +77,24 @@ TEST(BlobShadowDrawingTest, HeightLightensTheBlobUntilItIsGone) {
             EXPECT_NEAR(Measure(out).darkest, c.darkness, 1e-4f) << "bottom " << c.bottom;
         }
     }
+}
+
+TEST(BlobShadowDrawingTest, TheBlobLeansTheWayTheLightFallsByTheCastersHeight) {
+    EXPECT_EQ(BlobLean({0.0f, -1.0f, 0.0f}, 1.0f), Vec3{});
+    EXPECT_EQ(BlobLean({0.0f, 1.0f, 0.0f}, 1.0f), Vec3{}) << "a light from below casts nothing";
+    const Vec3 halfway = BlobLean(Vec3{1.0f, -2.0f, 0.0f}.Normalized(), 1.0f);
+    EXPECT_NEAR(halfway.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(BlobLean(Vec3{1.0f, -0.1f, 0.0f}.Normalized(), 1.0f).x, 1.0f, 1e-5f)
+        << "a low sun's lean is capped";
+
+    BlobStyle leaning = kStyle;
+    leaning.lean = {0.5f, 0.0f, 0.0f};
+    std::vector<OverlayVertex> out;
+    AppendBlobShadow({Primitive::Sphere, {0.0f, 2.0f, 0.0f}, Quat{}, Vec3::One(), Color{}, true},
+                     leaning, out);
+    const Footprint f = Measure(out);
+    EXPECT_NEAR((f.minX + f.maxX) * 0.5f, 1.0f, 1e-4f);
+    EXPECT_NEAR((f.minZ + f.maxZ) * 0.5f, 0.0f, 1e-4f);
 }
 
 TEST(BlobShadowDrawingTest, GroundPiecesPlanesAndAnUnsetColourDrawNone) {

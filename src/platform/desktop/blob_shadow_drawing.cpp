@@ -13,7 +13,7 @@ constexpr float kLift = 0.015f;
 // The part of a caster's top below which it counts as ground: path tiles, kerbs.
 constexpr float kGroundTolerance = 0.05f;
 // The fading rim: its width at the ground, and what it gains per metre of height.
-constexpr float kRimWidth = 0.3f;
+constexpr float kRimWidth = 0.45f;
 constexpr float kRimPerMetre = 0.25f;
 
 // Half the unscaled primitive's size along its local y (across x and z it is 0.5 for all but
@@ -27,6 +27,13 @@ Vec3 Flat(Vec3 v) {
 }
 
 }  // namespace
+
+Vec3 BlobLean(Vec3 direction, float most) {
+    const Vec3 flat = Flat(direction);
+    if (direction.y >= 0.0f || flat.SqrMagnitude() < 1e-10f) return {};
+    const float perMetre = std::min(std::sqrt(flat.SqrMagnitude()) / -direction.y, most);
+    return flat.Normalized() * perMetre;
+}
 
 void AppendBlobShadow(const PrimitivePart& part, const BlobStyle& style,
                       std::vector<OverlayVertex>& out) {
@@ -60,7 +67,9 @@ void AppendBlobShadow(const PrimitivePart& part, const BlobStyle& style,
         reachAcross += std::fabs(Vec3::Dot(axis, across));
     }
     const float rim = kRimWidth + kRimPerMetre * height;
-    const Vec3 centre{part.position.x, style.groundHeight + kLift, part.position.z};
+    const float standing = std::max(part.position.y - style.groundHeight, 0.0f);
+    const Vec3 centre =
+        Vec3{part.position.x, style.groundHeight + kLift, part.position.z} + style.lean * standing;
     auto ring = [&](int i, float grow) {
         const float angle = 6.2831853f * static_cast<float>(i % kSegments) / kSegments;
         return centre + along * (std::cos(angle) * (reachAlong + grow)) +

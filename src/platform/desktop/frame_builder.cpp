@@ -19,6 +19,9 @@
 namespace Halbrook::Desktop {
 namespace {
 
+// A low sun leans a blob at most this far (metres per metre of height) from its caster.
+constexpr float kMostBlobLean = 1.0f;
+
 enum Bucket { kShadowOnly = 0, kVisibleCaster = 1, kVisibleOnly = 2 };
 
 MeshInstance MakeInstance(const PrimitivePart& part) {
@@ -157,7 +160,8 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
         frame.light.color = light->color;
         frame.light.intensity = light->intensity;
         frame.light.shadows = light->shadows;
-        blobs = {light->blobColor, light->blobGroundHeight, light->blobFadeHeight};
+        blobs = {light->blobColor, light->blobGroundHeight, light->blobFadeHeight,
+                 BlobLean(light->Direction(), kMostBlobLean)};
     }
 
     const InputState& input = scene.GetEngine().GetInput();
