@@ -111,7 +111,15 @@ void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec
     if (button != nullptr && !button->interactable) shade.a *= 0.35f;
     const ImU32 color = ToImColor(shade);
     if (!image.sprite.empty()) {
-        if (SpritePainter::Paint(list, image.sprite, min, max, color, seconds)) return;
+        // A picture authored wider or taller than any window (confetti over the whole screen)
+        // is painted over the window it covers, so it fills a landscape window as a portrait
+        // one, at the window's own scale.
+        const ImVec2 window = ImGui::GetIO().DisplaySize;
+        const bool coversWindow =
+            min.x <= 0.5f && min.y <= 0.5f && max.x + 0.5f >= window.x && max.y + 0.5f >= window.y;
+        const ImVec2 from = coversWindow ? ImVec2{0.0f, 0.0f} : min;
+        const ImVec2 to = coversWindow ? window : max;
+        if (SpritePainter::Paint(list, image.sprite, from, to, color, seconds)) return;
         if (unknownSprites_.insert(image.sprite).second) {
             Log::Warning("Image on '" + image.GetGameObject().Name() + "': no picture named '" +
                          image.sprite + "'; drawn as a plain rectangle");
