@@ -139,16 +139,31 @@ void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const ImVec2& 
     const float width = max.x - min.x;
     BreakLines(font, size, text.text, width, lines_);
     const float lineHeight = size * 1.15f;
-    float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
+    const float top = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
+    auto left = [&](float measured) {
+        if (text.alignment == TextAlignment::Center) return (min.x + max.x - measured) * 0.5f;
+        if (text.alignment == TextAlignment::Right) return max.x - measured;
+        return min.x;
+    };
+    auto measure = [&](std::string_view line) {
+        return font.CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+    };
+    if (text.plate.a > 0.0f) {
+        float widest = 0.0f;
+        for (const std::string_view line : lines_)
+            widest = std::max(widest, measure(line));
+        const float pad = size * 0.35f;
+        const float x = left(widest);
+        const float bottom = top + lineHeight * static_cast<float>(lines_.size());
+        list.AddRectFilled({x - pad, top - pad * 0.4f}, {x + widest + pad, bottom + pad * 0.4f},
+                           ToImColor(text.plate), size * 0.3f);
+    }
     const ImU32 color = ToImColor(text.color);
+    float y = top;
     for (const std::string_view line : lines_) {
-        const char* begin = line.data();
-        const char* end = line.data() + line.size();
-        const float measured = font.CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
-        float x = min.x;
-        if (text.alignment == TextAlignment::Center) x = (min.x + max.x - measured) * 0.5f;
-        if (text.alignment == TextAlignment::Right) x = max.x - measured;
-        list.AddText(&font, size, {x, y + (lineHeight - size) * 0.5f}, color, begin, end);
+        const float x = left(measure(line));
+        list.AddText(&font, size, {x, y + (lineHeight - size) * 0.5f}, color, line.data(),
+                     line.data() + line.size());
         y += lineHeight;
     }
 }
