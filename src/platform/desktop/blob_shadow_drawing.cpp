@@ -66,6 +66,10 @@ void AppendBlobShadow(const PrimitivePart& part, const BlobStyle& style,
         reachAlong += std::fabs(Vec3::Dot(axis, along));
         reachAcross += std::fabs(Vec3::Dot(axis, across));
     }
+    // An ellipse through a box's corners covers its rectangle; a round part's fits it.
+    const float cover = part.primitive == Primitive::Box ? 1.4142f : 1.0f;
+    reachAlong *= cover;
+    reachAcross *= cover;
     const float rim = kRimWidth + kRimPerMetre * height;
     const float standing = std::max(part.position.y - style.groundHeight, 0.0f);
     const Vec3 centre =
