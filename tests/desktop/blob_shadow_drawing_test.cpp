@@ -39,8 +39,11 @@ TEST(BlobShadowDrawingTest, AWallOnTheGroundGetsADarkBlobOverItsFootprintWithAFa
     std::vector<OverlayVertex> out;
     // A wall 6 m long across x, 0.5 m thick, standing on the ground, turned 90 degrees: its
     // length now runs along z.
-    const PrimitivePart wall{Primitive::Box, {2.0f, 1.0f, 10.0f},
-                             Quat::AngleAxis(90.0f, Vec3::Up()), {6.0f, 2.0f, 0.5f}, Color{},
+    const PrimitivePart wall{Primitive::Box,
+                             {2.0f, 1.0f, 10.0f},
+                             Quat::AngleAxis(90.0f, Vec3::Up()),
+                             {6.0f, 2.0f, 0.5f},
+                             Color{},
                              true};
     AppendBlobShadow(wall, kStyle, out);
     ASSERT_FALSE(out.empty());
@@ -67,9 +70,9 @@ TEST(BlobShadowDrawingTest, HeightLightensTheBlobUntilItIsGone) {
     const Case cases[] = {{0.0f, 0.6f}, {-0.5f, 0.6f}, {2.0f, 0.3f}, {3.0f, 0.15f}, {4.5f, 0.0f}};
     for (const Case& c : cases) {
         std::vector<OverlayVertex> out;
-        AppendBlobShadow({Primitive::Sphere, {0.0f, c.bottom + 0.5f, 0.0f}, Quat{}, Vec3::One(),
-                          Color{}, true},
-                         kStyle, out);
+        AppendBlobShadow(
+            {Primitive::Sphere, {0.0f, c.bottom + 0.5f, 0.0f}, Quat{}, Vec3::One(), Color{}, true},
+            kStyle, out);
         if (c.darkness == 0.0f) {
             EXPECT_TRUE(out.empty()) << "bottom " << c.bottom;
         } else {
@@ -100,9 +103,9 @@ TEST(BlobShadowDrawingTest, TheBlobLeansTheWayTheLightFallsByTheCastersHeight) {
 TEST(BlobShadowDrawingTest, GroundPiecesPlanesAndAnUnsetColourDrawNone) {
     std::vector<OverlayVertex> out;
     // A path tile whose top is the ground.
-    AppendBlobShadow({Primitive::Box, {0.0f, -0.5f, 0.0f}, Quat{}, {4.0f, 1.0f, 10.0f}, Color{},
-                      true},
-                     kStyle, out);
+    AppendBlobShadow(
+        {Primitive::Box, {0.0f, -0.5f, 0.0f}, Quat{}, {4.0f, 1.0f, 10.0f}, Color{}, true}, kStyle,
+        out);
     AppendBlobShadow({Primitive::Plane, {0.0f, 1.0f, 0.0f}, Quat{}, Vec3::One(), Color{}, true},
                      kStyle, out);
     BlobStyle unset = kStyle;
@@ -121,8 +124,7 @@ TEST(BlobShadowDrawingTest, TheFrameDrawsBlobsOnlyWithShadowMapsOff) {
     sun.blobColor = kStyle.color;
     rig.Add(Primitive::Box, {0.0f, 0.5f, 0.0f}, Vec3::One(), Color{});
     rig.Add(Primitive::Box, {2.0f, 0.5f, 0.0f}, Vec3::One(), Color{}).castShadows = false;
-    MeshRenderer& skater =
-        rig.Add(Primitive::Capsule, {-2.0f, 0.5f, 0.0f}, Vec3::One(), Color{});
+    MeshRenderer& skater = rig.Add(Primitive::Capsule, {-2.0f, 0.5f, 0.0f}, Vec3::One(), Color{});
     skater.GetGameObject().AddComponent<Animator>()->controller = SkaterAnimator::kController;
     rig.Frame();
     FrameBuilder builder;

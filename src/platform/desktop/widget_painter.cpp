@@ -139,7 +139,8 @@ void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const ImVec2& 
     const float width = max.x - min.x;
     BreakLines(font, size, text.text, width, lines_);
     const float lineHeight = size * 1.15f;
-    const float top = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
+    const float top =
+        (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
     auto left = [&](float measured) {
         if (text.alignment == TextAlignment::Center) return (min.x + max.x - measured) * 0.5f;
         if (text.alignment == TextAlignment::Right) return max.x - measured;
