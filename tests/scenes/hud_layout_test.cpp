@@ -9,6 +9,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/widget.h"
 #include "scenes/game_scenes.h"
 #include "scenes/gameplay_scene_rig.h"
@@ -114,6 +115,29 @@ TEST_P(HudLayoutTest, TheGameplayHudKeepsInsideTheSafeArea) {
     ExpectAtTheSafeCorner("UI/Pause/PauseButton", true);
     ExpectAtTheSafeCorner("UI/Options/OptionsButton", false);
     ExpectAtTheSafeCorner("Ads/AdScreen/AdCloseButton", false);
+}
+
+// The tuning overlay's rows: each label just left of its field, however wide the screen.
+TEST_P(HudLayoutTest, TheTuningOverlaysLabelsSitBesideTheirFields) {
+    TakeScreen();
+    const GameObject* overlay = engine.ActiveScene()->Find("UI/Options/Overlay");
+    ASSERT_NE(overlay, nullptr);
+    int rows = 0;
+    for (const InputField* field : overlay->GetComponentsInChildren<InputField>()) {
+        std::string name = field->GetGameObject().Name();
+        ASSERT_GT(name.size(), 3u);
+        name.replace(name.size() - 3, 3, "Label");
+        const GameObject* labelObject = field->GetGameObject().Parent()->FindChild(name);
+        ASSERT_NE(labelObject, nullptr) << name;
+        const Widget* label = labelObject->GetComponent<Widget>();
+        ASSERT_NE(label, nullptr) << name;
+        const float gap = RectOf(*field).left - RectOf(*label).right;
+        EXPECT_GE(gap, 0.0f) << Describe(*label) << " / " << Describe(*field);
+        EXPECT_LE(gap, 100.0f) << Describe(*label) << " / " << Describe(*field);
+        EXPECT_NEAR(RectOf(*label).bottom, RectOf(*field).bottom, 1.0f) << name;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 TEST_P(HudLayoutTest, TheMainMenuKeepsInsideTheSafeArea) {

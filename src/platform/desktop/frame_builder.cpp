@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/blob_shadow_drawing.h"
 #include "platform/desktop/primitive_meshes.h"
 #include "platform/desktop/shadow_view.h"
 #include "platform/desktop/skater_rig.h"
@@ -17,6 +18,9 @@
 
 namespace Halbrook::Desktop {
 namespace {
+
+// A low sun leans a blob at most this far (metres per metre of height) from its caster.
+constexpr float kMostBlobLean = 1.0f;
 
 enum Bucket { kShadowOnly = 0, kVisibleCaster = 1, kVisibleOnly = 2 };
 
@@ -150,11 +154,14 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
     frame.viewProjection = Multiply(camera->ProjectionMatrix(), camera->ViewMatrix());
     frame.sky = SkyOf(*camera, frame.viewProjection);
     frame.light = LightData{};
+    BlobStyle blobs;
     if (const Light* light = scene.ActiveAndEnabled<Light>().First()) {
         frame.light.direction = light->Direction();
         frame.light.color = light->color;
         frame.light.intensity = light->intensity;
         frame.light.shadows = light->shadows;
+        blobs = {light->blobColor, light->blobGroundHeight, light->blobFadeHeight,
+                 BlobLean(light->Direction(), kMostBlobLean)};
     }
 
     const InputState& input = scene.GetEngine().GetInput();
@@ -182,10 +189,15 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
         for (auto& bucket : buckets)
             bucket.clear();
     }
-    auto place = [&](const PrimitivePart& part) {
+    // Blobs stand in for the shadows where the light casts none; they go first in the
+    // overlay, so lines on the ground draw over them. The skater has a blob of its own.
+    const bool drawBlobs = !culling.shadows && blobs.color.a > 0.0f;
+    auto place = [&](const PrimitivePart& part, bool withBlob) {
         const float radius = PrimitiveBoundingRadius(part.primitive, part.scale);
         const bool inView = culling.InView(part.position, radius);
         const bool casts = culling.shadows && part.castShadows;
+        if (drawBlobs && withBlob && part.castShadows && inView)
+            AppendBlobShadow(part, blobs, frame.overlay);
         Bucket bucket;
         if (inView) {
             bucket = casts ? kVisibleCaster : kVisibleOnly;
@@ -211,7 +223,7 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
                 part.rotation = rotation * part.rotation;
                 part.scale = Vec3::Scale(scale, part.scale);
                 part.castShadows = renderer->castShadows;
-                place(part);
+                place(part, false);
             }
             continue;
         }
@@ -222,7 +234,8 @@ void FrameBuilder::Build(Scene& scene, FrameData& frame) {
             rotation = spin->turn * rotation;
         }
         place({renderer->primitive, position, rotation, transform.LossyScale(), renderer->color,
-               renderer->castShadows});
+               renderer->castShadows},
+              true);
     }
 
     for (std::size_t p = 0; p < sorted_.size(); ++p) {

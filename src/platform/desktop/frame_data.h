@@ -73,7 +73,7 @@ struct FrameData {
     SkyData sky;
     LightData light;
     std::array<PrimitiveBatch, kPrimitiveNames.size()> batches;
-    // Lines first (opaque), then particles (blended), as triangles.
+    // Blob shadows first, then lines (opaque), then particles (blended), as triangles.
     std::vector<OverlayVertex> overlay;
 };
 

@@ -111,7 +111,15 @@ void WidgetPainter::PaintImage(ImDrawList& list, const Image& image, const ImVec
     if (button != nullptr && !button->interactable) shade.a *= 0.35f;
     const ImU32 color = ToImColor(shade);
     if (!image.sprite.empty()) {
-        if (SpritePainter::Paint(list, image.sprite, min, max, color, seconds)) return;
+        // A picture authored wider or taller than any window (confetti over the whole screen)
+        // is painted over the window it covers, so it fills a landscape window as a portrait
+        // one, at the window's own scale.
+        const ImVec2 window = ImGui::GetIO().DisplaySize;
+        const bool coversWindow =
+            min.x <= 0.5f && min.y <= 0.5f && max.x + 0.5f >= window.x && max.y + 0.5f >= window.y;
+        const ImVec2 from = coversWindow ? ImVec2{0.0f, 0.0f} : min;
+        const ImVec2 to = coversWindow ? window : max;
+        if (SpritePainter::Paint(list, image.sprite, from, to, color, seconds)) return;
         if (unknownSprites_.insert(image.sprite).second) {
             Log::Warning("Image on '" + image.GetGameObject().Name() + "': no picture named '" +
                          image.sprite + "'; drawn as a plain rectangle");
@@ -131,16 +139,32 @@ void WidgetPainter::PaintText(ImDrawList& list, const Text& text, const ImVec2& 
     const float width = max.x - min.x;
     BreakLines(font, size, text.text, width, lines_);
     const float lineHeight = size * 1.15f;
-    float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
+    const float top =
+        (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines_.size()) * 0.5f;
+    auto left = [&](float measured) {
+        if (text.alignment == TextAlignment::Center) return (min.x + max.x - measured) * 0.5f;
+        if (text.alignment == TextAlignment::Right) return max.x - measured;
+        return min.x;
+    };
+    auto measure = [&](std::string_view line) {
+        return font.CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+    };
+    if (text.plate.a > 0.0f) {
+        float widest = 0.0f;
+        for (const std::string_view line : lines_)
+            widest = std::max(widest, measure(line));
+        const float pad = size * 0.35f;
+        const float x = left(widest);
+        const float bottom = top + lineHeight * static_cast<float>(lines_.size());
+        list.AddRectFilled({x - pad, top - pad * 0.4f}, {x + widest + pad, bottom + pad * 0.4f},
+                           ToImColor(text.plate), size * 0.3f);
+    }
     const ImU32 color = ToImColor(text.color);
+    float y = top;
     for (const std::string_view line : lines_) {
-        const char* begin = line.data();
-        const char* end = line.data() + line.size();
-        const float measured = font.CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
-        float x = min.x;
-        if (text.alignment == TextAlignment::Center) x = (min.x + max.x - measured) * 0.5f;
-        if (text.alignment == TextAlignment::Right) x = max.x - measured;
-        list.AddText(&font, size, {x, y + (lineHeight - size) * 0.5f}, color, begin, end);
+        const float x = left(measure(line));
+        list.AddText(&font, size, {x, y + (lineHeight - size) * 0.5f}, color, line.data(),
+                     line.data() + line.size());
         y += lineHeight;
     }
 }

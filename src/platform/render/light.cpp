@@ -12,6 +12,9 @@ void Light::VisitFields(FieldVisitor& visitor) {
     visitor.Field("color", color);
     visitor.Field("intensity", intensity, {0, 100});
     visitor.Enum("shadows", shadows, kShadowModeNames);
+    visitor.Field("blobColor", blobColor);
+    visitor.Field("blobGroundHeight", blobGroundHeight);
+    visitor.Field("blobFadeHeight", blobFadeHeight, {0.1f, 100.0f});
 }
 
 }  // namespace Halbrook

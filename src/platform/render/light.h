@@ -20,6 +20,13 @@ class Light : public ComponentOf<Light> {
     Color color;
     float intensity = 1.0f;
     ShadowMode shadows = ShadowMode::Hard;
+    // Where the light casts no shadows, a soft dark blob on the ground under each shadow
+    // caster stands in for its shadow: the blob's colour (its alpha is the darkness right under
+    // a caster on the ground; 0 draws none), the ground's height, and the height above the
+    // ground at which a caster's blob has faded out.
+    Color blobColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float blobGroundHeight = 0.0f;
+    float blobFadeHeight = 3.0f;
 
     // The direction the light travels in, in world space.
     Vec3 Direction() const;

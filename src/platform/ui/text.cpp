@@ -8,6 +8,7 @@ void Text::VisitFields(FieldVisitor& visitor) {
     visitor.Field("fontSize", fontSize, {1, 1000});
     visitor.Field("color", color);
     visitor.Enum("alignment", alignment, kTextAlignmentNames);
+    visitor.Field("plate", plate);
 }
 
 }  // namespace Halbrook

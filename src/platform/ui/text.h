@@ -20,6 +20,9 @@ class Text : public ComponentOf<Text, Widget> {
     int fontSize = 32;  // pixels
     Color color{0.0f, 0.0f, 0.0f, 1.0f};
     TextAlignment alignment = TextAlignment::Center;
+    // A rounded plate drawn just behind the words (as wide as they are), so a line stays
+    // readable over a bright scene; none while its alpha is 0 or the text is empty.
+    Color plate{0.0f, 0.0f, 0.0f, 0.0f};
 
     void VisitFields(FieldVisitor& visitor) override;
 };
