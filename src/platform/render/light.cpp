@@ -13,7 +13,7 @@ void Light::VisitFields(FieldVisitor& visitor) {
     visitor.Field("intensity", intensity, {0, 100});
     visitor.Enum("shadows", shadows, kShadowModeNames);
     visitor.Field("blobColor", blobColor);
-    visitor.Field("blobGroundHeight", blobGroundHeight);
+    visitor.Field("blobGroundHeight", blobGroundHeight, {-100.0f, 100.0f});
     visitor.Field("blobFadeHeight", blobFadeHeight, {0.1f, 100.0f});
 }
 
