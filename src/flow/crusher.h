@@ -24,9 +24,9 @@ class Crusher : public ComponentOf<Crusher> {
 
     // Metres per second for each score zone; above 0, so that a skater who stops is caught.
     DifficultyCurve speedController{{0.5, 100}};
-    float catchUpSpeed = 0.0f;
+    float catchUpSpeed = 9.0f;
     // Metres; beyond it the catch-up speed applies.
-    float catchUpDistance = 0.0f;
+    float catchUpDistance = 20.0f;
     bool shouldMove = false;
     // Metres behind the player the crusher is put on a revive.
     float reviveDistanceOffset = 0.0f;

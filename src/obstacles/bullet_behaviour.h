@@ -35,7 +35,7 @@ class BulletBehaviour : public ComponentOf<BulletBehaviour> {
         "Player caught in explosion does not have a rigidbody";
 
     float speed = 0.0f;
-    float secondsActive = 0.0f;
+    float secondsActive = 1.6f;
     float explosionRadius = 0.0f;
     float explosionKnockback = 0.0f;
     GameObject* explosionVFX = nullptr;

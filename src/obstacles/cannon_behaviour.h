@@ -46,7 +46,7 @@ class CannonBehaviour : public ComponentOf<CannonBehaviour, ProcGen::Elements::O
     // The name of the bullet's template file; empty when bulletModel is set otherwise.
     std::string bulletTemplate;
     int poolSize = 4;
-    float secondsBetweenShots = 0.0f;
+    float secondsBetweenShots = 2.0f;
     float phaseStart = 0.0f;
     GameObject* chargeGlow = nullptr;
     float chargeTime = 0.6f;

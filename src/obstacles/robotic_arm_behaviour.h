@@ -45,7 +45,7 @@ class RoboticArmBehaviour
     float speed = 0.0f;
     float pauseTime = 0.0f;
     // Must be above 0; an arm without it stands still and logs the fault.
-    float angleAmountCheckpoint = 0.0f;
+    float angleAmountCheckpoint = 90.0f;
     bool counterClockwise = false;
     float angleWhenBrakingStarts = 60.0f;
     float angleWhenBrakingStops = 80.0f;

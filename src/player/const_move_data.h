@@ -23,7 +23,7 @@ class ConstMoveData : public Halbrook::ComponentOf<ConstMoveData> {
     float staminaRegenDelay = 0.0f;
     float staminaRegenPerSecond = 0.0f;
     float vectorStaminaCost = 1.0f;
-    float vectorComprassionFactor = 0.0f;
+    float vectorComprassionFactor = 10.0f;
     float curveForce = 0.0f;
     float accelerationDeadzone = 0.0f;
     float accelerationFunctionModifier = 0.0f;

@@ -1,7 +1,7 @@
 // Every number a content file can set has a declared range in its component's field list, so
 // that the content loader, the tuning overlay and remote settings all refuse a value the game
 // cannot play. A component that adds a number field without a range fails here, by name, as
-// does a range that is empty or not finite.
+// does a range that is empty or not finite, or a default outside its own range.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,8 +29,14 @@ class RangeAuditor final : public ReferenceVisitor {
     void Field(std::string_view name, int&) override { Unranged(name); }
     void Field(std::string_view name, std::span<float>) override { Unranged(name); }
     void Field(std::string_view name, std::vector<float>&) override { Unranged(name); }
-    void Field(std::string_view name, float&, FieldRange range) override { Check(name, range); }
-    void Field(std::string_view name, int&, FieldRange range) override { Check(name, range); }
+    void Field(std::string_view name, float& value, FieldRange range) override {
+        Check(name, range);
+        CheckDefault(name, value, range);
+    }
+    void Field(std::string_view name, int& value, FieldRange range) override {
+        Check(name, range);
+        CheckDefault(name, static_cast<float>(value), range);
+    }
     void Field(std::string_view name, std::span<float>, FieldRange range) override {
         Check(name, range);
     }
@@ -40,11 +46,15 @@ class RangeAuditor final : public ReferenceVisitor {
     void EndGroup() override { path_.pop_back(); }
     std::size_t BeginList(std::string_view name, std::size_t size) override {
         path_.emplace_back(name);
+        ++openLists_;
         return size == 0 ? 1 : size;
     }
     void BeginItem(std::size_t) override {}
     void EndItem() override {}
-    void EndList() override { path_.pop_back(); }
+    void EndList() override {
+        path_.pop_back();
+        --openLists_;
+    }
 
   private:
     std::string Path(std::string_view name) const {
@@ -60,7 +70,16 @@ class RangeAuditor final : public ReferenceVisitor {
             faults_ << "  " << Path(name) << ": the range " << range.Text() << " is unusable\n";
     }
 
+    // Content that leaves a field out gets its default, so the default must be playable too. An
+    // item of a list opened here only for the walk has no default of its own.
+    void CheckDefault(std::string_view name, float value, FieldRange range) {
+        if (openLists_ == 0 && !range.Contains(value))
+            faults_ << "  " << Path(name) << ": the default " << value << " is outside "
+                    << range.Text() << "\n";
+    }
+
     std::vector<std::string> path_;
+    int openLists_ = 0;
     std::ostringstream faults_;
 };
 
