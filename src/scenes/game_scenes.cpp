@@ -120,6 +120,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<ArrowUI>();
     registry.Register<StaminaUI>();
     registry.Register<TiltArrowUI>();
+    registry.RegisterSelfRegistered();
     return registry;
 }
 
