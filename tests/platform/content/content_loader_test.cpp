@@ -183,18 +183,21 @@ std::string Describe(const GameObject& object, const std::string& indent = "") {
     return text;
 }
 
-TEST_F(ContentLoaderTest, ARepeatedChildBuildsTheCopiesItStandsFor) {
-    const std::string repeated = Write("repeated.yaml", R"(name: Row
+// A row of three posts, with a component referring across the row; `posts` are the row's children.
+std::string RowOfPosts(const std::string& posts) {
+    return R"(name: Row
 components:
   - type: Follower
     waypoints: [Track/Post1, Track/Post3/Cap2]
 children:
   - name: Track
     children:
-      - name: Post
-        repeat: {count: 3, step: [2, 0, 0.5]}
-        tag: Obstacle
-        position: [-2, 0.5, 1]
+)" + posts +
+           "      - name: Rail\n";
+}
+
+// What every post has but its name and place.
+constexpr const char* kPostBody = R"(        tag: Obstacle
         rotation: [0, 30, 0]
         scale: [0.5, 2, 0.5]
         components:
@@ -204,73 +207,32 @@ children:
             target: .
             tuning: Track/Post2
         children:
-          - name: Cap
+)";
+
+std::string WrittenOutPost(const std::string& name, const std::string& position) {
+    return "      - name: " + name + "\n        position: " + position + "\n" + kPostBody +
+           R"(          - name: Cap1
+            active: false
+          - name: Cap2
+            position: [0, 0.25, 0]
+            active: false
+)";
+}
+
+TEST_F(ContentLoaderTest, ARepeatedChildBuildsTheCopiesItStandsFor) {
+    const std::string repeated = Write("repeated.yaml", RowOfPosts(std::string(R"(      - name: Post
+        repeat: {count: 3, step: [2, 0, 0.5]}
+        position: [-2, 0.5, 1]
+)") + kPostBody + R"(          - name: Cap
             repeat:
               count: 2
               step: [0, 0.25, 0]
             active: false
-      - name: Rail
-)");
-    const std::string written = Write("written.yaml", R"(name: Row
-components:
-  - type: Follower
-    waypoints: [Track/Post1, Track/Post3/Cap2]
-children:
-  - name: Track
-    children:
-      - name: Post1
-        tag: Obstacle
-        position: [-2, 0.5, 1]
-        rotation: [0, 30, 0]
-        scale: [0.5, 2, 0.5]
-        components:
-          - type: Tuning
-            speed: 3
-          - type: Follower
-            target: .
-            tuning: Track/Post2
-        children:
-          - name: Cap1
-            active: false
-          - name: Cap2
-            position: [0, 0.25, 0]
-            active: false
-      - name: Post2
-        tag: Obstacle
-        position: [0, 0.5, 1.5]
-        rotation: [0, 30, 0]
-        scale: [0.5, 2, 0.5]
-        components:
-          - type: Tuning
-            speed: 3
-          - type: Follower
-            target: .
-            tuning: Track/Post2
-        children:
-          - name: Cap1
-            active: false
-          - name: Cap2
-            position: [0, 0.25, 0]
-            active: false
-      - name: Post3
-        tag: Obstacle
-        position: [2, 0.5, 2]
-        rotation: [0, 30, 0]
-        scale: [0.5, 2, 0.5]
-        components:
-          - type: Tuning
-            speed: 3
-          - type: Follower
-            target: .
-            tuning: Track/Post2
-        children:
-          - name: Cap1
-            active: false
-          - name: Cap2
-            position: [0, 0.25, 0]
-            active: false
-      - name: Rail
-)");
+)"));
+    const std::string written =
+        Write("written.yaml", RowOfPosts(WrittenOutPost("Post1", "[-2, 0.5, 1]") +
+                                         WrittenOutPost("Post2", "[0, 0.5, 1.5]") +
+                                         WrittenOutPost("Post3", "[2, 0.5, 2]")));
     GameObject& row = loader.LoadTemplate(scene(), repeated);
     const std::string expected = Describe(loader.LoadTemplate(scene(), written));
     EXPECT_EQ(Describe(row), expected);
