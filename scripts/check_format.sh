@@ -14,7 +14,9 @@ case "${1:-}" in
         ;;
 esac
 
-mapfile -t files < <(git ls-files -co --exclude-standard -- '*.h' '*.cpp')
+# Files deleted but not yet committed are still listed by git: there is nothing to format.
+mapfile -t files < <(git ls-files -co --exclude-standard -- '*.h' '*.cpp' |
+    while IFS= read -r file; do [ -f "$file" ] && echo "$file"; done)
 [ ${#files[@]} -eq 0 ] && exit 0
 
 # A folder of this run's own: several checks may run at once on one machine.
