@@ -11,7 +11,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook {
 

@@ -6,8 +6,8 @@
 #include "platform/audio/audio.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
-#include "player/required_reference.h"
 #include "procgen/elements/grid_data.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook {
 
