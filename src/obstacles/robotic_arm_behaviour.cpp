@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/core/quat.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
@@ -143,5 +144,9 @@ Vec3 RoboticArmBehaviour::RotateAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles)
 void RoboticArmBehaviour::Post(const std::string& eventName) {
     GetEngine().Audio().PostEvent(eventName, &GetGameObject());
 }
+
+namespace {
+const ComponentRegistration<RoboticArmBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook

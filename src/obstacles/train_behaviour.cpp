@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/core/quat.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
@@ -112,5 +113,9 @@ void TrainBehaviour::StopBrakingVFX() {
 Transform& TrainBehaviour::TrainTransform() const {
     return RequiredReference(train, kTypeName, "train").GetTransform();
 }
+
+namespace {
+const ComponentRegistration<TrainBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook::ProcGen::Elements::Obstacle
