@@ -21,8 +21,10 @@
 namespace Halbrook {
 namespace {
 
-// More copies than a piece could ever show is a slip of the keyboard, not a design.
+// More copies than a piece could ever show is a slip of the keyboard, not a design; so is a
+// file whose repeats, one inside another, multiply into more objects than a scene could hold.
 constexpr int kMaxRepeatCount = 1000;
+constexpr int kMaxRepeatedObjects = 10000;
 
 int LineOf(const YAML::Node& node) {
     return node.IsDefined() ? node.Mark().line + 1 : 0;
@@ -82,7 +84,7 @@ class TreeBuilder {
 
     // A root object of the file; a root cannot repeat.
     GameObject& BuildRoot(const YAML::Node& node, GameObject& parent) {
-        return Build(node, parent, true);
+        return Build(node, parent, Where::Root);
     }
     void ResolveReferences(GameObject& pathBase, bool pathBaseIsObject) const;
 
@@ -98,8 +100,11 @@ class TreeBuilder {
         Vec3 step;
     };
 
+    // A root of the file, a child as written, or a child in a copy that a repeat made.
+    enum class Where { Root, Child, InCopy };
+
     // The object `node` describes, or for a repeated child its copies; returns the first.
-    GameObject& Build(const YAML::Node& node, GameObject& parent, bool root);
+    GameObject& Build(const YAML::Node& node, GameObject& parent, Where where);
     Repeat ReadRepeat(const YAML::Node& node, const std::string& name) const;
     void AddComponent(const YAML::Node& node, GameObject& object);
     [[noreturn]] void Fail(const YAML::Node& at, const std::string& problem) const {
@@ -110,9 +115,11 @@ class TreeBuilder {
     Scene& scene_;
     std::string file_;
     std::vector<Pending> pending_;
+    // Objects the file has beyond those written out: copies, and everything inside them.
+    int repeatedObjects_ = 0;
 };
 
-GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent, bool root) {
+GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent, Where where) {
     if (!node.IsMap()) Fail(node, "a game object must be a map with at least a name");
     const YAML::Node& map = node;
     const YAML::Node nameNode = map["name"];
@@ -143,7 +150,7 @@ GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent, bool 
     const YAML::Node children = fields.Take("children");
     const YAML::Node repeatNode = fields.Take("repeat");
     fields.RejectUnknownKeys();
-    if (Present(repeatNode) && root) {
+    if (Present(repeatNode) && where == Where::Root) {
         Fail(repeatNode,
              "game object '" + name + "' is a root object of the file: only a child can repeat");
     }
@@ -163,6 +170,12 @@ GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent, bool 
     for (int copy = 0; copy < repeat.count; ++copy) {
         // Copies are numbered from 1 after the name they share: Post1, Post2, ...
         const std::string copyName = Present(repeatNode) ? name + std::to_string(copy + 1) : name;
+        const bool copied = where == Where::InCopy || copy > 0;
+        if (copied && ++repeatedObjects_ > kMaxRepeatedObjects) {
+            Fail(Present(repeatNode) ? repeatNode : nameNode,
+                 "the repeats of the file make more than " + std::to_string(kMaxRepeatedObjects) +
+                     " objects");
+        }
         GameObject& object = scene_.CreateObject(copyName, &parent);
         object.SetTag(tag);
         object.SetLayer(layer);
@@ -176,7 +189,7 @@ GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent, bool 
         }
         if (Present(children)) {
             for (const YAML::Node& child : children)
-                Build(child, object, false);
+                Build(child, object, copied ? Where::InCopy : Where::Child);
         }
         if (first == nullptr) first = &object;
     }

@@ -407,6 +407,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "objects:\n  - name: A\n    children:\n      - name: Post\n"
                   "        repeat: {count: 1001, step: [1, 0, 0]}\n",
                   5, "needs a count of 1 to 1000"},
+        ErrorCase{"RepeatsThatMultiplyBeyondAScene", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Row\n"
+                  "        repeat: {count: 1000, step: [1, 0, 0]}\n        children:\n"
+                  "          - name: Post\n            repeat: {count: 1000, step: [0, 1, 0]}\n",
+                  8, "the repeats of the file make more than 10000 objects"},
         ErrorCase{"RepeatCountNotWhole", false,
                   "objects:\n  - name: A\n    children:\n      - name: Post\n"
                   "        repeat: {count: 2.5, step: [1, 0, 0]}\n",
