@@ -53,11 +53,11 @@ class BollardBehaviour : public ComponentOf<BollardBehaviour, ProcGen::Elements:
     void VisitFields(FieldVisitor& visitor) override {
         ObsBehaviour::VisitFields(visitor);
         visitor.Ref("bollards", bollards);
-        visitor.Field("sinkDepth", sinkDepth);
-        visitor.Field("raisedTime", raisedTime);
-        visitor.Field("loweredTime", loweredTime);
-        visitor.Field("moveTime", moveTime);
-        visitor.Field("phaseStart", phaseStart);
+        visitor.Field("sinkDepth", sinkDepth, {0, 5});
+        visitor.Field("raisedTime", raisedTime, {0, 60});
+        visitor.Field("loweredTime", loweredTime, {0, 60});
+        visitor.Field("moveTime", moveTime, {0, 10});
+        visitor.Field("phaseStart", phaseStart, {0, 60});
     }
 
   private:
@@ -65,7 +65,7 @@ class BollardBehaviour : public ComponentOf<BollardBehaviour, ProcGen::Elements:
     float Sunk(float time) const {
         const float period = raisedTime + moveTime + loweredTime + moveTime;
         // A cycle of no length has nothing to show: the bollards stay up.
-        if (!(period > 0.0f) || !(moveTime >= 0.0f)) return 0.0f;
+        if (period <= 0.0f) return 0.0f;
         float t = std::fmod(time, period);
         if (t < 0.0f) t += period;
         if (t < raisedTime) return 0.0f;
