@@ -35,7 +35,7 @@ class SelfRegisteredMarker : public ComponentOf<SelfRegisteredMarker> {
   public:
     static constexpr const char* kTypeName = "SelfRegisteredMarker";
     float height = 1.0f;
-    void VisitFields(FieldVisitor& visitor) override { visitor.Field("height", height); }
+    void VisitFields(FieldVisitor& visitor) override { visitor.Field("height", height, {0, 10}); }
 };
 const ComponentRegistration<SelfRegisteredMarker> markerRegistration;
 
