@@ -39,7 +39,7 @@ foreach(dir ${GAME_DIRS})
 endforeach()
 list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX ".*/src/app/(main|web_main|windowed_game)\\.cpp$")
 
-add_library(halbrook_web_code STATIC ${WEB_ENGINE_SOURCES} ${WEB_GAME_SOURCES})
+add_library(halbrook_web_code STATIC ${WEB_ENGINE_SOURCES})
 target_include_directories(halbrook_web_code PUBLIC src)
 target_include_directories(halbrook_web_code SYSTEM PUBLIC
     ${HALBROOK_WEB_DEPS}/include ${HALBROOK_WEB_DEPS}/include/bullet
@@ -74,7 +74,9 @@ add_custom_command(OUTPUT ${WEB_FONT_SUBSET}
     DEPENDS ${WEB_FONT} ${WIDGET_GLYPHS_HEADER}
     COMMENT "Cutting the widget font down to the glyphs the game shows")
 add_custom_target(halbrook_web_font DEPENDS ${WEB_FONT_SUBSET})
-add_executable(halbrook src/app/web_main.cpp)
+# The game's objects go into the page whole, as the native game links its library whole: a
+# component that registers itself in a file nothing else refers to must still be there.
+add_executable(halbrook src/app/web_main.cpp ${WEB_GAME_SOURCES})
 add_dependencies(halbrook halbrook_web_font)
 set_property(TARGET halbrook APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_SUBSET})
 set_target_properties(halbrook PROPERTIES SUFFIX ".js")

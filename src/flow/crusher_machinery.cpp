@@ -4,7 +4,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/spinner.h"
 #include "platform/scene/field_visitor.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 

@@ -8,7 +8,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 

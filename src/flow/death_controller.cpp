@@ -9,8 +9,8 @@
 #include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
-#include "player/required_reference.h"
 #include "score/score_calculator.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 namespace {

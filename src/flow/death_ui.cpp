@@ -13,9 +13,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "player/hold_up_record.h"
-#include "player/required_reference.h"
 #include "score/score_calculator.h"
 #include "score/score_ui.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 namespace {

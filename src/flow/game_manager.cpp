@@ -13,10 +13,10 @@
 #include "player/physics_controller.h"
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
-#include "player/required_reference.h"
 #include "procgen/proc_events.h"
 #include "procgen/proc_gen_injector.h"
 #include "score/score_calculator.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 namespace {

@@ -20,7 +20,6 @@
 #include "player/dynamic_move_data.h"
 #include "player/events/move_events.h"
 #include "player/physics_controller.h"
-#include "player/required_reference.h"
 #include "presentation/zone_look.h"
 #include "procgen/proc_events.h"
 #include "procgen/proc_gen_injector.h"
@@ -28,6 +27,7 @@
 #include "score/score_calculator.h"
 #include "score/score_popup.h"
 #include "score/score_ui.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 

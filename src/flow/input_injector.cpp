@@ -10,7 +10,6 @@
 #include "player/input/curve_calculator.h"
 #include "player/input/fling_calculator.h"
 #include "player/physics_controller.h"
-#include "player/required_reference.h"
 #include "presentation/animation_manager.h"
 #include "presentation/arrow_ui.h"
 #include "presentation/cam_behaviour.h"
@@ -19,6 +18,7 @@
 #include "presentation/stamina_ui.h"
 #include "presentation/tilt_arrow_ui.h"
 #include "presentation/touch_drag_ui.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 

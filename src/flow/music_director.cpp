@@ -6,7 +6,7 @@
 #include "flow/crusher.h"
 #include "platform/audio/audio.h"
 #include "platform/runtime/engine.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 

@@ -3,8 +3,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
-#include "player/required_reference.h"
 #include "presentation/control_prompt.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Flow {
 

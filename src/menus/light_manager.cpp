@@ -3,7 +3,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/light.h"
 #include "platform/runtime/engine.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 using Halbrook::ShadowMode;
 

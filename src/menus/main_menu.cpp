@@ -10,8 +10,8 @@
 #include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "player/required_reference.h"
 #include "score/score_calculator.h"
+#include "shared/required_reference.h"
 
 using Halbrook::Button;
 using Halbrook::GameObject;

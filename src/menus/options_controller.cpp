@@ -23,14 +23,15 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "player/const_move_data.h"
-#include "player/required_reference.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/spawn_data.h"
+#include "shared/required_reference.h"
 
 using Halbrook::Button;
 using Halbrook::GameObject;
 using Halbrook::InputField;
 using Halbrook::Log;
+using Halbrook::RequiredReference;
 using Halbrook::ProcGen::Elements::GridData;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/content/component_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 
@@ -27,5 +28,9 @@ void BeltStripes::VisitFields(FieldVisitor& visitor) {
     visitor.Field("speed", speed, {-200, 200});
     visitor.Field("length", length, {0, 1000});
 }
+
+namespace {
+const ComponentRegistration<BeltStripes> registration;
+}  // namespace
 
 }  // namespace Halbrook

@@ -1,6 +1,7 @@
 #include "obstacles/bullet_behaviour.h"
 
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -113,5 +114,9 @@ void BulletBehaviour::KnockBackPlayers(Vec3 center) {
             record->NoteHoldUp(GetGameObject());
     }
 }
+
+namespace {
+const ComponentRegistration<BulletBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook

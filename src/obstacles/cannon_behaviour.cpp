@@ -6,6 +6,7 @@
 #include "obstacles/bullet_behaviour.h"
 #include "obstacles/bullet_pooler.h"
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/quat.h"
 #include "platform/runtime/engine.h"
@@ -97,5 +98,9 @@ void CannonBehaviour::Fire() {
     }
     timer = 0.0f;
 }
+
+namespace {
+const ComponentRegistration<CannonBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook

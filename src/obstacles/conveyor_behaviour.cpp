@@ -1,5 +1,6 @@
 #include "obstacles/conveyor_behaviour.h"
 
+#include "platform/content/component_registry.h"
 #include "platform/scene/time.h"
 
 namespace Halbrook {
@@ -22,5 +23,9 @@ void ConveyorBehaviour::AddForceToRBs() {
         body->AddForce(axis * push * step, ForceMode::Impulse);
     }
 }
+
+namespace {
+const ComponentRegistration<ConveyorBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook

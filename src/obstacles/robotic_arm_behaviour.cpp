@@ -5,13 +5,14 @@
 #include <stdexcept>
 
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/core/quat.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook {
 
@@ -143,5 +144,9 @@ Vec3 RoboticArmBehaviour::RotateAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles)
 void RoboticArmBehaviour::Post(const std::string& eventName) {
     GetEngine().Audio().PostEvent(eventName, &GetGameObject());
 }
+
+namespace {
+const ComponentRegistration<RoboticArmBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook

@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
-#include "player/required_reference.h"
 #include "procgen/elements/grid_data.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook {
 
@@ -84,5 +85,9 @@ float SandBehaviour::PlayerDistance() const {
 ParticleSystem& SandBehaviour::Spray() const {
     return RequiredReference(sandVFX, kTypeName, "sandVFX");
 }
+
+namespace {
+const ComponentRegistration<SandBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook

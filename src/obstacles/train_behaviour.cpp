@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
+#include "platform/content/component_registry.h"
 #include "platform/core/quat.h"
 #include "platform/render/particle_system.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::ProcGen::Elements::Obstacle {
 
@@ -112,5 +113,9 @@ void TrainBehaviour::StopBrakingVFX() {
 Transform& TrainBehaviour::TrainTransform() const {
     return RequiredReference(train, kTypeName, "train").GetTransform();
 }
+
+namespace {
+const ComponentRegistration<TrainBehaviour> registration;
+}  // namespace
 
 }  // namespace Halbrook::ProcGen::Elements::Obstacle

@@ -8,7 +8,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player {
 namespace {

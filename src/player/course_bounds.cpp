@@ -2,7 +2,7 @@
 
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/game_object.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player {
 

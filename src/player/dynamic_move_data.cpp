@@ -4,7 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "player/events/move_events.h"
 #include "player/physics_controller.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 using Halbrook::Vec3;
 

@@ -2,7 +2,7 @@
 
 #include "player/raw_acc_input.h"
 #include "player/raw_touch_input.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 void InputSwitch::SetInputSwitch(bool active) {
     RawTouchInput& touch = RequiredReference(rawTouchInput, kTypeName, "rawTouchInput");

@@ -8,7 +8,7 @@
 #include "platform/scene/time.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 using Halbrook::Vec3;
 

@@ -3,7 +3,7 @@
 #include "platform/input/input_state.h"
 #include "platform/runtime/engine.h"
 #include "player/input/curve_calculator.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 void RawAccInput::Update() {
     if (!detectingInput) return;

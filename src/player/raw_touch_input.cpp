@@ -7,7 +7,7 @@
 #include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
 #include "player/input/fling_calculator.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 using Halbrook::Touch;
 using Halbrook::TouchPhase;

@@ -4,7 +4,7 @@
 
 #include "platform/render/animator.h"
 #include "player/curve_data.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

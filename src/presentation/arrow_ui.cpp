@@ -2,7 +2,7 @@
 
 #include "platform/render/line_renderer.h"
 #include "player/fling_data.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 using Halbrook::Vec3;
 

@@ -4,7 +4,7 @@
 
 #include "platform/render/light.h"
 #include "platform/scene/game_object.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

@@ -5,7 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

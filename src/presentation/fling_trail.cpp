@@ -6,7 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/game_object.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

@@ -5,7 +5,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/ui/text.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

@@ -4,8 +4,8 @@
 #include "platform/physics/collision.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/game_object.h"
-#include "player/required_reference.h"
 #include "presentation/hit_tags.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

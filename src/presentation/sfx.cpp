@@ -4,8 +4,8 @@
 #include "platform/runtime/engine.h"
 #include "player/const_move_data.h"
 #include "player/dynamic_move_data.h"
-#include "player/required_reference.h"
 #include "presentation/hit_tags.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

@@ -4,7 +4,7 @@
 
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/image.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "player/fling_data.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/image.h"
 #include "player/curve_data.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 void TiltArrowUI::SetInvisible() {
     Halbrook::Color color = LeftArrow().materialColor;

@@ -6,7 +6,7 @@
 #include "platform/ui/image.h"
 #include "player/const_move_data.h"
 #include "player/fling_data.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 namespace {

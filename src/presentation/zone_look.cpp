@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/time.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 namespace {

@@ -14,13 +14,6 @@
 #include "menus/light_manager.h"
 #include "menus/main_menu.h"
 #include "menus/options_controller.h"
-#include "obstacles/belt_stripes.h"
-#include "obstacles/bullet_behaviour.h"
-#include "obstacles/cannon_behaviour.h"
-#include "obstacles/conveyor_behaviour.h"
-#include "obstacles/robotic_arm_behaviour.h"
-#include "obstacles/sand_behaviour.h"
-#include "obstacles/train_behaviour.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/content/content_loader.h"
 #include "platform/content/content_path.h"
@@ -92,13 +85,6 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<TestAdNetwork>();
     registry.Register<SpawnData>();
     ProcGen::Elements::RegisterElementComponents(registry);
-    registry.Register<SandBehaviour>();
-    registry.Register<ConveyorBehaviour>();
-    registry.Register<BeltStripes>();
-    registry.Register<ProcGen::Elements::Obstacle::TrainBehaviour>();
-    registry.Register<CannonBehaviour>();
-    registry.Register<BulletBehaviour>();
-    registry.Register<RoboticArmBehaviour>();
     registry.Register<Player::CourseBounds>();
     registry.Register<Player::CornerSlide>();
     registry.Register<Player::HoldUpRecord>();
@@ -120,6 +106,7 @@ ComponentRegistry MakeComponentRegistry() {
     registry.Register<ArrowUI>();
     registry.Register<StaminaUI>();
     registry.Register<TiltArrowUI>();
+    registry.RegisterSelfRegistered();
     return registry;
 }
 

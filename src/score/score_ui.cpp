@@ -1,8 +1,8 @@
 #include "score/score_ui.h"
 
 #include "platform/ui/text.h"
-#include "player/required_reference.h"
 #include "shared/general_number_format.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Score {
 

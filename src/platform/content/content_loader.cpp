@@ -21,6 +21,11 @@
 namespace Halbrook {
 namespace {
 
+// More copies than a piece could ever show is a slip of the keyboard, not a design; so is a
+// file whose repeats, one inside another, multiply into more objects than a scene could hold.
+constexpr int kMaxRepeatCount = 1000;
+constexpr int kMaxRepeatedObjects = 10000;
+
 int LineOf(const YAML::Node& node) {
     return node.IsDefined() ? node.Mark().line + 1 : 0;
 }
@@ -77,7 +82,10 @@ class TreeBuilder {
     TreeBuilder(const ComponentRegistry& registry, Scene& scene, std::string file)
         : registry_(registry), scene_(scene), file_(std::move(file)) {}
 
-    GameObject& Build(const YAML::Node& node, GameObject& parent);
+    // A root object of the file; a root cannot repeat.
+    GameObject& BuildRoot(const YAML::Node& node, GameObject& parent) {
+        return Build(node, parent, Where::Root);
+    }
     void ResolveReferences(GameObject& pathBase, bool pathBaseIsObject) const;
 
   private:
@@ -85,7 +93,19 @@ class TreeBuilder {
         Component* component;
         YAML::Node fields;
     };
+    // A child written once and built `count` times, each copy `step` further on than the one
+    // before it.
+    struct Repeat {
+        int count = 1;
+        Vec3 step;
+    };
 
+    // A root of the file, a child as written, or a child in a copy that a repeat made.
+    enum class Where { Root, Child, InCopy };
+
+    // The object `node` describes, or for a repeated child its copies; returns the first.
+    GameObject& Build(const YAML::Node& node, GameObject& parent, Where where);
+    Repeat ReadRepeat(const YAML::Node& node, const std::string& name) const;
     void AddComponent(const YAML::Node& node, GameObject& object);
     [[noreturn]] void Fail(const YAML::Node& at, const std::string& problem) const {
         throw ContentError(file_, LineOf(at), problem);
@@ -95,9 +115,11 @@ class TreeBuilder {
     Scene& scene_;
     std::string file_;
     std::vector<Pending> pending_;
+    // Objects the file has beyond those written out: copies, and everything inside them.
+    int repeatedObjects_ = 0;
 };
 
-GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent) {
+GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent, Where where) {
     if (!node.IsMap()) Fail(node, "a game object must be a map with at least a name");
     const YAML::Node& map = node;
     const YAML::Node nameNode = map["name"];
@@ -126,7 +148,13 @@ GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent) {
     fields.Field("scale", scale);
     const YAML::Node components = fields.Take("components");
     const YAML::Node children = fields.Take("children");
+    const YAML::Node repeatNode = fields.Take("repeat");
     fields.RejectUnknownKeys();
+    if (Present(repeatNode) && where == Where::Root) {
+        Fail(repeatNode,
+             "game object '" + name + "' is a root object of the file: only a child can repeat");
+    }
+    const Repeat repeat = Present(repeatNode) ? ReadRepeat(repeatNode, name) : Repeat{};
     if (layer < 0 || layer > 31) {
         Fail(map["layer"], "layer " + std::to_string(layer) + " of game object '" + name +
                                "' is outside 0 to 31");
@@ -138,22 +166,57 @@ GameObject& TreeBuilder::Build(const YAML::Node& node, GameObject& parent) {
         Fail(children, "the children of game object '" + name + "' must be a list");
     }
 
-    GameObject& object = scene_.CreateObject(name, &parent);
-    object.SetTag(tag);
-    object.SetLayer(layer);
-    object.SetActive(active);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalRotation(rotation);
-    object.GetTransform().SetLocalScale(scale);
-    if (Present(components)) {
-        for (const YAML::Node& component : components)
-            AddComponent(component, object);
+    GameObject* first = nullptr;
+    for (int copy = 0; copy < repeat.count; ++copy) {
+        // Copies are numbered from 1 after the name they share: Post1, Post2, ...
+        const std::string copyName = Present(repeatNode) ? name + std::to_string(copy + 1) : name;
+        const bool copied = where == Where::InCopy || copy > 0;
+        if (copied && ++repeatedObjects_ > kMaxRepeatedObjects) {
+            Fail(Present(repeatNode) ? repeatNode : nameNode,
+                 "the repeats of the file make more than " + std::to_string(kMaxRepeatedObjects) +
+                     " objects");
+        }
+        GameObject& object = scene_.CreateObject(copyName, &parent);
+        object.SetTag(tag);
+        object.SetLayer(layer);
+        object.SetActive(active);
+        object.GetTransform().SetLocalPosition(position + repeat.step * static_cast<float>(copy));
+        object.GetTransform().SetLocalRotation(rotation);
+        object.GetTransform().SetLocalScale(scale);
+        if (Present(components)) {
+            for (const YAML::Node& component : components)
+                AddComponent(component, object);
+        }
+        if (Present(children)) {
+            for (const YAML::Node& child : children)
+                Build(child, object, copied ? Where::InCopy : Where::Child);
+        }
+        if (first == nullptr) first = &object;
     }
-    if (Present(children)) {
-        for (const YAML::Node& child : children)
-            Build(child, object);
+    return *first;
+}
+
+TreeBuilder::Repeat TreeBuilder::ReadRepeat(const YAML::Node& node, const std::string& name) const {
+    if (!node.IsMap()) {
+        Fail(node, "the repeat of game object '" + name + "' must be a map of count and step");
     }
-    return object;
+    YamlFieldReader fields(file_, node, "the repeat of game object '" + name + "'",
+                           YamlFieldReader::Pass::Values);
+    // No count written is no count: zero, refused below.
+    Repeat repeat{0, Vec3()};
+    fields.Field("count", repeat.count);
+    fields.Field("step", repeat.step);
+    fields.RejectUnknownKeys();
+    if (repeat.count < 1 || repeat.count > kMaxRepeatCount) {
+        Fail(Present(node["count"]) ? node["count"] : node, "the repeat of game object '" + name +
+                                                                "' needs a count of 1 to " +
+                                                                std::to_string(kMaxRepeatCount));
+    }
+    if (!Present(node["step"])) {
+        Fail(node, "the repeat of game object '" + name +
+                       "' needs a step, [x, y, z]: how far each copy is from the one before");
+    }
+    return repeat;
 }
 
 void TreeBuilder::AddComponent(const YAML::Node& node, GameObject& object) {
@@ -212,7 +275,7 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
         // The roots stay asleep until all of them are in the scene; then each gets its own
         // state.
         for (const YAML::Node& object : objects) {
-            GameObject& root = builder.Build(object, *staging);
+            GameObject& root = builder.BuildRoot(object, *staging);
             active.push_back(root.ActiveSelf());
             root.SetActive(false);
         }
@@ -259,7 +322,7 @@ GameObject& ContentLoader::LoadTemplate(Scene& scene, const std::filesystem::pat
     GameObject& root = WithLines(file, [&](const Document& document) -> GameObject& {
         staging.emplace(scene, "(staging)", true);
         TreeBuilder builder(*registry_, scene, file);
-        GameObject& built = builder.Build(document.root, *staging);
+        GameObject& built = builder.BuildRoot(document.root, *staging);
         builder.ResolveReferences(built, true);
         return built;
     });

@@ -13,6 +13,9 @@
 //           mass: 1               # any field the component visits, by its name
 //       children:
 //         - name: Body
+//         - name: Post                # a child written once, built count times: Post1 at
+//           repeat: {count: 5, step: [2, 0, 0]}  # position, Post2 a step on, ... Post5
+//           position: [-4, 0, 0]
 //
 // Field values: numbers, true/false, text; Vec2 [x, y]; Vec3 [x, y, z]; Quat as Euler degrees
 // [x, y, z]; Color [r, g, b], [r, g, b, a] (0 to 1) or a quoted "#RRGGBB" / "#RRGGBBAA"; enums

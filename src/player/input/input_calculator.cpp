@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "player/required_reference.h"
+#include "shared/required_reference.h"
 
 namespace Halbrook::Player::Input {
 

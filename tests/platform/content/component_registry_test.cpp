@@ -30,5 +30,31 @@ TEST(ComponentRegistryTest, RefusesASecondTypeUnderATakenName) {
     EXPECT_NE(dynamic_cast<Testing::Tuning*>(registry.Create("Tuning").get()), nullptr);
 }
 
+// A type that registers itself, as a component in a file of its own does.
+class SelfRegisteredMarker : public ComponentOf<SelfRegisteredMarker> {
+  public:
+    static constexpr const char* kTypeName = "SelfRegisteredMarker";
+    float height = 1.0f;
+    void VisitFields(FieldVisitor& visitor) override { visitor.Field("height", height, {0, 10}); }
+};
+const ComponentRegistration<SelfRegisteredMarker> markerRegistration;
+
+TEST(ComponentRegistryTest, TakesTheTypesThatRegisteredThemselvesOnlyWhenAsked) {
+    ComponentRegistry listed;
+    listed.Register<Testing::Tuning>();
+    EXPECT_EQ(listed.Create("SelfRegisteredMarker"), nullptr);
+
+    listed.RegisterSelfRegistered();
+    EXPECT_NE(dynamic_cast<SelfRegisteredMarker*>(listed.Create("SelfRegisteredMarker").get()),
+              nullptr);
+    EXPECT_NE(listed.Create("Tuning"), nullptr);
+}
+
+TEST(ComponentRegistryTest, RefusesASelfRegisteredTypeUnderANameAlreadyListed) {
+    ComponentRegistry registry;
+    registry.Register("SelfRegisteredMarker", [] { return std::make_unique<Testing::Tuning>(); });
+    EXPECT_THROW(registry.RegisterSelfRegistered(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace Halbrook

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content_test_support.h"
+#include "platform/content/component_dump.h"
 #include "platform/content/content_error.h"
 
 namespace Halbrook {
@@ -163,6 +164,96 @@ children:
     EXPECT_EQ(copy.GetComponent<Follower>()->target, &copy);
 }
 
+// Everything the loader sets on a tree, one line per object and one block per component.
+std::string Describe(const GameObject& object, const std::string& indent = "") {
+    const Transform& transform = object.GetTransform();
+    const Vec3 position = transform.LocalPosition();
+    const Vec3 euler = transform.LocalRotation().EulerAngles();
+    const Vec3 scale = transform.LocalScale();
+    std::string text = indent + object.Name() + " tag=" + object.Tag() +
+                       " layer=" + std::to_string(object.Layer()) +
+                       (object.ActiveSelf() ? " active" : " inactive") + " at " +
+                       std::to_string(position.x) + "," + std::to_string(position.y) + "," +
+                       std::to_string(position.z) + " turned " + std::to_string(euler.y) +
+                       " scaled " + std::to_string(scale.x) + "\n";
+    for (const auto& component : object.Components())
+        text += DumpComponent(*component) + "\n";
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        text += Describe(object.Child(i), indent + "  ");
+    return text;
+}
+
+// A row of three posts, with a component referring across the row; `posts` are the row's children.
+std::string RowOfPosts(const std::string& posts) {
+    return R"(name: Row
+components:
+  - type: Follower
+    waypoints: [Track/Post1, Track/Post3/Cap2]
+children:
+  - name: Track
+    children:
+)" + posts +
+           "      - name: Rail\n";
+}
+
+// What every post has but its name and place.
+constexpr const char* kPostBody = R"(        tag: Obstacle
+        rotation: [0, 30, 0]
+        scale: [0.5, 2, 0.5]
+        components:
+          - type: Tuning
+            speed: 3
+          - type: Follower
+            target: .
+            tuning: Track/Post2
+        children:
+)";
+
+std::string WrittenOutPost(const std::string& name, const std::string& position) {
+    return "      - name: " + name + "\n        position: " + position + "\n" + kPostBody +
+           R"(          - name: Cap1
+            active: false
+          - name: Cap2
+            position: [0, 0.25, 0]
+            active: false
+)";
+}
+
+TEST_F(ContentLoaderTest, ARepeatedChildBuildsTheCopiesItStandsFor) {
+    const std::string repeated = Write("repeated.yaml", RowOfPosts(std::string(R"(      - name: Post
+        repeat: {count: 3, step: [2, 0, 0.5]}
+        position: [-2, 0.5, 1]
+)") + kPostBody + R"(          - name: Cap
+            repeat:
+              count: 2
+              step: [0, 0.25, 0]
+            active: false
+)"));
+    const std::string written =
+        Write("written.yaml", RowOfPosts(WrittenOutPost("Post1", "[-2, 0.5, 1]") +
+                                         WrittenOutPost("Post2", "[0, 0.5, 1.5]") +
+                                         WrittenOutPost("Post3", "[2, 0.5, 2]")));
+    GameObject& row = loader.LoadTemplate(scene(), repeated);
+    const std::string expected = Describe(loader.LoadTemplate(scene(), written));
+    EXPECT_EQ(Describe(row), expected);
+
+    // Each copy is an object of its own: its own components, its own place in references.
+    GameObject& track = *row.FindChild("Track");
+    ASSERT_EQ(track.ChildCount(), 4u);
+    EXPECT_EQ(track.Child(3).Name(), "Rail");
+    const Tuning* tunings[] = {track.Child(0).GetComponent<Tuning>(),
+                               track.Child(1).GetComponent<Tuning>(),
+                               track.Child(2).GetComponent<Tuning>()};
+    EXPECT_NE(tunings[0], tunings[1]);
+    EXPECT_NE(tunings[1], tunings[2]);
+    EXPECT_EQ(track.Child(0).GetComponent<Follower>()->tuning, tunings[1]);
+    EXPECT_EQ(row.GetComponent<Follower>()->waypoints,
+              (std::vector<GameObject*>{&track.Child(0), row.FindChild("Track/Post3/Cap2")}));
+
+    GameObject& copy = scene().Instantiate(row);
+    EXPECT_EQ(copy.GetComponent<Follower>()->waypoints[1], copy.FindChild("Track/Post3/Cap2"));
+}
+
 struct ColorCase {
     const char* text;
     Color expected;
@@ -298,6 +389,55 @@ INSTANTIATE_TEST_SUITE_P(
                   "name: Coin\ncomponents:\n  - type: Follower\n    target: Coin/Mesh\n"
                   "children:\n  - name: Mesh\n",
                   4, "refers to 'Coin/Mesh', but there is no such object"},
+        ErrorCase{"RepeatOfARootObject", false,
+                  "objects:\n  - name: A\n    repeat: {count: 2, step: [1, 0, 0]}\n", 3,
+                  "game object 'A' is a root object of the file: only a child can repeat"},
+        ErrorCase{"RepeatOfATemplateRoot", true,
+                  "name: Coin\nrepeat: {count: 2, step: [1, 0, 0]}\n", 2,
+                  "game object 'Coin' is a root object of the file: only a child can repeat"},
+        ErrorCase{"RepeatWithoutACount", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: {step: [1, 0, 0]}\n",
+                  5, "the repeat of game object 'Post' needs a count of 1 to 1000"},
+        ErrorCase{"RepeatCountOfZero", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat:\n          count: 0\n          step: [1, 0, 0]\n",
+                  6, "the repeat of game object 'Post' needs a count of 1 to 1000"},
+        ErrorCase{"RepeatCountTooLarge", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: {count: 1001, step: [1, 0, 0]}\n",
+                  5, "needs a count of 1 to 1000"},
+        ErrorCase{"RepeatsThatMultiplyBeyondAScene", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Row\n"
+                  "        repeat: {count: 1000, step: [1, 0, 0]}\n        children:\n"
+                  "          - name: Post\n            repeat: {count: 1000, step: [0, 1, 0]}\n",
+                  8, "the repeats of the file make more than 10000 objects"},
+        ErrorCase{"RepeatCountNotWhole", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: {count: 2.5, step: [1, 0, 0]}\n",
+                  5, "field 'count' of the repeat of game object 'Post' must be a whole number"},
+        ErrorCase{"RepeatWithoutAStep", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: {count: 3}\n",
+                  5, "the repeat of game object 'Post' needs a step, [x, y, z]"},
+        ErrorCase{"RepeatStepOfTwoNumbers", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: {count: 3, step: [1, 0]}\n",
+                  5, "field 'step' of the repeat of game object 'Post' must be [x, y, z]"},
+        ErrorCase{"RepeatWithAnUnknownKey", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat:\n          count: 3\n          step: [1, 0, 0]\n"
+                  "          spacing: 2\n",
+                  8, "field 'spacing' is not a field of the repeat of game object 'Post'"},
+        ErrorCase{"RepeatNotAMap", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: 3\n",
+                  5, "the repeat of game object 'Post' must be a map of count and step"},
+        ErrorCase{"FaultInsideARepeatedChild", false,
+                  "objects:\n  - name: A\n    children:\n      - name: Post\n"
+                  "        repeat: {count: 3, step: [1, 0, 0]}\n        components:\n"
+                  "          - type: Tuning\n            sped: 1\n",
+                  8, "field 'sped' is not a field of Tuning"},
         ErrorCase{"SyntaxError", false, "objects:\n  - name: A\n    tag: [Player\n", 4,
                   "YAML syntax error"}),
     ErrorCaseName);
