@@ -52,7 +52,8 @@ ProcGenInjector::ProcGenInjector(SpawnData& spawnData, ProcGen::ProcEvents& proc
     : spawnData(spawnData),
       procEvents(procEvents),
       scoreCalculator(scoreCalculator),
-      courseProgress(scoreCalculator) {}
+      courseProgress(scoreCalculator),
+      backdropProgress(scoreCalculator, kBatchHeight / 2) {}
 
 ProcGenInjector::~ProcGenInjector() = default;
 
@@ -66,7 +67,7 @@ void ProcGenInjector::BindAll() {
 
     auto& obstacleRandomizer = Keep<PoolRandomizer>(pools, obstacleDraws);
     BuildPools<ObsPooler>(spawnData.Obstacles(), spawnData.obstaclePoolSize, obstacleRandomizer,
-                          true);
+                          &courseProgress);
     auto& obstacleMapper = Keep<ObsMapper>(mappers, obstacleDraws);
     auto& obstacleSpawner = Keep<ObsSpawner>(spawners);
     obstacleSpawner.onBatchLaid = obstacleBatchObserver;
@@ -74,15 +75,16 @@ void ProcGenInjector::BindAll() {
     this->obstacleSpawner = &obstacleSpawner;
 
     auto& pathRandomizer = Keep<PoolRandomizer>(pools, pathDraws);
-    BuildPools<PathPooler>(spawnData.Paths(), spawnData.pathPoolSize, pathRandomizer, false);
+    BuildPools<PathPooler>(spawnData.Paths(), spawnData.pathPoolSize, pathRandomizer, nullptr);
     auto& pathMapper = Keep<PathMapper>(mappers, pathDraws);
     auto& pathSpawner = Keep<PathSpawner>(spawners);
 
     auto& backdropRandomizer = Keep<PoolRandomizer>(pools, backdropDraws);
     BuildPools<BackdropPooler>(spawnData.Backdrops(), spawnData.backdropPoolSize,
-                               backdropRandomizer, false);
+                               backdropRandomizer, &backdropProgress);
     auto& backdropMapper = Keep<BackdropMapper>(mappers, backdropDraws);
     auto& backdropSpawner = Keep<BackdropSpawner>(spawners);
+    backdropSpawner.courseProgress = &backdropProgress;
 
     obstacleMapper.SetSubMapper(coinMapper);
     Bind(spawnData.Pickups(), coinPool);
@@ -142,9 +144,10 @@ void ProcGenInjector::SetObstacleBatchObserver(BatchObserver observer) {
 
 template <class T>
 void ProcGenInjector::BuildPools(const std::vector<ISpawnable*>& templates, int poolSize,
-                                 PoolRandomizer& randomizer, bool bindScore) {
+                                 PoolRandomizer& randomizer,
+                                 const ProcGen::CourseProgress* progress) {
     for (ISpawnable* model : templates) {
-        if (bindScore) model->Bind(courseProgress);
+        if (progress != nullptr) model->Bind(*progress);
         auto& pool = Keep<T>(pools);
         pool.DespawnDistanceFromPlayer = static_cast<float>(spawnData.despawnDistanceFromPlayer);
         procEvents.AddPoolingListener(pool);

@@ -85,11 +85,12 @@ class ProcGenInjector {
     void SetObstacleBatchObserver(BatchObserver observer);
 
   private:
-    // A pool of `T` per template, each registered, filled and offered to `randomizer`; an
-    // obstacle template first gets the score calculator its progressive weight reads.
+    // A pool of `T` per template, each registered, filled and offered to `randomizer`; with a
+    // `progress`, each template first gets it for its progressive weight to read.
     template <class T>
     void BuildPools(const std::vector<ProcGen::Elements::ISpawnable*>& templates, int poolSize,
-                    ProcGen::Poolers::PoolRandomizer& randomizer, bool bindScore);
+                    ProcGen::Poolers::PoolRandomizer& randomizer,
+                    const ProcGen::CourseProgress* progress);
     void RegisterChain(ProcGen::Poolers::IPooling& randomizer, ProcGen::Mappers::IMapping& mapper,
                        ProcGen::Spawners::ISpawning& spawner, int offset, int buffer,
                        bool initialArea);
@@ -102,6 +103,8 @@ class ProcGenInjector {
     ProcGen::Poolers::CourseRandomDraws pathDraws{"paths"};
     ProcGen::Poolers::CourseRandomDraws backdropDraws{"backdrops"};
     ProcGen::CourseProgress courseProgress;
+    // The backdrops' own, so that the scenery follows the zones without touching the obstacles'.
+    ProcGen::CourseProgress backdropProgress;
 
     // Everything the current wiring made.
     std::vector<std::unique_ptr<ProcGen::Poolers::IPooling>> pools;

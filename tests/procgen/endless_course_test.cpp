@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "procgen/poolers/pooler.h"
 #include "procgen/proc_events.h"
 #include "scenes/game_scenes.h"
+#include "score/score_calculator.h"
+#include "shared/difficulty_curve.h"
 
 namespace Halbrook::ProcGen {
 namespace {
@@ -40,6 +43,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kObstacles = 0;
 constexpr int kPaths = 1;
 constexpr int kBackdrops = 2;
+// Past the start of the last score zone, so that every zone's pieces come and go.
+constexpr float kCourseEnd = 2300.0f;
 
 struct Stretch {
     float from;
@@ -127,7 +132,7 @@ TEST_P(EndlessCourseTest, KeepsTheCourseAheadFreesWhatIsBehindAndNeverRunsDry) {
     bool firstEvent = true;
     int obstaclesEnd = LastZ(kObstacles);
     int frames = 0;
-    while (PlayerZ() < 300.0f) {
+    while (PlayerZ() < kCourseEnd) {
         ASSERT_LT(++frames, 100000) << "the player stopped at z " << PlayerZ();
         body->SetVelocity({0.0f, 0.0f, speed});
         engine.Frame(kFrame);
@@ -176,6 +181,33 @@ TEST_P(EndlessCourseTest, KeepsTheCourseAheadFreesWhatIsBehindAndNeverRunsDry) {
                 << where;
         }
     }
+}
+
+// The scenery beyond the walls is the zone's own: the backdrops standing in the first zone and
+// in the last have no template in common, and the zones show at least three different sets.
+TEST_F(EndlessCourseTest, TheSceneryChangesWithTheScoreZones) {
+    const float metresPerPoint = 1.0f / injector->wiring->scoreCalculator->scorePerMeterMultiplier;
+    const auto& zones = Flow::DifficultyCurve::zones;
+    std::vector<std::set<std::string>> seen(zones.size());
+    int frames = 0;
+    while (PlayerZ() < kCourseEnd) {
+        ASSERT_LT(++frames, 100000) << "the player stopped at z " << PlayerZ();
+        body->SetVelocity({0.0f, 0.0f, 17.0f});
+        engine.Frame(kFrame);
+        for (GridData* piece : Placed()) {
+            if (!dynamic_cast<Backdrop*>(piece)) continue;
+            // The zone of the piece's middle.
+            const float at = (piece->CurrentPosition().z + 10.0f) / metresPerPoint;
+            std::size_t zone = 0;
+            while (zone + 1 < zones.size() && at > static_cast<float>(zones[zone + 1])) ++zone;
+            seen[zone].insert(piece->GetGameObject().Name());
+        }
+    }
+    for (const auto& names : seen)
+        ASSERT_FALSE(names.empty()) << "a zone without scenery";
+    for (const std::string& name : seen.front())
+        EXPECT_EQ(seen.back().count(name), 0u) << name << " stands in the first zone and the last";
+    EXPECT_GE(std::set<std::set<std::string>>(seen.begin(), seen.end()).size(), 3u);
 }
 
 // From a steady skate to about the most that flings give against the player's

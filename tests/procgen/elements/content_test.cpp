@@ -187,8 +187,8 @@ TEST_P(ShippedPieceTest, LoadsAndFitsTheGeneratorAndTheCourse) {
         EXPECT_NE(data.rotationPivot, nullptr);
     }
 
-    if (kind == "Path" || kind == "Backdrop") {
-        // No score calculator reaches these templates, yet their weights are read.
+    if (kind == "Path") {
+        // No score calculator reaches path templates, yet their weights are read.
         EXPECT_FALSE(data.usesProgressiveWeight);
         EXPECT_GE(data.GetWeight(), 1);
     }
@@ -212,15 +212,16 @@ TEST_P(ShippedPieceTest, LoadsAndFitsTheGeneratorAndTheCourse) {
     } else {
         ASSERT_EQ(kind, "GridData") << "a kind of piece this test does not know";
         CheckObstacle(model, data);
-        CourseProgress progress(*scoreCalculator);
-        data.Bind(progress);
-        SpawnWeight best = 0;
-        for (int metres : {1, 201, 501, 1001, 2001}) {
-            progress.SetBatchStart(metres);
-            best = std::max(best, data.GetWeight());
-        }
-        EXPECT_GE(best, 1) << "never chosen at any score";
     }
+    // Fixed or following the zones, every piece has its turn somewhere on the course.
+    CourseProgress progress(*scoreCalculator);
+    data.Bind(progress);
+    SpawnWeight best = 0;
+    for (int metres : {1, 201, 501, 1001, 2001}) {
+        progress.SetBatchStart(metres);
+        best = std::max(best, data.GetWeight());
+    }
+    EXPECT_GE(best, 1) << "never chosen at any score";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedPieceTest, ::testing::ValuesIn(Stems("pieces", ".yaml")),
