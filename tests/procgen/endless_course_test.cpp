@@ -199,7 +199,8 @@ TEST_F(EndlessCourseTest, TheSceneryChangesWithTheScoreZones) {
             // The zone of the piece's middle.
             const float at = (piece->CurrentPosition().z + 10.0f) / metresPerPoint;
             std::size_t zone = 0;
-            while (zone + 1 < zones.size() && at > static_cast<float>(zones[zone + 1])) ++zone;
+            while (zone + 1 < zones.size() && at > static_cast<float>(zones[zone + 1]))
+                ++zone;
             seen[zone].insert(piece->GetGameObject().Name());
         }
     }
