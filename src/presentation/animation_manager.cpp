@@ -1,15 +1,28 @@
 #include "presentation/animation_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/render/animator.h"
+#include "platform/scene/time.h"
 #include "player/curve_data.h"
+#include "player/fling_data.h"
 #include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
 
 void AnimationManager::OnFlingStarted(const FlingData& /*flingData*/) {
-    TheAnimator().SetTrigger(flingStartedAnimation);
+    Animator& skater = TheAnimator();
+    skater.SetTrigger(flingStartedAnimation);
+    // The new drag has reached nowhere yet.
+    skater.SetFloat(dragAnimation, 0.0f);
+}
+
+void AnimationManager::OnFlingRunning(const FlingData& flingData) {
+    const float longest = flingData.MaxFlingVector.Magnitude();
+    const float reach = longest > 0.0f ? flingData.ModifiedFlingVector.Magnitude() / longest : 0.0f;
+    TheAnimator().SetFloat(dragAnimation, std::clamp(reach, 0.0f, 1.0f));
 }
 
 void AnimationManager::OnFlingEnded(const FlingData& /*flingData*/) {
@@ -27,7 +40,32 @@ void AnimationManager::OnCurveChanged(const CurveData& curveData) {
 }
 
 void AnimationManager::OnVelocityChanged(Vec3 velocity) {
-    TheAnimator().SetFloat(movingAnimation, velocity.Magnitude());
+    Animator& skater = TheAnimator();
+    skater.SetFloat(movingAnimation, velocity.Magnitude());
+
+    // Below a walking pace the heading is noise: no turn, no lean.
+    constexpr float kSlowestHeading = 1.0f;
+    const float flatSpeed = std::hypot(velocity.x, velocity.z);
+    const double now = GetTime().time;
+    float lean = 0.0f;
+    if (flatSpeed > kSlowestHeading) {
+        const float heading = std::atan2(velocity.x, velocity.z);
+        const double seconds = now - previousVelocityTime;
+        if (hadHeading && seconds > 0.0) {
+            constexpr float kPi = std::numbers::pi_v<float>;
+            float turned = heading - previousHeading;
+            if (turned > kPi) turned -= 2.0f * kPi;
+            if (turned < -kPi) turned += 2.0f * kPi;
+            const float pull = flatSpeed * turned / static_cast<float>(seconds);
+            lean = std::clamp(pull / fullLeanAcceleration, -1.0f, 1.0f);
+        }
+        previousHeading = heading;
+        hadHeading = true;
+    } else {
+        hadHeading = false;
+    }
+    previousVelocityTime = now;
+    skater.SetFloat(leanAnimation, lean);
 }
 
 void AnimationManager::VisitFields(FieldVisitor& visitor) {
@@ -37,6 +75,9 @@ void AnimationManager::VisitFields(FieldVisitor& visitor) {
     visitor.Field("movingAnimation", movingAnimation);
     visitor.Field("curveLeftAnimation", curveLeftAnimation);
     visitor.Field("curveRightAnimation", curveRightAnimation);
+    visitor.Field("dragAnimation", dragAnimation);
+    visitor.Field("leanAnimation", leanAnimation);
+    visitor.Field("fullLeanAcceleration", fullLeanAcceleration, {0.1, 1000});
 }
 
 Animator& AnimationManager::TheAnimator() const {

@@ -32,6 +32,7 @@ class SkaterAnimatorTest : public ::testing::Test {
 
 TEST_F(SkaterAnimatorTest, AFlingStartCrouchesAndTheReleaseKicks) {
     animator_->SetTrigger(SkaterAnimator::kFlingStarted);
+    animator_->SetFloat(SkaterAnimator::kFlingDrag, 1.0f);
     Play(0.5f);
     EXPECT_GT(skater_.Pose().crouch, 0.9f);
     EXPECT_FLOAT_EQ(skater_.Pose().kick, 0.0f);
@@ -39,9 +40,29 @@ TEST_F(SkaterAnimatorTest, AFlingStartCrouchesAndTheReleaseKicks) {
     animator_->SetTrigger(SkaterAnimator::kFlingRelease);
     Play(SkaterAnimator::kKickSeconds / 2.0f);
     EXPECT_GT(skater_.Pose().kick, 0.9f);
-    Play(SkaterAnimator::kKickSeconds);
+    Play(SkaterAnimator::kKickSeconds / 2.0f + SkaterAnimator::kBalanceSeconds / 2.0f);
     EXPECT_FLOAT_EQ(skater_.Pose().kick, 0.0f);
+    EXPECT_GT(skater_.Pose().balance, 0.9f) << "arms out as the weight lands";
+    Play(SkaterAnimator::kBalanceSeconds);
+    EXPECT_FLOAT_EQ(skater_.Pose().balance, 0.0f);
     EXPECT_LT(skater_.Pose().crouch, 0.05f);
+}
+
+TEST_F(SkaterAnimatorTest, TheCrouchIsAsDeepAsTheDragReaches) {
+    float previous = 0.0f;
+    for (float reach : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(reach);
+        SkaterAnimator fresh;
+        animator_->SetTrigger(SkaterAnimator::kFlingStarted);
+        animator_->SetFloat(SkaterAnimator::kFlingDrag, reach);
+        for (int frame = 0; frame < 30; ++frame)
+            fresh.Advance(*animator_, 1.0f / 60.0f);
+        const float depth =
+            SkaterAnimator::kShallowestCrouch + (1.0f - SkaterAnimator::kShallowestCrouch) * reach;
+        EXPECT_NEAR(fresh.Pose().crouch, depth, 0.05f);
+        EXPECT_GT(fresh.Pose().crouch, previous);
+        previous = fresh.Pose().crouch;
+    }
 }
 
 TEST_F(SkaterAnimatorTest, ACrouchWithoutAReleaseGivesUp) {
@@ -62,6 +83,20 @@ TEST_F(SkaterAnimatorTest, EachSwerveLeansItsWayAndTheLeanEasesBack) {
     }
 }
 
+TEST_F(SkaterAnimatorTest, TheSkaterLeansIntoItsTurnAndASwerveOutweighsItForAMoment) {
+    animator_->SetFloat(SkaterAnimator::kLean, 0.6f);
+    Play(1.0f);
+    EXPECT_NEAR(skater_.Pose().lean, 0.6f, 0.02f);
+    animator_->SetTrigger(SkaterAnimator::kSwerveLeft);
+    Play(SkaterAnimator::kLeanHoldSeconds);
+    EXPECT_LT(skater_.Pose().lean, 0.0f);
+    Play(1.0f);
+    EXPECT_NEAR(skater_.Pose().lean, 0.6f, 0.02f) << "back into the turn";
+    animator_->SetFloat(SkaterAnimator::kLean, -3.0f);
+    Play(1.0f);
+    EXPECT_NEAR(skater_.Pose().lean, -1.0f, 0.02f) << "never past a full lean";
+}
+
 TEST_F(SkaterAnimatorTest, TheCadenceFollowsTheSpeed) {
     auto phaseAdvance = [&](float speed) {
         animator_->SetFloat(SkaterAnimator::kMoving, speed);
@@ -80,19 +115,28 @@ TEST_F(SkaterAnimatorTest, TheCadenceFollowsTheSpeed) {
     EXPECT_GT(skater_.Pose().strideAmount, slowStride);
 }
 
-// Where the rig puts the skater's head (the sphere) and its lowest point.
+// Where the rig puts the skater's head (the sphere), its lowest point and how far its arms (the
+// thinnest capsules) reach out sideways at most.
 struct Shape {
     Vec3 head;
     float lowest = 1e9f;
+    float armSpan = 0.0f;
 };
 
 Shape ShapeOf(const SkaterPose& pose) {
     std::vector<PrimitivePart> parts;
     SkaterRig::Build(pose, Color{1.0f, 0.4f, 0.24f, 1.0f}, parts);
     Shape shape;
+    float thinnest = 1e9f;
     for (const PrimitivePart& part : parts) {
         if (part.primitive == Primitive::Sphere) shape.head = part.position;
+        if (part.primitive == Primitive::Capsule) thinnest = std::min(thinnest, part.scale.x);
         shape.lowest = std::min(shape.lowest, part.position.y);
+    }
+    for (const PrimitivePart& part : parts) {
+        if (part.primitive == Primitive::Capsule && part.scale.x == thinnest) {
+            shape.armSpan = std::max(shape.armSpan, std::fabs(part.position.x));
+        }
     }
     return shape;
 }
@@ -110,6 +154,11 @@ TEST(SkaterRigTest, PosesMoveTheBodyTheWayTheyName) {
     EXPECT_LT(ShapeOf(left).head.x, -0.2f);
     // Standing on the ground: the skates rest just above the object's ground line.
     EXPECT_NEAR(standing.lowest, SkaterRig::kGroundY, 0.1f);
+    SkaterPose balancing;
+    balancing.balance = 1.0f;
+    EXPECT_GT(ShapeOf(balancing).armSpan, standing.armSpan + 0.15f) << "arms out";
+    EXPECT_LT(ShapeOf(balancing).head.y, standing.head.y) << "the weight lands";
+    EXPECT_NEAR(ShapeOf(balancing).lowest, SkaterRig::kGroundY, 0.1f);
 }
 
 TEST(SkaterRigTest, TheSuitTakesTheRenderersColour) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,48 @@ TEST_F(AnimationManagerTest, CarriesTheSpeedAndItsDropToRestOnce) {
     Frame();
     Frame();
     EXPECT_EQ(animator->GetFloat("Anim_Moving"), -1.0f);
+}
+
+TEST_F(AnimationManagerTest, TheDragsReachIsCarriedAndStartsAtNothing) {
+    fling->StartFlingCalculation({100, 100, 0});
+    EXPECT_EQ(animator->GetFloat("Anim_FlingDrag"), 0.0f);
+    fling->UpdateRawVector({0, 1, 1}, {100, 300, 0});
+    const float shortDrag = animator->GetFloat("Anim_FlingDrag");
+    fling->UpdateRawVector({0, 1, 30}, {100, 900, 0});
+    const float longDrag = animator->GetFloat("Anim_FlingDrag");
+    EXPECT_GT(shortDrag, 0.0f);
+    EXPECT_GT(longDrag, shortDrag);
+    EXPECT_LE(longDrag, 1.0f);
+    fling->ApplyFling();
+    fling->StartFlingCalculation({100, 100, 0});
+    EXPECT_EQ(animator->GetFloat("Anim_FlingDrag"), 0.0f);
+}
+
+// The body's heading turned at a steady rate, frame by frame, at a steady speed.
+class AnimationManagerLeanTest : public PresentationRigTest {
+  protected:
+    float LeanAfterTurning(float speed, float radiansPerSecond) {
+        float heading = 0.0f;
+        for (int frame = 0; frame < 20; ++frame) {
+            body->SetVelocity({speed * std::sin(heading), 0.0f, speed * std::cos(heading)});
+            Frame();
+            heading += radiansPerSecond * kFrame;
+        }
+        return animator->GetFloat("Anim_Lean");
+    }
+};
+
+TEST_F(AnimationManagerLeanTest, LeansIntoTheTurnAsHardAsItPulls) {
+    const float full = animation->fullLeanAcceleration;
+    struct Case {
+        float speed, turn, lean;
+    };
+    for (const Case& c :
+         {Case{8.0f, 0.0f, 0.0f}, Case{8.0f, 0.5f, 8.0f * 0.5f / full},
+          Case{8.0f, -0.5f, -8.0f * 0.5f / full}, Case{8.0f, 5.0f, 1.0f}, Case{0.5f, 2.0f, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(c.speed) + " m/s turning " + std::to_string(c.turn));
+        EXPECT_NEAR(LeanAfterTurning(c.speed, c.turn), c.lean, 0.05f);
+    }
 }
 
 TEST_F(AnimationManagerTest, TheSceneMayRenameTheTriggers) {

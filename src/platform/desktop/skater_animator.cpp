@@ -34,18 +34,29 @@ void SkaterAnimator::Advance(Animator& animator, float seconds) {
         crouchTime_ += seconds;
         if (crouchTime_ > kLongestCrouch) crouching_ = false;
     }
-    pose_.crouch = Approach(pose_.crouch, crouching_ ? 1.0f : 0.0f, 10.0f, seconds);
+    const float reach = std::clamp(animator.GetFloat(kFlingDrag), 0.0f, 1.0f);
+    const float crouchDepth = kShallowestCrouch + (1.0f - kShallowestCrouch) * reach;
+    pose_.crouch = Approach(pose_.crouch, crouching_ ? crouchDepth : 0.0f, 10.0f, seconds);
 
+    constexpr float kPi = std::numbers::pi_v<float>;
     if (kickTime_ >= 0.0f) {
         kickTime_ += seconds;
-        if (kickTime_ >= kKickSeconds) kickTime_ = -1.0f;
+        if (kickTime_ >= kKickSeconds) {
+            kickTime_ = -1.0f;
+            balanceTime_ = 0.0f;
+        }
     }
-    pose_.kick =
-        kickTime_ < 0.0f ? 0.0f : std::sin(std::numbers::pi_v<float> * kickTime_ / kKickSeconds);
+    pose_.kick = kickTime_ < 0.0f ? 0.0f : std::sin(kPi * kickTime_ / kKickSeconds);
+    if (balanceTime_ >= 0.0f) {
+        balanceTime_ += seconds;
+        if (balanceTime_ >= kBalanceSeconds) balanceTime_ = -1.0f;
+    }
+    pose_.balance = balanceTime_ < 0.0f ? 0.0f : std::sin(kPi * balanceTime_ / kBalanceSeconds);
 
+    // A swerve leans its way for a moment; otherwise the skater leans into its turn.
     leanHold_ -= seconds;
-    if (leanHold_ <= 0.0f) leanTarget_ = 0.0f;
-    pose_.lean = Approach(pose_.lean, leanTarget_, 8.0f, seconds);
+    const float turnLean = std::clamp(animator.GetFloat(kLean), -1.0f, 1.0f);
+    pose_.lean = Approach(pose_.lean, leanHold_ > 0.0f ? leanTarget_ : turnLean, 8.0f, seconds);
 
     const float speed = std::max(animator.GetFloat(kMoving), 0.0f);
     const float stride = std::min(speed / kFullStrideSpeed, 1.0f);

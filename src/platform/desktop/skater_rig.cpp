@@ -43,7 +43,9 @@ PrimitivePart Limb(Vec3 from, Vec3 to, float radius, Color color) {
 void SkaterRig::Build(const SkaterPose& pose, Color suit, std::vector<PrimitivePart>& parts) {
     parts.clear();
     const float crouch = std::clamp(pose.crouch, 0.0f, 1.0f);
-    const float hipHeight = kStandingHip + (kCrouchingHip - kStandingHip) * crouch;
+    // The weight landing after a push bends the knees a little.
+    const float hipHeight =
+        kStandingHip + (kCrouchingHip - kStandingHip) * crouch - 0.07f * pose.balance;
     const Vec3 hip{0.0f, kGroundY + hipHeight + 0.06f * pose.kick, 0.0f};
     const Color trousers = Darker(suit, 0.55f);
 
@@ -70,8 +72,8 @@ void SkaterRig::Build(const SkaterPose& pose, Color suit, std::vector<PrimitiveP
                          kSkates});
     }
 
-    // A skater bends forward, the more so in a crouch.
-    const float pitch = 0.3f + 0.55f * crouch;
+    // A skater bends forward, the more so in a crouch and into the push.
+    const float pitch = 0.3f + 0.55f * crouch + 0.3f * pose.kick;
     const Quat torsoTurn = Quat::AngleAxis(pitch * kRadToDeg, Vec3::Right());
     const Vec3 up = torsoTurn * Vec3::Up();
     parts.push_back(
@@ -83,9 +85,11 @@ void SkaterRig::Build(const SkaterPose& pose, Color suit, std::vector<PrimitiveP
         const float sign = side == 0 ? -1.0f : 1.0f;
         const Vec3 shoulder = hip + up * (kTorso - 0.06f) + Vec3{0.24f * sign, 0.0f, 0.0f};
         // Arms swing against the leg of their side, reach forward in a crouch and open out
-        // sideways in a lean.
-        const float forward = -1.2f * legSwing[side] + 0.9f * crouch;
-        const float outward = 0.25f + 0.6f * std::fabs(pose.lean);
+        // sideways in a lean, and all but level as the weight lands after a push.
+        const float forward =
+            (-1.2f * legSwing[side] + 0.9f * crouch) * (1.0f - 0.7f * pose.balance);
+        const float outward =
+            std::min(0.25f + 0.6f * std::fabs(pose.lean) + 1.05f * pose.balance, 1.45f);
         const Vec3 hand = shoulder + Vec3{sign * std::sin(outward) * kArm,
                                           -std::cos(outward) * std::cos(forward) * kArm,
                                           std::cos(outward) * std::sin(forward) * kArm};
