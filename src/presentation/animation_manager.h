@@ -28,8 +28,8 @@ class AnimationManager : public ComponentOf<AnimationManager, MovementFeedback> 
     std::string dragAnimation = "Anim_FlingDrag";
     std::string leanAnimation = "Anim_Lean";
     // The sideways acceleration of a turn (speed times turn rate, m/s^2) that leans fully: a
-    // full tilt turns 1 rad/s, so at a brisk 8 m/s.
-    float fullLeanAcceleration = 8.0f;
+    // full tilt turns 1 rad/s, so at a fling's 5 m/s.
+    float fullLeanAcceleration = 5.0f;
 
     void OnFlingStarted(const FlingData& flingData) override;
     void OnFlingRunning(const FlingData& flingData) override;
