@@ -47,7 +47,10 @@ void Injector::BindAll() {
     scoreCalculator->Subscribe(*scoreUI);
     if (scorePopup != nullptr) scoreCalculator->Subscribe(*scorePopup);
     if (musicDirector != nullptr) scoreCalculator->Subscribe(*musicDirector);
-    if (zoneLook != nullptr) scoreCalculator->Subscribe(*zoneLook);
+    if (zoneLook != nullptr) {
+        scoreCalculator->Subscribe(*zoneLook);
+        zoneLook->Follow(*scoreCalculator);
+    }
     procGenInjector = std::make_unique<ProcGenInjector>(
         RequiredReference(spawnData, kTypeName, "spawnData"), *procEvents, *scoreCalculator);
     procGenInjector->BindAll();

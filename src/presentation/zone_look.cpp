@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/time.h"
+#include "score/score_calculator.h"
 #include "shared/required_reference.h"
 
 namespace Halbrook::Player::Presentation {
@@ -32,8 +33,13 @@ std::size_t ZoneLook::LookAt(float score) const {
     return at;
 }
 
+void ZoneLook::Follow(const Score::ScoreCalculator& calculator) {
+    course = &calculator;
+}
+
 void ZoneLook::OnScoreChanged(float newScore) {
     if (looks.empty()) return;
+    if (course != nullptr) newScore = course->GetDistanceScore();
     const std::size_t next = LookAt(newScore);
     if (next == current) return;
     const Camera& camera = RequiredReference(view, kTypeName, "view");

@@ -1,6 +1,8 @@
 // The course's look changes with the score zones: each look (from its score on) has a sky, the
 // haze the far world fades into and a sunlight colour; reaching a look blends to it over
-// `blendTime` seconds, and a new run (a score of 0) is back at the first at once.
+// `blendTime` seconds, and a new run (a score of 0) is back at the first at once. Following a
+// score calculator, the look goes by the distance part of the score, as the course's pieces
+// and scenery do, so coins do not bring the evening sky over the afternoon's fields.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,10 @@ namespace Halbrook {
 class Camera;
 class Light;
 }  // namespace Halbrook
+
+namespace Halbrook::Score {
+class ScoreCalculator;
+}
 
 namespace Halbrook::Player::Presentation {
 
@@ -37,6 +43,9 @@ class ZoneLook : public ComponentOf<ZoneLook>, public Score::IScoreListener {
 
     // The look in place at `score`.
     std::size_t LookAt(float score) const;
+    // From now on a score notification only says when to look again: the look goes by the
+    // calculator's distance score.
+    void Follow(const Score::ScoreCalculator& calculator);
 
     void OnScoreChanged(float newScore) override;
     void Start() override;
@@ -46,6 +55,7 @@ class ZoneLook : public ComponentOf<ZoneLook>, public Score::IScoreListener {
   private:
     void Show(const Look& look);
 
+    const Score::ScoreCalculator* course = nullptr;
     std::size_t current = 0;
     Look from;
     float blended = 1.0f;  // 0 at the start of a blend, 1 once there

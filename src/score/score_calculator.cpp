@@ -38,7 +38,6 @@ void ScoreCalculator::Subscribe(IScoreListener& listener) {
 void ScoreCalculator::OnPositionChanged(Vec3 position) {
     if (!(position.z > bestZ)) return;
     UpdateScore(position);
-    bestZ = position.z;
 }
 
 void ScoreCalculator::OnVelocityChanged(Vec3 /*velocity*/) {}
@@ -93,6 +92,8 @@ void ScoreCalculator::LoadHighScore() {
 
 void ScoreCalculator::UpdateScore(Vec3 position) {
     currentScore += (position.z - bestZ) * scorePerMeterMultiplier;
+    // Listeners that read the distance find this movement's metres in it.
+    bestZ = position.z;
     NotifyScoreChanged(NearestWhole(currentScore));
 }
 

@@ -43,6 +43,9 @@ class ScoreCalculator : public Player::Events::IMoveListener {
     int GetScore() const;
     // The unrounded score, for run reports.
     float GetExactScore() const { return currentScore; }
+    // The part of the score the distance gave, without the coins: what the course's zones
+    // follow.
+    float GetDistanceScore() const { return bestZ * scorePerMeterMultiplier; }
     int GetCurrentHighScore() const;
     bool HighScoreReached() const;
     bool PercentOfHighScoreReached(float percent) const;

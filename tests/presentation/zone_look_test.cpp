@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/audio/recording_audio.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/remote/memory_remote_settings.h"
@@ -11,6 +13,9 @@
 #include "platform/render/light.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "player/dynamic_move_data.h"
+#include "player/events/move_events.h"
+#include "score/score_calculator.h"
 
 namespace Halbrook::Player::Presentation {
 namespace {
@@ -68,6 +73,29 @@ TEST_F(ZoneLookTest, BlendsIntoAZonesLookAndANewRunStartsInTheFirstAtOnce) {
     look->OnScoreChanged(0.0f);
     EXPECT_EQ(camera->skyZenithColor, kDay);
     EXPECT_EQ(sun->color, kDay);
+}
+
+// Following the run's score calculator, coins bring no new look: the distance does.
+TEST_F(ZoneLookTest, FollowingAScoreCalculatorTheDistanceAloneReachesALook) {
+    GameObject& sampler = engine.ActiveScene()->CreateObject("Sampler");
+    Events::MoveEvents moveEvents(*sampler.AddComponent<DynamicMoveData>());
+    Score::ScoreCalculator calculator(moveEvents, prefs);
+    calculator.scorePerMeterMultiplier = 1.0f;
+    calculator.coinValue = 100.0f;
+    calculator.Subscribe(*look);
+    look->Follow(calculator);
+    look->blendTime = 0.0f;
+
+    moveEvents.NotifyPositionChanged({5.0f, 0.5f, 150.0f});
+    calculator.PickupCoin();
+    engine.Frame(0.25f);
+    ASSERT_EQ(calculator.GetScore(), 250);
+    EXPECT_EQ(camera->skyZenithColor, kDay) << "a score of 250, of which 150 by distance";
+    moveEvents.NotifyPositionChanged({5.0f, 0.5f, 210.0f});
+    engine.Frame(0.25f);
+    EXPECT_EQ(camera->skyZenithColor, kDusk);
+    calculator.Reset();
+    EXPECT_EQ(camera->skyZenithColor, kDay);
 }
 
 }  // namespace
