@@ -61,8 +61,9 @@ GOAL_SHARE = 0.9
 GOAL_LUFS, GOAL_LU = -16.0, 2.0
 GOAL_PEAK_DBFS = -1.0
 GOAL_RISE_DB = 15.0
-# The stems' master level, as a share of the game's.
-STEM_LEVEL = 0.25
+# The stems' master level, as a share of the game's (at a quarter, the blasts piled up on one
+# seed clipped).
+STEM_LEVEL = 0.125
 
 
 def silence(recipe):
@@ -123,7 +124,7 @@ class Renderer:
                     os.symlink(os.path.join(self.content, entry), os.path.join(folder, entry))
             bank = json.loads(json.dumps(self.bank))
             # Mixed without the limiter, so that the stem and the rest add up to the mix before
-            # it, and at a quarter of its level, so that neither clips: every figure taken from
+            # it, and at an eighth of its level, so that neither clips: every figure taken from
             # the stems compares them with each other.
             bank["limited"] = False
             bank["master"] = bank.get("master", 1) * STEM_LEVEL
