@@ -20,11 +20,11 @@ namespace {
 TEST(WindowSound, TheWindowSoundsAsTheRenderedFileOfTheSameReplay) {
     HALBROOK_REQUIRE_XVFB();
     Testing::TempDirectory dir;
-    const std::string command =
-        "/usr/bin/python3 '" HALBROOK_CONTENT_DIR
-        "/../scripts/compare_window_sound.py' --binary '" HALBROOK_BINARY "' --display '" +
-        Desktop::Testing::XvfbServer::Shared().Display() + "' > '" + dir.File("output.txt") +
-        "' 2>&1";
+    const std::string command = "/usr/bin/python3 '" HALBROOK_CONTENT_DIR
+                                "/../scripts/compare_window_sound.py' --binary '" HALBROOK_BINARY
+                                "' --display '" +
+                                Desktop::Testing::XvfbServer::Shared().Display() + "' > '" +
+                                dir.File("output.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream output(dir.File("output.txt"));
     const std::string said((std::istreambuf_iterator<char>(output)), {});
