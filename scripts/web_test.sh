@@ -4,9 +4,11 @@
 # npm ci from its lock file; puppeteer-core downloads no browser). The replay's report from the
 # page is compared with the native game's (build/halbrook, made by scripts/build.sh first).
 # Then the page as a phone game (tests/web/phone_test.mjs: scale 3, held sideways, no motion,
-# HTTPS, a lost context, calibration, the overlay by touch, two tabs, full storage, offline).
+# HTTPS, a lost context, calibration, the overlay by touch, two tabs, full storage, offline), and
+# its sound at the speakers (tests/web/sound_test.mjs: held back until a tap, music, a swipe,
+# a pause).
 # Writes the screenshots, the report, its differences from the native one, the page's timings
-# and the phone's figures into build-web/test-output.
+# the phone's and the sound's figures into build-web/test-output.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HALBROOK_WEB_BUILD_DIR:-$root/build-web}"
@@ -32,5 +34,6 @@ trap 'rm -rf "$prefs"' EXIT
 timeout --kill-after=10 600 \
     node "$root/tests/web/browser_test.mjs" "$build" "$out" "$out/native-replay-report.json"
 timeout --kill-after=10 600 node "$root/tests/web/phone_test.mjs" "$build" "$out"
+timeout --kill-after=10 300 node "$root/tests/web/sound_test.mjs" "$build" "$out"
 gzip -9 -c "$build/halbrook.wasm" "$build/halbrook.js" "$build/halbrook.data" "$build/index.html" |
     wc -c | awk '{ printf "web: the page downloads %.2f MB compressed (gzip -9)\n", $1 / 1e6 }'
