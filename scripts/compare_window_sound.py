@@ -42,9 +42,7 @@ import tempfile
 import numpy as np
 from scipy import signal
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RATE = 44100
-FRAME = 1.0 / 60.0
+from measure_sound import CENTRES, FRAME, RATE, ROOT, band_levels, db
 # Frames in the main menu before Play: the window's synthesis is done well before.
 MENU_FRAMES = 150
 # Frames from Play to the replay's first input, and seconds after Play the comparison starts:
@@ -69,9 +67,6 @@ PERIODS_EARLY = 0.05
 MUSIC_MARGIN = 0.15
 # Blocks and bands quieter than this (dBFS) are not compared.
 QUIET_DB = -60.0
-CENTRES = [25 * 2 ** (i / 3) for i in range(28)]  # 25 Hz to 12.7 kHz
-BANDS = [signal.butter(4, [c * 2 ** (-1 / 6), c * 2 ** (1 / 6)], "bandpass", fs=RATE,
-                       output="sos") for c in CENTRES]
 
 
 def read_wave(path):
@@ -108,17 +103,8 @@ def read_wave(path):
     raise RuntimeError(f"{path} has no samples")
 
 
-def db(value):
-    return float(20 * np.log10(max(value, 1e-10)))
-
-
 def rms_db(samples):
     return db(np.sqrt(np.mean(samples ** 2)))
-
-
-def band_levels(mono):
-    return np.array([10 * np.log10(np.mean(signal.sosfilt(band, mono) ** 2) + 1e-20)
-                     for band in BANDS])
 
 
 def session(replay, path):
