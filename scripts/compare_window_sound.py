@@ -23,8 +23,11 @@ window plays on real frame time, so a sound starts at the device's next mixing p
 than at its frame's sample (a loop keeps that offset), the limiter's gain reaches the device a
 period early or late against a hit's start (the peaks), and fades, ducks and retrigger times
 run on the real length of each frame, which a busy machine stretches (the bands and blocks
-around the swipes, which duck the music; the demo's wall hit, whose 2.5 kHz band was up to
-4.5 dB apart, is left out: the session ends before it). A fault in the window's mixing misses them by far: the music alone off by a gain, a rate
+around the swipes, which duck the music). A frame the window is held up in puts every later
+sound later against the music, which the device plays on: the demo's wall hit sounded 0.35 to
+0.7 s late in the window (the frame it comes in is long there; which drawing makes it so is
+not known), past the end of the window's file in some runs, so the session ends before it. A
+fault in the window's mixing misses them by far: the music alone off by a gain, a rate
 or a pan, a sound missing or one that never fades out (with the frame's seconds not handed to
 the mixer, as the window once did: the music 10,000 LSB apart, the loudness 7.8 dB, every
 block and a band 10 dB).
@@ -179,8 +182,8 @@ def lag_of(window, piece, around=None, reach=None):
 
 def compare(window, rendered, report, played):
     """Figures of how alike the two are, from a little after Play to the window's end. Each
-    part is lined up on its own, following the window's lag as it goes: a frame the busy
-    machine holds up in the window puts what comes after it later there."""
+    block is lined up on its own, within PERIODS_EARLY of the last one's lag, so that the
+    comparison follows the window's sound as a held-up frame moves it on."""
     start = int((played * FRAME + SETTLED) * RATE)
     music_end = int((first_sound(report, played + 1) - MUSIC_MARGIN) * RATE)
     if music_end - start < int(BLOCK * RATE):
