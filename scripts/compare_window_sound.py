@@ -26,8 +26,9 @@ run on the real length of each frame, which a busy machine stretches (the bands 
 around the swipes, which duck the music). The window's frames are each a little longer than
 the replay's 1/60 s (a frame waits at least that long), so its sounds drift later against the
 music, which the device plays on its own clock: by about 0.1 s 9 s into the session. The demo's
-wall hit, 0.5 s before the end of a shorter session, came so late in the window that the end of
-its file cut the hit short (its 2.5 kHz band 4.5 dB apart), so the session ends before it. A
+wall hit, 0.5 s before the end of a shorter session, came so late in the window that the end
+of the comparison (the window's file less its last CLOSING seconds) cut it short there (its
+2.5 kHz band 4.5 dB apart), so the session ends before it. A
 fault in the window's mixing misses them by far: the music alone off by a gain, a rate
 or a pan, a sound missing or one that never fades out (with the frame's seconds not handed to
 the mixer, as the window once did: the music 10,000 LSB apart, the loudness 7.8 dB, every
