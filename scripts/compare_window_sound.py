@@ -25,17 +25,17 @@ period early or late against a hit's start (the peaks), and fades, ducks and ret
 run on the real length of each frame, which a busy machine stretches (the bands and blocks
 around the swipes, which duck the music). The window's frames are each a little longer than
 the replay's 1/60 s (a frame waits at least that long), so its sounds drift later against the
-music, which the device plays on its own clock: by about 0.1 s 9 s into the session. The demo's
-wall hit, 0.5 s before the end of a shorter session, came so late in the window that the end
-of the comparison (the window's file less its last CLOSING seconds) cut it short there (its
-2.5 kHz band 4.5 dB apart), so the session ends before it. A
+music, which the device plays on its own clock: by about 0.1 s 9 s into the session (the
+blocks follow it). The session ends 2 s after the demo's wall hit: in a shorter one, the hit
+came so late in the window that the end of the comparison (the window's file less its last
+CLOSING seconds) cut it short there, its 2.5 kHz band 4.5 dB apart. A
 fault in the window's mixing misses them by far: the music alone off by a gain, a rate
 or a pan, a sound missing or one that never fades out (with the frame's seconds not handed to
 the mixer, as the window once did: the music 10,000 LSB apart, the loudness 7.8 dB, every
 block and a band 10 dB).
 
 Usage: scripts/compare_window_sound.py --display :N [--binary build/halbrook]
-       [--replay content/replays/demo.replay] [--frames 290] [--seed demo1] [--json FILE]
+       [--replay content/replays/demo.replay] [--frames 420] [--seed demo1] [--json FILE]
 Exits 1, saying which figure missed, when they differ by more.
 """
 
@@ -253,7 +253,7 @@ def main():
     parser.add_argument("--display", required=True)
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "halbrook"))
     parser.add_argument("--replay", default=os.path.join(ROOT, "content", "replays", "demo.replay"))
-    parser.add_argument("--frames", type=int, default=290)
+    parser.add_argument("--frames", type=int, default=420)
     parser.add_argument("--seed", default="demo1")
     # A small window draws quickly, so that it keeps to the replay's frame rate.
     parser.add_argument("--screen", default="270x480")
