@@ -52,11 +52,12 @@ import numpy as np
 from scipy import signal
 
 from measure_sound import CENTRES, FRAME, RATE, ROOT, band_levels, db
+
 # Frames in the main menu before Play: the window's synthesis is done well before.
 MENU_FRAMES = 150
 # Frames from Play to the replay's first input, and seconds after Play the comparison starts:
-# the limiter lets the master back up after the scene change over real frame time, and the
-# scene's loading frame is long in the window, so the two are apart until it is done.
+# the menu music's fade and the limiter's gain after the scene change move over real frame
+# time (the run's music was still 3 % apart 0.25 s after Play).
 WAIT_FRAMES = 90
 SETTLED = 0.6
 # Seconds at the end of the window's file left out.
@@ -71,8 +72,9 @@ LEVEL_DB = 1.0
 # ahead in periods (OpenAL Soft's default is 3 of 1024 samples), and a sound starts at the next
 # one.
 PERIODS_EARLY = 0.05
-# Seconds before the first sound after Play that the music alone is compared up to: against the
-# music, which started in the loading frame, a sound can start earlier still in the window.
+# Seconds before the first sound after Play that the music alone is compared up to: in one run
+# of a dozen the window's sound left the music's 60 ms before the first sound was posted (the
+# cause is not known), and a sound may start a mixing period early.
 MUSIC_MARGIN = 0.15
 # Blocks and bands quieter than this (dBFS) are not compared.
 QUIET_DB = -60.0
