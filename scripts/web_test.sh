@@ -7,7 +7,7 @@
 # HTTPS, a lost context, calibration, the overlay by touch, two tabs, full storage, offline), and
 # its sound at the speakers (tests/web/sound_test.mjs: held back until a tap, music, a swipe,
 # a pause).
-# Writes the screenshots, the report, its differences from the native one, the page's timings
+# Writes the screenshots, the report, its differences from the native one, the page's timings,
 # the phone's and the sound's figures into build-web/test-output.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
