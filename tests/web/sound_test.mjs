@@ -1,9 +1,9 @@
-// The page's sound, heard in Debian's headless Chromium as a phone's browser lets it play (each
-// AudioContext held back until a touch, see tapTheSpeakers): the page's Web Audio output is tapped where it reaches the speakers (an analyser between every node
-// the page connects to its AudioContext's destination and the destination itself). Before the
-// first tap the browser holds the sound back; the tap on Play lets it start, the run's music is
-// heard, a swipe is heard above it, and a paused run fades its sound out. Writes the levels
-// measured to OUTPUT_FOLDER/sound-figures.json.
+// The page's sound, heard in Debian's headless Chromium as a phone's browser lets it play:
+// each AudioContext is held back until a touch (see tapTheSpeakers), and the page's Web Audio
+// output is tapped where it reaches the speakers (an analyser between every node the page
+// connects to a destination and the destination itself). Before the first tap the sound is
+// held; the tap on Play lets it start, the run's music is heard, a swipe is heard above it, and
+// a paused run is silent. Writes the levels measured to OUTPUT_FOLDER/sound-figures.json.
 // Usage: node sound_test.mjs BUILD_FOLDER OUTPUT_FOLDER
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
