@@ -56,14 +56,16 @@ void RoboticArmBehaviour::DrawSweepArc() {
         RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Position();
     const Quat boom =
         RequiredReference(craneHook, kTypeName, "craneHook").GetTransform().Rotation();
-    const Vec3 reach = boom * Vec3{0.0f, 0.0f, sweepReach};
+    Vec3 reach = boom * Vec3{0.0f, 0.0f, sweepReach};
     const float left = SweepLeft() * (counterClockwise ? -1.0f : 1.0f);
     const int count = std::max(arcSegments, 1);
+    // Every arm redraws its arc each frame: one turn a segment, applied point after point.
+    const Quat segment = Quat::AngleAxis(left / static_cast<float>(count), Vec3::Up());
     sweepArc->points.clear();
     for (int i = 0; i <= count; ++i) {
-        const float turn = left * static_cast<float>(i) / static_cast<float>(count);
-        const Vec3 point = RotateAroundPivot(pivot + reach, pivot, {0.0f, turn, 0.0f});
+        const Vec3 point = pivot + reach;
         sweepArc->points.push_back({point.x, arcHeight, point.z});
+        reach = segment * reach;
     }
 }
 

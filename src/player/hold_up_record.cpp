@@ -53,8 +53,10 @@ void HoldUpRecord::Update() {
     for (BoxCollider* box : GetScene().ActiveAndEnabled<BoxCollider>()) {
         const GameObject& object = box->GetGameObject();
         if (std::fabs(object.GetTransform().Position().z - position.z) > kNearAlongCourse) continue;
-        const DeathCause* declared = DeathCause::Of(object, box->isTrigger);
-        if (declared != nullptr && Touches(*box, position, reach)) Note(*declared);
+        // Few boxes touch the skater: the cause is looked up (up the object's parents) only
+        // for those.
+        if (!Touches(*box, position, reach)) continue;
+        if (const DeathCause* declared = DeathCause::Of(object, box->isTrigger)) Note(*declared);
     }
 }
 

@@ -114,7 +114,14 @@ void HazardField::Chart(float z, int reach) {
     constexpr int kColumns = static_cast<int>(kCourseWidth);
     // What a step through a passable cell costs, in sideways steps.
     constexpr float kPassableCost = 0.3f;
-    chartRow_ = static_cast<int>(std::floor(z));
+    // The chart depends on its first row, its length and the batches laid: until one of them
+    // changes (the skater crosses a row, or a batch is laid), it stands as charted.
+    const int firstRow = static_cast<int>(std::floor(z));
+    const std::size_t batchCount = course_.Batches().size();
+    if (firstRow == chartRow_ && reach == chartReach_ && batchCount == chartBatches_) return;
+    chartRow_ = firstRow;
+    chartReach_ = reach;
+    chartBatches_ = batchCount;
     chart_.assign(static_cast<std::size_t>(reach * kColumns), 0.0f);
     next_.assign(static_cast<std::size_t>(reach * kColumns), 0);
     for (int row = reach - 1; row >= 0; --row) {
