@@ -2,6 +2,7 @@
 
 #include "platform/content/component_registry.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layer_collisions.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
@@ -23,6 +24,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>();
     registry.Register<SphereCollider>();
     registry.Register<CapsuleCollider>();
+    registry.Register<LayerCollisions>();
     registry.Register<Camera>();
     registry.Register<MeshRenderer>();
     registry.Register<Light>();
