@@ -72,11 +72,11 @@ class HazardField {
 
     const CourseRecorder& course_;
     std::vector<Box> boxes_;
-    int chartRow_ = 0;          // the course row of the chart's first row
-    int chartReach_ = 0;        // its rows; none until the first chart
+    int chartRow_ = 0;              // the course row of the chart's first row
+    int chartReach_ = 0;            // its rows; none until the first chart
     std::size_t chartBatches_ = 0;  // the batches laid when it was charted
-    std::vector<float> chart_;  // row by row, ten columns each
-    std::vector<int> next_;     // for each cell, the column the way on takes in the next row
+    std::vector<float> chart_;      // row by row, ten columns each
+    std::vector<int> next_;         // for each cell, the column the way on takes in the next row
     // Where each obstacle stood at the last look, sorted by key, to measure its velocity; this
     // look's, gathered beside it and swapped in.
     std::vector<Seen> lastCentres_;

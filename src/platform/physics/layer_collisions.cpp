@@ -29,8 +29,8 @@ void LayerCollisions::Awake() {
     PhysicsWorld& world = PhysicsWorld::Of(GetScene());
     for (const Rule& rule : onlyMeets) {
         for (int other = 0; other < PhysicsDetail::LayerTable::kLayerCount; ++other) {
-            const bool listed = std::find(rule.meets.begin(), rule.meets.end(), other) !=
-                                rule.meets.end();
+            const bool listed =
+                std::find(rule.meets.begin(), rule.meets.end(), other) != rule.meets.end();
             world.SetLayersCollide(rule.layer, other, listed);
         }
     }
