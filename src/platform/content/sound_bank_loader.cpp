@@ -11,6 +11,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_file.h"
+#include "platform/content/libyaml_tree.h"
 
 namespace Halbrook {
 namespace {
@@ -339,6 +340,18 @@ SoundBank SoundBankLoader::Load(const std::string& path) {
 }
 
 SoundBank SoundBankLoader::Parse(const std::string& text, const std::string& fileName) {
+#ifndef __EMSCRIPTEN__
+    // Read fast first; its nodes carry no lines, so a bank refused from them is read again the
+    // slow way below, which finds the same fault and names its line. What the fast reader leaves
+    // alone (a syntax error, too many aliased values) the alias check and yaml-cpp report.
+    if (YAML::Node fast; ReadYamlTree(text, kMaxYamlValues, fast)) {
+        try {
+            return BankReader(fileName).Read(fast);
+        } catch (const ContentError&) {
+        } catch (const YAML::Exception&) {
+        }
+    }
+#endif
     CheckYamlAliases(text, fileName);
     try {
         return BankReader(fileName).Read(YAML::Load(text));
