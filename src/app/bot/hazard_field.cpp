@@ -40,6 +40,8 @@ void HazardField::Look(const Scene& scene, Vec3 around, float reach, float secon
         const Transform& transform = object.GetTransform();
         const Vec3 centre = transform.TransformPoint(box->center);
         if (std::fabs(centre.z - around.z) > reach) continue;
+        const Vec3 velocity = See(box, centre, seconds);
+        if (Standing(velocity)) continue;
         const Vec3 scale = transform.LossyScale();
         const Vec3 half{box->size.x * std::fabs(scale.x) * 0.5f,
                         box->size.y * std::fabs(scale.y) * 0.5f,
@@ -47,13 +49,15 @@ void HazardField::Look(const Scene& scene, Vec3 around, float reach, float secon
         // The box turned into the world: the extents of its three turned half axes.
         const Vec3 extent = Abs(transform.Right()) * half.x + Abs(transform.Up()) * half.y +
                             Abs(transform.Forward()) * half.z;
-        See(box, centre, extent, seconds);
+        boxes_.push_back({centre, extent, velocity});
     }
     for (BulletBehaviour* bullet : scene.ActiveAndEnabled<BulletBehaviour>()) {
         const Vec3 centre = bullet->GetGameObject().GetTransform().Position();
         if (std::fabs(centre.z - around.z) > reach) continue;
+        const Vec3 velocity = See(bullet, centre, seconds);
+        if (Standing(velocity)) continue;
         const float r = bullet->explosionRadius;
-        See(bullet, centre, {r, r, r}, seconds);
+        boxes_.push_back({centre, {r, r, r}, velocity});
     }
     std::sort(centres_.begin(), centres_.end(),
               [](const Seen& a, const Seen& b) { return KeyBefore(a.key, b.key); });
@@ -66,16 +70,18 @@ const Vec3* HazardField::LastCentreOf(const void* key) const {
     return found != lastCentres_.end() && found->key == key ? &found->centre : nullptr;
 }
 
-void HazardField::See(const void* key, Vec3 centre, Vec3 halfSize, float seconds) {
+Vec3 HazardField::See(const void* key, Vec3 centre, float seconds) {
     centres_.push_back({key, centre});
     Vec3 velocity;
     if (const Vec3* last = LastCentreOf(key); last != nullptr && seconds > 0.0f) {
         const Vec3 step = centre - *last;
         if (step.Magnitude() < kLongestStep) velocity = step / seconds;
     }
-    // Standing obstacles are the batch's blocked cells already.
-    if (velocity.SqrMagnitude() < 1e-6f) return;
-    boxes_.push_back({centre, halfSize, velocity});
+    return velocity;
+}
+
+bool HazardField::Standing(Vec3 velocity) {
+    return velocity.SqrMagnitude() < 1e-6f;
 }
 
 HazardField::Cell HazardField::CellAt(float x, float z) const {

@@ -62,7 +62,11 @@ class HazardField {
         const void* key;
         Vec3 centre;
     };
-    void See(const void* key, Vec3 centre, Vec3 halfSize, float seconds);
+    // Notes where `key` stands now; its velocity since the last look (none for one seen for
+    // the first time, or a pooled copy put somewhere new).
+    Vec3 See(const void* key, Vec3 centre, float seconds);
+    // Whether an obstacle of that velocity stands: the bot leaves it to the batch cells.
+    static bool Standing(Vec3 velocity);
     // The batch cells of course row `row` (one character per column), or nullptr where no
     // batch lies; and what one column of them is (free where there is none).
     const std::string* RowAt(int row) const;
