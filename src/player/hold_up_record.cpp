@@ -15,17 +15,6 @@ namespace {
 // Farther along the course than this, no box of the course is big enough to touch the skater.
 constexpr float kNearAlongCourse = 12.0f;
 
-// Whether the box may touch: false only where it cannot, as the whole box lies within its
-// bounding ball around the object's origin. Far cheaper than the exact test below.
-bool MayTouch(const BoxCollider& box, Vec3 position, float reach) {
-    const Transform& transform = box.GetGameObject().GetTransform();
-    const Vec3 scale = transform.LossyScale();
-    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    const float bound =
-        (box.center.Magnitude() + (box.size * 0.5f).Magnitude()) * largest * 1.001f + reach;
-    return (position - transform.Position()).SqrMagnitude() < bound * bound;
-}
-
 bool Touches(const BoxCollider& box, Vec3 position, float reach) {
     const Transform& transform = box.GetGameObject().GetTransform();
     const Vec3 local = transform.InverseTransformPoint(position) - box.center;
@@ -66,7 +55,7 @@ void HoldUpRecord::Update() {
         if (std::fabs(object.GetTransform().Position().z - position.z) > kNearAlongCourse) continue;
         // Few boxes touch the skater: the cause is looked up (up the object's parents) only
         // for those.
-        if (!MayTouch(*box, position, reach) || !Touches(*box, position, reach)) continue;
+        if (!Touches(*box, position, reach)) continue;
         if (const DeathCause* declared = DeathCause::Of(object, box->isTrigger)) Note(*declared);
     }
 }
