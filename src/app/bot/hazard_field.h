@@ -35,7 +35,8 @@ class HazardField {
     // Charts the way on through the batch cells from the row of `z` to `reach` rows further:
     // for every cell, the fewest sideways steps (one column per row, or along the row itself
     // where a wall ahead leaves no diagonal way) it takes from there to get through, passable
-    // cells counting a little, blocked ones barring the way.
+    // cells counting a little, blocked ones barring the way. Charting the same rows again
+    // before a batch is laid keeps the chart as it stands.
     void Chart(float z, int reach);
     // What the chart holds for a cell with no way on.
     static constexpr float kNoWay = 1000.0f;
