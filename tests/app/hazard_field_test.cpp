@@ -1,6 +1,6 @@
 // The bot's chart of the way through the batch cells: a skater right before a wall whose gap a
 // diagonal step cannot reach is sent along the row to the gap, and a train's track (blocked at
-// times) never bars the way.
+// times) never bars the way, and a batch laid under rows already charted is charted anew.
 #include "app/bot/hazard_field.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,16 @@ TEST_F(HazardFieldTest, ATrainsTrackNeverBarsTheWay) {
     EXPECT_EQ(field.CellAt(3.5f, 1.5f), HazardField::Cell::Passable);
     field.Chart(0.4f, 5);
     EXPECT_EQ(field.WaypointAhead(0.4f, 6, 4).column, 6);
+}
+
+TEST_F(HazardFieldTest, ABatchLaidUnderTheChartedRowsIsChartedAnew) {
+    Lay({"..........", "..........", "..........", "..........", ".........."});
+    field.Chart(0.4f, 5);
+    EXPECT_EQ(field.WaypointAhead(0.4f, 6, 3).column, 6);
+    // The same rows charted again, now with a wall across them.
+    Lay({"..........", "....BBBBBB", "..........", "..........", ".........."});
+    field.Chart(0.4f, 5);
+    EXPECT_EQ(field.WaypointAhead(0.4f, 6, 3).column, 5);
 }
 
 }  // namespace
