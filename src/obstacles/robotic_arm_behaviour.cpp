@@ -56,10 +56,13 @@ void RoboticArmBehaviour::DrawSweepArc() {
         RequiredReference(craneBase, kTypeName, "craneBase").GetTransform().Position();
     const Quat boom =
         RequiredReference(craneHook, kTypeName, "craneHook").GetTransform().Rotation();
-    Vec3 reach = boom * Vec3{0.0f, 0.0f, sweepReach};
     const float left = SweepLeft() * (counterClockwise ? -1.0f : 1.0f);
     const int count = std::max(arcSegments, 1);
-    // Every arm redraws its arc each frame: one turn a segment, applied point after point.
+    const ArcDrawn now{true, pivot, boom, left, sweepReach, arcHeight, count};
+    if (arcDrawn->Same(now)) return;
+    *arcDrawn = now;
+    Vec3 reach = boom * Vec3{0.0f, 0.0f, sweepReach};
+    // A turning arm redraws its arc every frame: one turn a segment, applied point after point.
     const Quat segment = Quat::AngleAxis(left / static_cast<float>(count), Vec3::Up());
     sweepArc->points.clear();
     for (int i = 0; i <= count; ++i) {
@@ -67,6 +70,13 @@ void RoboticArmBehaviour::DrawSweepArc() {
         sweepArc->points.push_back({point.x, arcHeight, point.z});
         reach = segment * reach;
     }
+}
+
+bool RoboticArmBehaviour::ArcDrawn::Same(const ArcDrawn& other) const {
+    return drawn == other.drawn && pivot.x == other.pivot.x && pivot.y == other.pivot.y &&
+           pivot.z == other.pivot.z && boom.x == other.boom.x && boom.y == other.boom.y &&
+           boom.z == other.boom.z && boom.w == other.boom.w && left == other.left &&
+           reach == other.reach && height == other.height && segments == other.segments;
 }
 
 void RoboticArmBehaviour::VisitFields(FieldVisitor& visitor) {

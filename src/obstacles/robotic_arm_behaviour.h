@@ -28,7 +28,9 @@
 #include <string>
 
 #include "obstacles/obs_behaviour.h"
+#include "platform/core/quat.h"
 #include "platform/core/vec3.h"
+#include "platform/scene/not_cloned.h"
 
 namespace Halbrook {
 
@@ -83,6 +85,20 @@ class RoboticArmBehaviour
     // stands exactly on a braking-band edge into the band.
     float rotationBaseYaw = 0.0f;
     bool isGoingToStartMoving = false;
+    // What the sweep arc was last drawn from: an arm that stands keeps its arc as it is. A copy
+    // draws its own.
+    struct ArcDrawn {
+        bool drawn = false;
+        Vec3 pivot;
+        Quat boom;
+        float left = 0.0f;
+        float reach = 0.0f;
+        float height = 0.0f;
+        int segments = 0;
+        // Exactly the same, value for value.
+        bool Same(const ArcDrawn& other) const;
+    };
+    NotCloned<ArcDrawn> arcDrawn;
 };
 
 }  // namespace Halbrook

@@ -144,6 +144,22 @@ TEST_P(RoboticArmCheckpointTest, TheSweepArcEndsWhereTheArmStopsNext) {
     EXPECT_EQ(stops, 4);
 }
 
+// A standing arm keeps the arc it drew; put somewhere new while it stands (as a pool places a
+// piece), it draws the arc again where it now stands.
+TEST_F(RoboticArmTest, TheSweepArcOfAStandingArmFollowsItsPieceToANewPlace) {
+    RoboticArmBehaviour& made = MakeArm(0);
+    made.pauseTime = 60.0f;
+    made.sweepArc = Object("SweepArc", kBase, piece).AddComponent<LineRenderer>();
+    piece->SetActive(true);
+    Frames(2);
+    ASSERT_GE(made.sweepArc->points.size(), 2u);
+    const Vec3 before = made.sweepArc->points.front();
+    const Vec3 step{3, 0, 40};
+    piece->GetTransform().SetPosition(kBase + step);
+    Frames(1);
+    EXPECT_LT(Vec3::Distance(made.sweepArc->points.front(), before + step), 1e-3f);
+}
+
 TEST_F(RoboticArmTest, AHookOnTheBasesPositionOnlyTurns) {
     MakeArm(0);
     hook->GetTransform().SetPosition(kBase);
