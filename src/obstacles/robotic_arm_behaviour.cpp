@@ -44,10 +44,12 @@ float RoboticArmBehaviour::SweepLeft() const {
     if (!counterClockwise) return swing;
     // An anticlockwise arm swings its checkpoint's worth, then settles back onto the multiple
     // of the checkpoint at or below where the swing ended.
-    const float swingEnd = WrapDegrees(rotationBaseYaw - swing);
-    const float settle = std::fmod(swingEnd, angleAmountCheckpoint);
-    // A swing that ends a hair below a multiple (rounding) ends on it.
-    return swing + (angleAmountCheckpoint - settle < 0.01f ? 0.0f : settle);
+    return swing + PastMultiple(WrapDegrees(rotationBaseYaw - swing));
+}
+
+float RoboticArmBehaviour::PastMultiple(float yaw) const {
+    const float past = std::fmod(yaw, angleAmountCheckpoint);
+    return angleAmountCheckpoint - past < kOnMultiple ? 0.0f : past;
 }
 
 void RoboticArmBehaviour::DrawSweepArc() {
@@ -117,8 +119,7 @@ void RoboticArmBehaviour::Rotate() {
     const float yaw = rotationBaseYaw;
     if (CheckpointReached()) {
         Post(roboticArmSFXStop);
-        step = counterClockwise ? std::fmod(-yaw, angleAmountCheckpoint)
-                                : angleAmountCheckpoint - turnedBefore;
+        step = counterClockwise ? -PastMultiple(yaw) : angleAmountCheckpoint - turnedBefore;
         PauseRotation();
     }
     UpdateBrakingVFX(yaw);

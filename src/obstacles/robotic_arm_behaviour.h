@@ -6,7 +6,8 @@
 //
 // A clockwise arm stops exactly angleAmountCheckpoint past its previous stop, keeping whatever
 // offset its starting yaw has; an anticlockwise arm stops on the multiples of
-// angleAmountCheckpoint counted from yaw 0.
+// angleAmountCheckpoint counted from yaw 0 (a swing that ends a hair short of one, by rounding,
+// stops on it).
 //
 // Its sweep arc (optional) lies on the ground at sweepReach metres from the base, from where
 // the boom points to where it will stop next, so a player sees where the arm is going.
@@ -78,6 +79,13 @@ class RoboticArmBehaviour
     void DrawSweepArc();
     // Degrees still to turn before the next stop.
     float SweepLeft() const;
+    // Degrees past the multiple of angleAmountCheckpoint at or below `yaw` (0 to 360). A yaw
+    // a hair below a multiple is on it: the swings' steps add up with rounding, and an
+    // anticlockwise swing of 180 in steps of 1.2 ends at 179.99998, not 180. Settling on the
+    // multiple below that would jump the arm back a whole checkpoint in one frame, across
+    // the half of the course it was about to sweep.
+    float PastMultiple(float yaw) const;
+    static constexpr float kOnMultiple = 0.01f;
 
     float pauseTimer = 0.0f;
     // The arm's current yaw, 0 (inclusive) to 360 (exclusive), as last set: a yaw read back from

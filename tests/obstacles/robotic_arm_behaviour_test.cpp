@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -168,6 +169,41 @@ TEST_F(RoboticArmTest, AHookOnTheBasesPositionOnlyTurns) {
     EXPECT_GT(HookYaw(), 1.0f);
     EXPECT_NEAR((HookPosition() - kBase).Magnitude(), 0.0f, 1e-4f);
 }
+
+class RoboticArmHalfTurnTest : public RoboticArmTest, public ::testing::WithParamInterface<float> {};
+
+// The long arm's swing: half a turn anticlockwise at 60 degrees a second. Its steps add up
+// with rounding, so a swing can end a hair short of 180; the arm stops there, on the multiple,
+// and never jumps back half a turn in one frame (it did at 50 frames a second, and so swept
+// only the left half of the course).
+TEST_P(RoboticArmHalfTurnTest, AnAnticlockwiseArmNeverJumpsAcrossTheHalfItHasStillToSweep) {
+    const float frame = GetParam();
+    MakeArm(0).counterClockwise = true;
+    arm->speed = 60;
+    arm->pauseTime = 0.5f;
+    arm->angleAmountCheckpoint = 180;
+    piece->SetActive(true);
+    std::vector<float> stops;
+    float largestTurn = 0.0f;
+    for (int f = 0; f < 3000 && stops.size() < 4; ++f) {
+        const float before = HookYaw();
+        const std::size_t heard = events.size();
+        Frames(1, frame);
+        largestTurn = std::max(largestTurn, YawGap(HookYaw(), before));
+        if (events.size() > heard && events.back() == "Play_Robot_Arm_Stop")
+            stops.push_back(HookYaw());
+    }
+    ASSERT_EQ(stops.size(), 4u);
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        EXPECT_LT(YawGap(stops[i], i % 2 == 0 ? 180.0f : 0.0f), 1e-2f) << "stop " << i;
+    EXPECT_LE(largestTurn, 60.0f * frame + 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, RoboticArmHalfTurnTest,
+                         ::testing::Values(0.02f, 1.0f / 60.0f, 1.0f / 144.0f),
+                         [](const auto& info) {
+                             return std::to_string(std::lround(1.0f / info.param)) + "fps";
+                         });
 
 class RoboticArmBrakingTest : public RoboticArmTest, public ::testing::WithParamInterface<bool> {};
 
