@@ -33,6 +33,10 @@ using ProcGen::Elements::NodeOccupiedState;
 
 constexpr int kColumns = 10;
 constexpr int kSkaterLayer = 8;
+// The probe's bullets fly through the skaters (each skater is an experiment of its own, and a
+// bullet that burst on the first skater in its row would shield all the others from it); a
+// bullet that touches a skater is a hit all the same.
+constexpr int kBulletLayer = 9;
 constexpr float kStep = 0.02f;
 constexpr float kPhaseSpacing = 0.25f;
 // Where the piece's footprint starts, and where the skaters wait before it.
@@ -88,18 +92,21 @@ std::vector<bool> LanesWith(const GridMatrix& matrix, int footprintLeft, NodeOcc
     return lanes;
 }
 
-// Whether the skater at `at` touches a solid part of the piece (a wall, a car, an arm) or one
-// of its cannons' bullets in flight (the only bullets in the probe's world).
-bool MeetsThePiece(PhysicsWorld& physics, Vec3 at, const GridData& piece) {
+enum class Contact { None, Part, Bullet };
+
+// What the skater at `at` touches: one of its cannons' bullets in flight (the only bullets in
+// the probe's world), else a solid part of the piece (a wall, a car, an arm), else nothing.
+Contact ContactWithThePiece(PhysicsWorld& physics, Vec3 at, const GridData& piece) {
+    Contact contact = Contact::None;
     for (const Collider* collider : physics.OverlapSphere(at, 0.52f, PhysicsWorld::kAllLayers)) {
         const GameObject& touched = collider->GetGameObject();
-        if (touched.GetComponent<BulletBehaviour>() != nullptr) return true;
+        if (touched.GetComponent<BulletBehaviour>() != nullptr) return Contact::Bullet;
         if (collider->isTrigger) continue;
         for (const GameObject* object = &touched; object != nullptr; object = object->Parent()) {
-            if (object == &piece.GetGameObject()) return true;
+            if (object == &piece.GetGameObject()) contact = Contact::Part;
         }
     }
-    return false;
+    return contact;
 }
 
 }  // namespace
@@ -174,6 +181,7 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
     Scene& scene = *engine.ActiveScene();
     PhysicsWorld& physics = PhysicsWorld::Of(scene);
     physics.SetLayersCollide(kSkaterLayer, kSkaterLayer, false);
+    physics.SetLayersCollide(kSkaterLayer, kBulletLayer, false);
 
     ProcGen::Elements::GridMatrixLibrary matrices(ContentPath("grids"));
     const ProcGen::Elements::PieceLoader loader(registry, matrices, remote);
@@ -221,13 +229,18 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
             }
             std::vector<bool> got(kColumns, false);
             std::vector<bool> met(kColumns, false);
+            std::vector<bool> shot(kColumns, false);
             const int crossingSteps = static_cast<int>(crossingSeconds / kStep);
             for (int s = 0; s < crossingSteps; ++s) {
                 for (int column = 0; column < kColumns; ++column) {
                     RigidBody& skater = *skaters[static_cast<std::size_t>(column)];
                     const Vec3 at = skater.GetGameObject().GetTransform().Position();
                     if (at.z > pieceEnd + 0.5f && at.y > -1.0f) got[column] = true;
-                    if (!got[column] && MeetsThePiece(physics, at, piece)) met[column] = true;
+                    if (!got[column]) {
+                        const Contact contact = ContactWithThePiece(physics, at, piece);
+                        if (contact != Contact::None) met[column] = true;
+                        if (contact == Contact::Bullet) shot[column] = true;
+                    }
                     // Along its lane: steering back to the lane's middle, pushing on.
                     const int lane =
                         at.z < kStepAsideFrom ? column : std::clamp(column + step, 0, kColumns - 1);
@@ -240,10 +253,13 @@ PieceFairness ProbePiece(const std::filesystem::path& file, int phases) {
                     }
                     skater.SetVelocity(velocity);
                 }
+                for (BulletBehaviour* bullet : scene.ActiveAndEnabled<BulletBehaviour>())
+                    bullet->GetGameObject().SetLayer(kBulletLayer);
                 engine.Frame(kStep);
             }
             for (int column = 0; column < kColumns; ++column) {
-                if (got[column]) ++through[static_cast<std::size_t>(column)];
+                // A skater a bullet hit was blown off its way, wherever it then rolled.
+                if (got[column] && !shot[column]) ++through[static_cast<std::size_t>(column)];
                 if (!got[column] || met[column]) ++closed[static_cast<std::size_t>(column)];
                 scene.Destroy(skaters[static_cast<std::size_t>(column)]->GetGameObject());
             }
