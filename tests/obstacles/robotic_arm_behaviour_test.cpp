@@ -170,7 +170,8 @@ TEST_F(RoboticArmTest, AHookOnTheBasesPositionOnlyTurns) {
     EXPECT_NEAR((HookPosition() - kBase).Magnitude(), 0.0f, 1e-4f);
 }
 
-class RoboticArmHalfTurnTest : public RoboticArmTest, public ::testing::WithParamInterface<float> {};
+class RoboticArmHalfTurnTest : public RoboticArmTest,
+                               public ::testing::WithParamInterface<float> {};
 
 // The long arm's swing: half a turn anticlockwise at 60 degrees a second. Its steps add up
 // with rounding, so a swing can end a hair short of 180; the arm stops there, on the multiple,
