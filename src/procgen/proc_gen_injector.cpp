@@ -69,6 +69,7 @@ void ProcGenInjector::BindAll() {
     BuildPools<ObsPooler>(spawnData.Obstacles(), spawnData.obstaclePoolSize, obstacleRandomizer,
                           &courseProgress);
     auto& obstacleMapper = Keep<ObsMapper>(mappers, obstacleDraws);
+    obstacleMapper.longestOpenLane = spawnData.longestOpenLane;
     auto& obstacleSpawner = Keep<ObsSpawner>(spawners);
     obstacleSpawner.onBatchLaid = obstacleBatchObserver;
     obstacleSpawner.courseProgress = &courseProgress;

@@ -63,6 +63,9 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     int backdropPoolSize = 10;
     int obstaclesGenerationOffset = 5;
     int obstaclesGenerationBuffer = 40;
+    // Rows a lane of the course may stay open before the obstacle layout shifts the next piece
+    // that can close it over it (Mapper::longestOpenLane); 0: the offsets are left to the draw.
+    int longestOpenLane = 0;
     float coinSpawnCriticalChance = 0.2f;
     float coinSpawnDangerousChance = 0.1f;
     float coinSpawnRiskyChance = 0.005f;

@@ -30,6 +30,8 @@ NodeMap Mapper::GetNodeMap(int width, int height) {
     maxMapX = width - 1;
     maxMapY = height - 1;
     NodeMap map = GetBlankMap(width, height);
+    lanes.Fit(width);
+    footprintEnd = 0;
     // One draw for the whole batch: either the threshold lets it fill, or rows stay empty until
     // the threshold has fallen below it.
     const float r = random.Range(minChanceToSpawn, maxChanceToSpawn);
@@ -43,6 +45,7 @@ NodeMap Mapper::GetNodeMap(int width, int height) {
             ++z;
         }
     }
+    lanes.EndBatch(footprintEnd);
     return map;
 }
 
@@ -62,7 +65,7 @@ int Mapper::InsertToMatrix(NodeMap& nodeMatrix, ISpawnable& spawnable, int matri
     // Otherwise every column the footprint fits from, the last one included, so that a wall
     // may stand at either edge.
     const int room = std::max(0, matrixWidth - m.concreteObjectWidth);
-    const int offset = random.Range(0, room == 0 ? 0 : room + 1);
+    const int offset = DrawOffset(m, room, startZ);
     const int top = startZ - m.objectRootZ;
     const int left = offset - m.objectRootX;
 
@@ -81,7 +84,19 @@ int Mapper::InsertToMatrix(NodeMap& nodeMatrix, ISpawnable& spawnable, int matri
                 MapperNode::OverwriteNode(cell, MapperNode(g, g.objectRoot ? &spawnable : nullptr));
         }
     }
+    footprintEnd = startZ + m.concreteObjectHeight;
+    lanes.Note(nodeMatrix, startZ, footprintEnd);
     return top + m.height;
+}
+
+int Mapper::DrawOffset(const GridMatrix& matrix, int room, int startZ) {
+    if (room == 0) return random.Range(0, 0);
+    const int lane = longestOpenLane > 0 ? lanes.Overdue(startZ, longestOpenLane) : -1;
+    if (lane >= 0)
+        lanes.OffsetsClosing(matrix, startZ, lane, room, longestOpenLane / 2, closingOffsets);
+    if (lane < 0 || closingOffsets.empty()) return random.Range(0, room + 1);
+    return closingOffsets[static_cast<std::size_t>(
+        random.Range(0, static_cast<int>(closingOffsets.size())))];
 }
 
 Poolers::IPooling& Mapper::Pool() const {

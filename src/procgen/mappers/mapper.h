@@ -2,15 +2,19 @@
 // whole grid matrix copied into the map and merged where matrices overlap. The spawn threshold
 // `chanceToSpawn` only ever falls (per empty row) and carries over from batch to batch, so the
 // start of a fresh mapper's first batch stays clear and later batches pack from their first row.
+// With `longestOpenLane` set, a piece that can be shifted over a lane left open that long is
+// (OpenLanes), the offset drawn among those that close it.
 #pragma once
 
 #include <vector>
 
 #include "procgen/mappers/i_mapping.h"
+#include "procgen/mappers/open_lanes.h"
 
 namespace Halbrook::ProcGen::Elements {
+class GridMatrix;
 class ISpawnable;
-}
+}  // namespace Halbrook::ProcGen::Elements
 
 namespace Halbrook::ProcGen::Poolers {
 class IRandomDraws;
@@ -32,6 +36,9 @@ class Mapper : public IMapping {
     int maxMapX = 9;
     int minMapY = 0;
     int maxMapY = 119;
+    // Rows a lane may stay open (no blocked or blocked-at-times cell) before the next piece
+    // that can close it is shifted over it; 0 leaves every offset to the draw.
+    int longestOpenLane = 0;
 
     void SetPooler(Poolers::IPooling& pooler) override;
     void SetSubMapper(IMapping& mapper) override;
@@ -39,8 +46,9 @@ class Mapper : public IMapping {
     NodeMap GetNodeMap(int width, int height) override;
     NodeMap GetNodeMap(NodeMap map) override;
     NodeMap GetBlankMap(int width, int height) const;
-    // Copies `spawnable`'s matrix with its root at row `startZ` and a random column, dropping
-    // what falls outside the open rows and columns; returns the row after the matrix.
+    // Copies `spawnable`'s matrix with its root at row `startZ` and a random column (one that
+    // closes an overdue lane, when there is one it can close), dropping what falls outside the
+    // open rows and columns; returns the row after the matrix.
     int InsertToMatrix(NodeMap& nodeMatrix, Elements::ISpawnable& spawnable, int matrixWidth,
                        int startZ);
 
@@ -57,6 +65,14 @@ class Mapper : public IMapping {
     // Lowers the threshold, not below 0: later rows become likelier to receive pieces.
     void IncreaseChance();
 
+    // The column the matrix's root takes: one draw among every column it fits from, or among
+    // those from which it closes the overdue lane.
+    int DrawOffset(const Elements::GridMatrix& matrix, int room, int startZ);
+
+    OpenLanes lanes;
+    // The row where the last footprint laid in this batch ends.
+    int footprintEnd = 0;
+    std::vector<int> closingOffsets;
     float maxChanceToSpawn = 1.0f;
     float minChanceToSpawn = 0.2f;
 };
