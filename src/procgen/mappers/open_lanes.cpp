@@ -65,8 +65,7 @@ void OpenLanes::Note(const NodeMap& map, int from, int to) {
     for (int z = from; z < to && z < map.Height(); ++z) {
         const auto row = map[z];
         for (std::size_t column = 0; column < lastClosed.size(); ++column) {
-            if (Closes(row[column].GetGridNode().occupiedState))
-                lastClosed[column] = z;
+            if (Closes(row[column].GetGridNode().occupiedState)) lastClosed[column] = z;
         }
     }
 }
