@@ -70,6 +70,7 @@ void ProcGenInjector::BindAll() {
                           &courseProgress);
     auto& obstacleMapper = Keep<ObsMapper>(mappers, obstacleDraws);
     obstacleMapper.longestOpenLane = spawnData.longestOpenLane;
+    obstacleMapper.rowsBetweenBatches = spawnData.obstaclesGenerationOffset;
     auto& obstacleSpawner = Keep<ObsSpawner>(spawners);
     obstacleSpawner.onBatchLaid = obstacleBatchObserver;
     obstacleSpawner.courseProgress = &courseProgress;

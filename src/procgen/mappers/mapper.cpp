@@ -45,7 +45,7 @@ NodeMap Mapper::GetNodeMap(int width, int height) {
             ++z;
         }
     }
-    lanes.EndBatch(footprintEnd);
+    lanes.EndBatch(footprintEnd + rowsBetweenBatches);
     return map;
 }
 

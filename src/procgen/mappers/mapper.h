@@ -39,6 +39,9 @@ class Mapper : public IMapping {
     // Rows a lane may stay open (no blocked or blocked-at-times cell) before the next piece
     // that can close it is shifted over it; 0 leaves every offset to the draw.
     int longestOpenLane = 0;
+    // Rows the chain leaves between where a batch's last footprint ends and where the next
+    // batch starts (its generation offset): open rows the lanes' runs carry on through.
+    int rowsBetweenBatches = 0;
 
     void SetPooler(Poolers::IPooling& pooler) override;
     void SetSubMapper(IMapping& mapper) override;

@@ -28,8 +28,8 @@ class OpenLanes {
                         int nearlyDue, std::vector<int>& offsets) const;
     // Takes note of the cells that close a lane in rows `from` (inclusive) to `to` of `map`.
     void Note(const NodeMap& map, int from, int to);
-    // The batch is laid; the next one starts at its row `nextStart` (where its last footprint
-    // ends, 0 when it laid nothing), so the runs open there carry on into it.
+    // The batch is laid; the next one starts at its row `nextStart` (beyond where its last
+    // footprint ends), so the runs open there carry on into it.
     void EndBatch(int nextStart);
 
   private:
