@@ -39,6 +39,7 @@ NodeMap Mapper::GetNodeMap(int width, int height) {
     while (z < height) {
         if (r > chanceToSpawn) {
             ISpawnable* piece = Pool().GetSpawnable(height - z);
+            if (piece != nullptr) piece = LeanToOverdueLane(*piece, width, height - z, z);
             z = piece != nullptr ? InsertToMatrix(map, *piece, width, z) : z + 1;
         } else {
             IncreaseChance();
@@ -87,6 +88,22 @@ int Mapper::InsertToMatrix(NodeMap& nodeMatrix, ISpawnable& spawnable, int matri
     footprintEnd = startZ + m.concreteObjectHeight;
     lanes.Note(nodeMatrix, startZ, footprintEnd);
     return top + m.height;
+}
+
+ISpawnable* Mapper::LeanToOverdueLane(ISpawnable& drawn, int width, int rows, int z) {
+    const int lane = longestOpenLane > 0 ? lanes.Overdue(z, longestOpenLane) : -1;
+    if (lane < 0) return &drawn;
+    const auto closes = [&](const ISpawnable& piece) {
+        return OpenLanes::CanClose(PieceMatrix(piece, "Mapper"), lane, width);
+    };
+    ISpawnable* piece = &drawn;
+    for (int redraw = 0; redraw < kRedrawsForOverdueLane && !closes(*piece); ++redraw) {
+        ISpawnable* other = Pool().GetSpawnable(rows);
+        if (other == nullptr) break;
+        piece->Despawn();
+        piece = other;
+    }
+    return piece;
 }
 
 int Mapper::DrawOffset(const GridMatrix& matrix, int room, int startZ) {

@@ -2,8 +2,9 @@
 // whole grid matrix copied into the map and merged where matrices overlap. The spawn threshold
 // `chanceToSpawn` only ever falls (per empty row) and carries over from batch to batch, so the
 // start of a fresh mapper's first batch stays clear and later batches pack from their first row.
-// With `longestOpenLane` set, a piece that can be shifted over a lane left open that long is
-// (OpenLanes), the offset drawn among those that close it.
+// With `longestOpenLane` set, a lane left open that long is overdue (OpenLanes): a piece drawn
+// that cannot close it is drawn again (twice at most), and one that can is shifted over it,
+// the offset drawn among those that close it.
 #pragma once
 
 #include <vector>
@@ -71,6 +72,12 @@ class Mapper : public IMapping {
     // The column the matrix's root takes: one draw among every column it fits from, or among
     // those from which it closes the overdue lane.
     int DrawOffset(const Elements::GridMatrix& matrix, int room, int startZ);
+    // While a lane is overdue, a piece drawn for row `z` that cannot close it from any column
+    // or side goes back to its pool and another is drawn, up to kRedrawsForOverdueLane times:
+    // the course leans towards what closes the lane without leaving the pools' weights.
+    Elements::ISpawnable* LeanToOverdueLane(Elements::ISpawnable& drawn, int width, int rows,
+                                            int z);
+    static constexpr int kRedrawsForOverdueLane = 2;
 
     OpenLanes lanes;
     // The row where the last footprint laid in this batch ends.

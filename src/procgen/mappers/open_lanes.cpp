@@ -1,5 +1,7 @@
 #include "procgen/mappers/open_lanes.h"
 
+#include <algorithm>
+
 #include "procgen/elements/grid_matrix.h"
 #include "procgen/mappers/node_map.h"
 
@@ -10,6 +12,15 @@ namespace {
 bool Closes(Elements::NodeOccupiedState state) {
     return state == Elements::NodeOccupiedState::Blocked ||
            state == Elements::NodeOccupiedState::BlockedAtTimes;
+}
+
+// Whether column `j` of the matrix holds a closing cell in the footprint's rows.
+bool FootprintCloses(const Elements::GridMatrix& matrix, int j) {
+    if (j < 0 || j >= matrix.width) return false;
+    for (int i = matrix.objectRootZ; i < matrix.objectRootZ + matrix.concreteObjectHeight; ++i) {
+        if (Closes(matrix.GetNode(i, j).occupiedState)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -34,15 +45,7 @@ int OpenLanes::Overdue(int z, int longest) const {
 
 void OpenLanes::OffsetsClosing(const Elements::GridMatrix& matrix, int z, int lane, int room,
                                int nearlyDue, std::vector<int>& offsets) const {
-    // Whether the footprint's column `j` of the matrix holds a closing cell.
-    const auto closes = [&](int j) {
-        if (j < 0 || j >= matrix.width) return false;
-        for (int i = matrix.objectRootZ; i < matrix.objectRootZ + matrix.concreteObjectHeight;
-             ++i) {
-            if (Closes(matrix.GetNode(i, j).occupiedState)) return true;
-        }
-        return false;
-    };
+    const auto closes = [&](int j) { return FootprintCloses(matrix, j); };
     offsets.clear();
     int most = 0;
     for (int offset = 0; offset <= room; ++offset) {
@@ -58,6 +61,18 @@ void OpenLanes::OffsetsClosing(const Elements::GridMatrix& matrix, int z, int la
         }
         if (due == most) offsets.push_back(offset);
     }
+}
+
+bool OpenLanes::CanClose(const Elements::GridMatrix& matrix, int lane, int columns) {
+    const int room = std::max(0, columns - matrix.concreteObjectWidth);
+    const auto closesAt = [&](int column) {
+        for (int offset = 0; offset <= room; ++offset) {
+            if (FootprintCloses(matrix, column - offset + matrix.objectRootX)) return true;
+        }
+        return false;
+    };
+    // Turned round, the piece is the mirror image of itself about the course's middle.
+    return closesAt(lane) || (matrix.isFlippableHorizontally && closesAt(columns - 1 - lane));
 }
 
 void OpenLanes::Note(const NodeMap& map, int from, int to) {

@@ -26,6 +26,9 @@ class OpenLanes {
     // most other lanes open `nearlyDue` rows or more.
     void OffsetsClosing(const Elements::GridMatrix& matrix, int z, int lane, int room,
                         int nearlyDue, std::vector<int>& offsets) const;
+    // Whether `matrix`'s footprint, on either side if it can be turned round, closes lane
+    // `lane` from some column of a course `columns` wide.
+    static bool CanClose(const Elements::GridMatrix& matrix, int lane, int columns);
     // Takes note of the cells that close a lane in rows `from` (inclusive) to `to` of `map`.
     void Note(const NodeMap& map, int from, int to);
     // The batch is laid; the next one starts at its row `nextStart` (beyond where its last

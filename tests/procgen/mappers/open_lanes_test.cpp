@@ -1,6 +1,7 @@
 // A layout whose draws would put every wall against the left edge: with a longest open lane
 // set, the walls are shifted over the lanes left open longest, batch after batch, so that no
-// lane stays open much longer than that; without it, eight lanes never see a wall.
+// lane stays open much longer than that; without it, eight lanes never see a wall. While a lane
+// is overdue, a piece that cannot close it is drawn again.
 #include "procgen/mappers/open_lanes.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +33,44 @@ std::unique_ptr<GridMatrix> Wall(NodeOccupiedState state) {
     return wall;
 }
 
+// A pool that hands out its free pieces in turn, going round: a stand-in for a weighted draw
+// whose mix of pieces is known.
+class RoundPool final : public Poolers::IPooling {
+  public:
+    std::vector<Testing::FakePiece*> pieces;
+    std::size_t next = 0;
+
+    Elements::ISpawnable* GetSpawnable(int maxHeight) override {
+        for (std::size_t tried = 0; tried < pieces.size(); ++tried) {
+            Testing::FakePiece* piece = pieces[next];
+            next = (next + 1) % pieces.size();
+            if (piece->available && piece->GetConcreteDimensions().y <= float(maxHeight)) {
+                piece->ReserveForSpawning();
+                return piece;
+            }
+        }
+        return nullptr;
+    }
+    void SetSpawnable(Elements::ISpawnable*) override {}
+    void CreateSpawnables(int) override {}
+    Elements::SpawnWeight GetAvailableWeightSum(int) override { return 0; }
+    int CurrentlyAvailable(int) override { return 0; }
+    void TryDespawning(Vec3) override {}
+    void DespawnAll() override {}
+};
+
 // The longest run of rows any lane goes without a closing cell over `batches` batches laid by
 // a mapper with `longestOpenLane`, each batch starting where the last one's last footprint
-// ends, as the spawner lays them.
-int LongestOpenRun(GridMatrix& wall, int longestOpenLane, int batches) {
+// ends, as the spawner lays them. The pool hands out `mix` in turn, over and over.
+int LongestOpenRun(const std::vector<GridMatrix*>& mix, int longestOpenLane, int batches) {
     Testing::ScriptedDraws draws;  // every offset draw gives the lowest column it may
     std::vector<std::unique_ptr<Testing::FakePiece>> pieces;
-    Testing::FakePool pool{{}};
+    RoundPool pool;
     for (int i = 0; i < 20; ++i) {
-        pieces.push_back(std::make_unique<Testing::FakePiece>(wall));
-        pool.pieces.push_back(pieces.back().get());
+        for (GridMatrix* matrix : mix) {
+            pieces.push_back(std::make_unique<Testing::FakePiece>(*matrix));
+            pool.pieces.push_back(pieces.back().get());
+        }
     }
     Mapper mapper(draws);
     mapper.SetPooler(pool);
@@ -77,16 +106,21 @@ TEST(OpenLanesTest, WallsAreShiftedOverTheLanesLeftOpenLongestAcrossBatches) {
          {NodeOccupiedState::Blocked, NodeOccupiedState::BlockedAtTimes}) {
         const std::unique_ptr<GridMatrix> wall = Wall(state);
         // Left to the draws, every wall stands in lanes 0 and 1.
-        EXPECT_GT(LongestOpenRun(*wall, 0, 4), 100);
+        EXPECT_GT(LongestOpenRun({wall.get()}, 0, 4), 100);
         // A wall every three rows, two lanes each: a lane overdue at 12 rows waits at most for
         // the walls of the four lanes due before it.
-        EXPECT_LE(LongestOpenRun(*wall, 12, 4), 12 + 4 * 3);
+        EXPECT_LE(LongestOpenRun({wall.get()}, 12, 4), 12 + 4 * 3);
     }
 }
 
-TEST(OpenLanesTest, SandClosesNoLane) {
+TEST(OpenLanesTest, SandClosesNoLaneAndIsDrawnAgainWhileALaneIsOverdue) {
     const std::unique_ptr<GridMatrix> sand = Wall(NodeOccupiedState::Passable);
-    EXPECT_GT(LongestOpenRun(*sand, 12, 4), 100);
+    const std::unique_ptr<GridMatrix> wall = Wall(NodeOccupiedState::Blocked);
+    // Nothing but sand: no lane ever closes, and the layout still goes on.
+    EXPECT_GT(LongestOpenRun({sand.get()}, 12, 4), 100);
+    // One wall in four pieces: drawing again past the sand while a lane is overdue brings the
+    // walls sooner. Without drawing again, a lane went 103 rows open.
+    EXPECT_LE(LongestOpenRun({sand.get(), sand.get(), sand.get(), wall.get()}, 12, 4), 40);
 }
 
 TEST(OpenLanesTest, TheOffsetsThatCloseAnOverdueLaneCloseTheMostOtherOverdueLanesToo) {
