@@ -51,16 +51,22 @@ def plot_causes(folder, out):
     figure, axes = plt.subplots(1, 2, figsize=(12, 4), sharey=True)
     for axis, (player, title) in zip(axes, PLAYERS[:2]):
         width = 0.4
-        for index, (stage, label, colour) in enumerate(STAGES):
-            stats = load(folder, stage, player)
+        stages = [(index, stage, label, colour, load(folder, stage, player))
+                  for index, (stage, label, colour) in enumerate(STAGES)]
+        # One order of causes for every stage, so that the bars side by side are the same cause.
+        causes = []
+        for *_, stats in stages:
+            for cause in (stats or {}).get("causes", {}):
+                if cause not in causes:
+                    causes.append(cause)
+        for index, stage, label, colour, stats in stages:
             if stats is None:
                 continue
-            causes = list(stats["causes"].keys())
-            counts = [stats["causes"][cause] for cause in causes]
+            counts = [stats["causes"].get(cause, 0) for cause in causes]
             offsets = [i + (index - 0.5) * width for i in range(len(causes))]
             axis.bar(offsets, counts, width, color=colour,
                      label=f"{label} (coins {stats['coinShare'] * 100:.0f} % of the score)")
-            axis.set_xticks(range(len(causes)), causes)
+        axis.set_xticks(range(len(causes)), causes)
         axis.set_title(f"{title}: why the crusher caught the skater")
         axis.legend()
     axes[0].set_ylabel("runs of 200")
