@@ -1,8 +1,9 @@
 // The obstacle layout's watch over the course's lanes: per column, the rows gone by since a cell
 // that closes it (blocked, or blocked at times: a wall, a train's track, an arm's sweep, a
-// cannon's row), carried from batch to batch. A lane open `longest` rows or more is overdue,
-// and the next piece that can be shifted over it is: no column stays a safe place to sit for
-// long, whatever the draws. Sand and belts slow or carry the skater but close nothing.
+// cannon's row), carried from batch to batch. A lane open `longest` rows or more is overdue:
+// the layout draws again a piece that cannot close it and shifts one that can over it
+// (Mapper), so no column stays a safe place to sit for long, whatever the draws. Sand and belts
+// slow or carry the skater but close nothing.
 #pragma once
 
 #include <vector>
