@@ -58,12 +58,18 @@ class FakePool final : public Poolers::IPooling {
     std::vector<FakePiece*> pieces;
     // The maxHeight of every request, in order.
     std::vector<int> asked;
+    // Hands out the free pieces in turn, going round, instead of the earliest free one: a
+    // stand-in for a weighted draw whose mix of pieces is known.
+    bool inTurn = false;
 
     Elements::ISpawnable* GetSpawnable(int maxHeight) override {
         asked.push_back(maxHeight);
-        for (FakePiece* piece : pieces) {
+        for (std::size_t tried = 0; tried < pieces.size(); ++tried) {
+            const std::size_t index = inTurn ? (next + tried) % pieces.size() : tried;
+            FakePiece* piece = pieces[index];
             if (piece->available && piece->GetConcreteDimensions().y <= float(maxHeight)) {
                 piece->ReserveForSpawning();
+                next = (index + 1) % pieces.size();
                 return piece;
             }
         }
@@ -75,6 +81,9 @@ class FakePool final : public Poolers::IPooling {
     int CurrentlyAvailable(int) override { return 0; }
     void TryDespawning(Vec3) override {}
     void DespawnAll() override {}
+
+  private:
+    std::size_t next = 0;
 };
 
 }  // namespace Halbrook::ProcGen::Testing

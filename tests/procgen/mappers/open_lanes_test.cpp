@@ -33,39 +33,14 @@ std::unique_ptr<GridMatrix> Wall(NodeOccupiedState state) {
     return wall;
 }
 
-// A pool that hands out its free pieces in turn, going round: a stand-in for a weighted draw
-// whose mix of pieces is known.
-class RoundPool final : public Poolers::IPooling {
-  public:
-    std::vector<Testing::FakePiece*> pieces;
-    std::size_t next = 0;
-
-    Elements::ISpawnable* GetSpawnable(int maxHeight) override {
-        for (std::size_t tried = 0; tried < pieces.size(); ++tried) {
-            Testing::FakePiece* piece = pieces[next];
-            next = (next + 1) % pieces.size();
-            if (piece->available && piece->GetConcreteDimensions().y <= float(maxHeight)) {
-                piece->ReserveForSpawning();
-                return piece;
-            }
-        }
-        return nullptr;
-    }
-    void SetSpawnable(Elements::ISpawnable*) override {}
-    void CreateSpawnables(int) override {}
-    Elements::SpawnWeight GetAvailableWeightSum(int) override { return 0; }
-    int CurrentlyAvailable(int) override { return 0; }
-    void TryDespawning(Vec3) override {}
-    void DespawnAll() override {}
-};
-
 // The longest run of rows any lane goes without a closing cell over `batches` batches laid by
 // a mapper with `longestOpenLane`, each batch starting where the last one's last footprint
 // ends, as the spawner lays them. The pool hands out `mix` in turn, over and over.
 int LongestOpenRun(const std::vector<GridMatrix*>& mix, int longestOpenLane, int batches) {
     Testing::ScriptedDraws draws;  // every offset draw gives the lowest column it may
     std::vector<std::unique_ptr<Testing::FakePiece>> pieces;
-    RoundPool pool;
+    Testing::FakePool pool{{}};
+    pool.inTurn = true;
     for (int i = 0; i < 20; ++i) {
         for (GridMatrix* matrix : mix) {
             pieces.push_back(std::make_unique<Testing::FakePiece>(*matrix));
