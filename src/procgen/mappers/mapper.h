@@ -37,8 +37,8 @@ class Mapper : public IMapping {
     int maxMapX = 9;
     int minMapY = 0;
     int maxMapY = 119;
-    // Rows a lane may stay open (no blocked or blocked-at-times cell) before the next piece
-    // that can close it is shifted over it; 0 leaves every offset to the draw.
+    // Rows a lane may stay open (no blocked or blocked-at-times cell) before it is overdue and
+    // the layout leans towards closing it; 0 leaves every piece and offset to the draw.
     int longestOpenLane = 0;
     // Rows the chain leaves between where a batch's last footprint ends and where the next
     // batch starts (its generation offset): open rows the lanes' runs carry on through.
