@@ -69,7 +69,8 @@ void ProcGenInjector::BindAll() {
     BuildPools<ObsPooler>(spawnData.Obstacles(), spawnData.obstaclePoolSize, obstacleRandomizer,
                           &courseProgress);
     auto& obstacleMapper = Keep<ObsMapper>(mappers, obstacleDraws);
-    obstacleMapper.longestOpenLane = spawnData.longestOpenLane;
+    obstacleMapper.openLaneCurve = &spawnData.longestOpenLane;
+    obstacleMapper.courseProgress = &courseProgress;
     obstacleMapper.rowsBetweenBatches = spawnData.obstaclesGenerationOffset;
     auto& obstacleSpawner = Keep<ObsSpawner>(spawners);
     obstacleSpawner.onBatchLaid = obstacleBatchObserver;

@@ -154,7 +154,7 @@ void SpawnData::VisitFields(Halbrook::FieldVisitor& visitor) {
     visitor.Field("backdropPoolSize", backdropPoolSize, {0, 1000});
     visitor.Field("obstaclesGenerationOffset", obstaclesGenerationOffset, {0, 1000});
     visitor.Field("obstaclesGenerationBuffer", obstaclesGenerationBuffer, {1, 1000});
-    visitor.Field("longestOpenLane", longestOpenLane, {0, 1000});
+    visitor.Group("longestOpenLane", longestOpenLane);
     visitor.Field("coinSpawnCriticalChance", coinSpawnCriticalChance, {0, 1});
     visitor.Field("coinSpawnDangerousChance", coinSpawnDangerousChance, {0, 1});
     visitor.Field("coinSpawnRiskyChance", coinSpawnRiskyChance, {0, 1});

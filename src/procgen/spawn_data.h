@@ -17,6 +17,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/not_cloned.h"
+#include "shared/difficulty_curve.h"
 
 namespace Halbrook {
 class ComponentRegistry;
@@ -63,9 +64,9 @@ class SpawnData : public Halbrook::ComponentOf<SpawnData> {
     int backdropPoolSize = 10;
     int obstaclesGenerationOffset = 5;
     int obstaclesGenerationBuffer = 40;
-    // Rows a lane of the course may stay open before the obstacle layout shifts the next piece
-    // that can close it over it (Mapper::longestOpenLane); 0: the offsets are left to the draw.
-    int longestOpenLane = 0;
+    // Per score zone, rows a lane of the course may stay open before the obstacle layout leans
+    // towards closing it (Mapper::longestOpenLane); 0: every piece and offset is left to the draw.
+    Halbrook::Flow::DifficultyCurve longestOpenLane{{0, 1000}};
     float coinSpawnCriticalChance = 0.2f;
     float coinSpawnDangerousChance = 0.1f;
     float coinSpawnRiskyChance = 0.005f;

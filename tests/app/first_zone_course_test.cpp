@@ -67,7 +67,7 @@ TEST(FirstZoneCourseTest, NoColumnRunsLongWithoutAWallAndSevenKindsComeBy200Metr
         // Before the layout watched its lanes, a column of these seeds went up to 69 rows open
         // in the first 200 m and 148 over 2 km.
         EXPECT_LE(course.longestOpenRunInFirstZone, 60) << "seed " << seed;
-        EXPECT_LE(course.longestOpenRun, 70) << "seed " << seed;
+        EXPECT_LE(course.longestOpenRun, 60) << "seed " << seed;
         EXPECT_GE(course.firstZoneKinds.size(), 7u) << "seed " << seed;
     }
 }

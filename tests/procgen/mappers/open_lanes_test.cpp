@@ -10,10 +10,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/prefs/memory_prefs.h"
+#include "player/dynamic_move_data.h"
+#include "player/events/move_events.h"
+#include "procgen/course_progress.h"
 #include "procgen/mappers/fake_piece.h"
 #include "procgen/mappers/mapper.h"
+#include "procgen/mappers/obs_mapper.h"
+#include "procgen/poolers/piece_rig.h"
 #include "procgen/poolers/scripted_draws.h"
 #include "procgen/poolers/test_matrix.h"
+#include "score/score_calculator.h"
+#include "shared/difficulty_curve.h"
 
 namespace Halbrook::ProcGen::Mappers {
 namespace {
@@ -117,6 +125,33 @@ TEST(OpenLanesTest, TheOffsetsThatCloseAnOverdueLaneCloseTheMostOtherOverdueLane
     // Counted as nearly due from 25 rows, lane 7 is not: both offsets close only lane 6.
     lanes.OffsetsClosing(*wall, 20, 6, kColumns - 2, 25, offsets);
     EXPECT_EQ(offsets, (std::vector<int>{5, 6}));
+}
+
+// The obstacle layout's limit follows the score zone where each batch starts: off in the first
+// zone of this curve, 12 rows from score 200 on.
+class ObsMapperOpenLaneTest : public Testing::PieceRig {};
+
+TEST_F(ObsMapperOpenLaneTest, TheLongestOpenLaneFollowsTheZoneWhereTheBatchStarts) {
+    GameObject& sampler = scene().CreateTemplate("Sampler");
+    Player::Events::MoveEvents moveEvents(*sampler.AddComponent<DynamicMoveData>());
+    MemoryPrefs prefs;
+    Score::ScoreCalculator scoreCalculator(moveEvents, prefs);
+    CourseProgress progress(scoreCalculator);
+    Flow::DifficultyCurve curve{{0, 1000}};
+    curve.difficultyValues = {0, 12, 12, 12, 12};
+    Testing::ScriptedDraws draws;
+    ObsMapper mapper(draws);
+    mapper.openLaneCurve = &curve;
+    mapper.courseProgress = &progress;
+    Testing::FakePool pool{{}};
+    mapper.SetPooler(pool);
+
+    progress.SetBatchStart(0);
+    mapper.GetNodeMap(kColumns, 40);
+    EXPECT_EQ(mapper.longestOpenLane, 0);
+    progress.SetBatchStart(static_cast<int>(250 / scoreCalculator.scorePerMeterMultiplier));
+    mapper.GetNodeMap(kColumns, 40);
+    EXPECT_EQ(mapper.longestOpenLane, 12);
 }
 
 }  // namespace
