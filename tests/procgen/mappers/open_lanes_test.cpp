@@ -10,9 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/prefs/memory_prefs.h"
-#include "player/dynamic_move_data.h"
-#include "player/events/move_events.h"
 #include "procgen/course_progress.h"
 #include "procgen/mappers/fake_piece.h"
 #include "procgen/mappers/mapper.h"
@@ -20,7 +17,6 @@
 #include "procgen/poolers/piece_rig.h"
 #include "procgen/poolers/scripted_draws.h"
 #include "procgen/poolers/test_matrix.h"
-#include "score/score_calculator.h"
 #include "shared/difficulty_curve.h"
 
 namespace Halbrook::ProcGen::Mappers {
@@ -132,11 +128,7 @@ TEST(OpenLanesTest, TheOffsetsThatCloseAnOverdueLaneCloseTheMostOtherOverdueLane
 class ObsMapperOpenLaneTest : public Testing::PieceRig {};
 
 TEST_F(ObsMapperOpenLaneTest, TheLongestOpenLaneFollowsTheZoneWhereTheBatchStarts) {
-    GameObject& sampler = scene().CreateTemplate("Sampler");
-    Player::Events::MoveEvents moveEvents(*sampler.AddComponent<DynamicMoveData>());
-    MemoryPrefs prefs;
-    Score::ScoreCalculator scoreCalculator(moveEvents, prefs);
-    CourseProgress progress(scoreCalculator);
+    CourseProgress& progress = Progress();
     Flow::DifficultyCurve curve{{0, 1000}};
     curve.difficultyValues = {0, 12, 12, 12, 12};
     Testing::ScriptedDraws draws;
@@ -149,7 +141,7 @@ TEST_F(ObsMapperOpenLaneTest, TheLongestOpenLaneFollowsTheZoneWhereTheBatchStart
     progress.SetBatchStart(0);
     mapper.GetNodeMap(kColumns, 40);
     EXPECT_EQ(mapper.longestOpenLane, 0);
-    progress.SetBatchStart(static_cast<int>(250 / scoreCalculator.scorePerMeterMultiplier));
+    progress.SetBatchStart(static_cast<int>(250 / ScorePerMetre()));
     mapper.GetNodeMap(kColumns, 40);
     EXPECT_EQ(mapper.longestOpenLane, 12);
 }

@@ -1,5 +1,5 @@
 // An engine with the gameplay scene loaded, and dormant piece templates built in the test, for
-// pool tests that clone real pieces.
+// pool tests that clone real pieces; the course's progress, for what reads the score zone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/memory_prefs.h"
 #include "platform/runtime/engine.h"
+#include "player/dynamic_move_data.h"
+#include "player/events/move_events.h"
+#include "procgen/course_progress.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/elements/grid_matrix.h"
+#include "score/score_calculator.h"
 
 namespace Halbrook::ProcGen::Testing {
 
@@ -34,7 +39,29 @@ class PieceRig : public ::testing::Test {
         return piece;
     }
 
+    // The course's progress, from a score calculator of its own; made on first use.
+    CourseProgress& Progress() {
+        if (!progress) {
+            GameObject& sampler = scene().CreateTemplate("Sampler");
+            moveEvents = std::make_unique<Player::Events::MoveEvents>(
+                *sampler.AddComponent<DynamicMoveData>());
+            scoreCalculator = std::make_unique<Score::ScoreCalculator>(*moveEvents, prefs);
+            progress = std::make_unique<CourseProgress>(*scoreCalculator);
+        }
+        return *progress;
+    }
+    float ScorePerMetre() {
+        Progress();
+        return scoreCalculator->scorePerMeterMultiplier;
+    }
+
     Engine engine{EngineServices{}};
+
+  private:
+    MemoryPrefs prefs;
+    std::unique_ptr<Player::Events::MoveEvents> moveEvents;
+    std::unique_ptr<Score::ScoreCalculator> scoreCalculator;
+    std::unique_ptr<CourseProgress> progress;
 };
 
 }  // namespace Halbrook::ProcGen::Testing

@@ -6,9 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/prefs/memory_prefs.h"
-#include "player/dynamic_move_data.h"
-#include "player/events/move_events.h"
 #include "procgen/course_progress.h"
 #include "procgen/elements/grid_data.h"
 #include "procgen/poolers/obs_pooler.h"
@@ -86,11 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, PoolRandomizerChoiceTest,
 // A weight of 0.6 keeps its share, and a million per piece neither overflows the sum nor
 // narrows the draw.
 TEST_F(PoolRandomizerTest, FractionalAndHugeWeightsKeepTheirExactShares) {
-    GameObject& sampler = scene().CreateTemplate("Sampler");
-    Player::Events::MoveEvents moveEvents(*sampler.AddComponent<DynamicMoveData>());
-    MemoryPrefs prefs;
-    Score::ScoreCalculator scoreCalculator(moveEvents, prefs);
-    CourseProgress progress(scoreCalculator);
+    CourseProgress& progress = Progress();
     progress.SetBatchStart(1);
     GridData& lightModel = *light.spawnableModel;
     lightModel.Bind(progress);
