@@ -67,7 +67,7 @@ const char* UsageText() {
            "                [--screenshot FILE.png] [--audio FILE.wav]\n"
            "                [--preview-course METRES [--preview-speed M_PER_S]]\n"
            "                [--bot [--bot-skill 0..1] [--bot-player bot|idle|straight]]\n"
-           "       halbrook --stats [--seeds N] [--jobs N] [--bot-skill 0..1]\n"
+           "       halbrook --stats [--seeds N] [--first-seed K] [--jobs N] [--bot-skill 0..1]\n"
            "                [--bot-player bot|idle|straight] [--report FILE.json]\n"
            "       halbrook --fairness [--fairness-piece FILE.yaml ...]\n"
            "Without --headless the game opens a window (at the main menu unless --scene\n"
@@ -82,8 +82,9 @@ const char* UsageText() {
            "them from FILE instead of the address the game is set up with. --audio\n"
            "(headless) renders the session's sound as a 16-bit stereo WAV file. --bot plays the\n"
            "gameplay scene headless until the crusher catches the skater (or --frames runs\n"
-           "out). --stats plays --seeds seeded runs with the bot (200 by default) on --jobs\n"
-           "processes and prints their figures as a table and as JSON (--report writes it).\n"
+           "out). --stats plays --seeds seeded runs with the bot (200 by default, seeds K to\n"
+           "K + N - 1, from --first-seed K or 0) on --jobs processes and prints their\n"
+           "figures as a table and as JSON (--report writes it).\n"
            "--fairness drives skaters through every obstacle piece (or each FILE) in the\n"
            "physics at forty moments and prints who got through; exit code 1 when a piece\n"
            "cannot be got through or its grid calls a lane open that never opens.\n";
@@ -185,6 +186,12 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
             if (options.seeds < 1 || options.seeds > Options::kMaxSeeds) {
                 throw UsageError("--seeds: the count is 1 to " +
                                  std::to_string(Options::kMaxSeeds));
+            }
+        } else if (option == "--first-seed") {
+            options.firstSeed = ParseNumber<int>(option, value());
+            if (options.firstSeed < 0 || options.firstSeed > Options::kMaxFirstSeed) {
+                throw UsageError("--first-seed: the seed is 0 to " +
+                                 std::to_string(Options::kMaxFirstSeed));
             }
         } else if (option == "--jobs") {
             options.jobs = ParseNumber<int>(option, value());

@@ -38,10 +38,14 @@ struct Options {
     std::string botPlayer = "bot";             // "bot", or the simple players "idle" and "straight"
     bool stats = false;  // plays --seeds runs with the bot and prints their figures
     int seeds = 200;
+    // The seeds played are firstSeed to firstSeed + seeds - 1: the content is tuned on 0 to 199,
+    // so a later range shows how it plays on courses nobody tuned it on.
+    int firstSeed = 0;
     int jobs = 0;  // processes playing them; 0: one per core
     // A run is at most ten game minutes: 100,000 of them are weeks of play on a big machine,
     // and each worker is a whole game process.
     static constexpr int kMaxSeeds = 100000;
+    static constexpr int kMaxFirstSeed = 1000000000;
     static constexpr int kMaxJobs = 256;
     // --fairness: the physics fairness check of the shipped obstacle pieces, or of the piece
     // files given with --fairness-piece.

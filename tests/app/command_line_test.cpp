@@ -28,6 +28,8 @@ TEST(CommandLineTest, TheBotPlaysTheGameplaySceneUnlessASceneIsNamed) {
     EXPECT_EQ(stats.jobs, 3);
     EXPECT_EQ(stats.botPlayer, "idle");
     EXPECT_EQ(ParseCommandLine({"--stats"}).seeds, 200);
+    EXPECT_EQ(ParseCommandLine({"--stats"}).firstSeed, 0);
+    EXPECT_EQ(ParseCommandLine({"--stats", "--first-seed", "1000"}).firstSeed, 1000);
     // Without --bot or --stats the menu stays the first scene.
     EXPECT_EQ(ParseCommandLine({"--headless"}).scene, 0);
 }
@@ -98,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--bot-player", "walker"}, "--bot-player: 'walker' is not bot, idle or straight"},
         Refused{{"--seeds", "0"}, "--seeds: the count is 1 to 100000"},
         Refused{{"--seeds", "1000000000"}, "--seeds: the count is 1 to 100000"},
+        Refused{{"--first-seed", "-1"}, "--first-seed: the seed is 0 to 1000000000"},
+        Refused{{"--first-seed", "4000000000"}, "--first-seed: '4000000000' is not a number"},
         Refused{{"--jobs", "0"}, "--jobs: the count is 1 to 256"},
         Refused{{"--jobs", "100000"}, "--jobs: the count is 1 to 256"},
         Refused{{"--frames", "1000000000000"}, "--frames: the count is 0 to 20736000"},

@@ -41,10 +41,15 @@ bool FromLine(const std::string& line, int& index, RunWatcher::Result& r) {
     return static_cast<bool>(in);
 }
 
+// The seed of the run at `index` among those --stats plays.
+std::string SeedOf(const Options& options, int index) {
+    return std::to_string(options.firstSeed + index);
+}
+
 // Plays the seeds index, index + stride, ... and writes their lines to `out`.
 void PlayShare(const Options& options, int first, int stride, std::FILE* out) {
     for (int index = first; index < options.seeds; index += stride) {
-        const RunWatcher::Result result = PlayBotRun(options, std::to_string(index), kRunFrames);
+        const RunWatcher::Result result = PlayBotRun(options, SeedOf(options, index), kRunFrames);
         std::fputs(ToLine(index, result).c_str(), out);
         std::fflush(out);
     }
@@ -89,7 +94,7 @@ int RunStats(const Options& options) {
         // No processes to be had: play them all here.
         for (int index = 0; index < options.seeds; ++index) {
             runs[static_cast<std::size_t>(index)].result =
-                PlayBotRun(options, std::to_string(index), kRunFrames);
+                PlayBotRun(options, SeedOf(options, index), kRunFrames);
             played[static_cast<std::size_t>(index)] = true;
         }
     }
@@ -110,7 +115,7 @@ int RunStats(const Options& options) {
         failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     for (std::size_t index = 0; index < runs.size(); ++index) {
-        runs[index].seed = std::to_string(index);
+        runs[index].seed = SeedOf(options, static_cast<int>(index));
         failed = failed || !played[index];
     }
     if (failed) {
