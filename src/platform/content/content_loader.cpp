@@ -3,7 +3,6 @@
 #include <yaml-cpp/yaml.h>
 
 #include <filesystem>
-#include <ios>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -13,7 +12,7 @@
 #include "platform/content/component_registry.h"
 #include "platform/content/content_error.h"
 #include "platform/content/content_file.h"
-#include "platform/content/libyaml_tree.h"
+#include "platform/content/yaml_document.h"
 #include "platform/content/yaml_field_reader.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -32,48 +31,6 @@ int LineOf(const YAML::Node& node) {
 
 bool Present(const YAML::Node& node) {
     return node.IsDefined() && !node.IsNull();
-}
-
-// A parsed file. Nodes read by libyaml carry no lines: `marked` is false for them.
-struct Document {
-    YAML::Node root;
-    bool marked;
-};
-
-// The page reads every file with yaml-cpp, with lines.
-Document Parse(const std::string& file, [[maybe_unused]] bool needLines) {
-    const std::string text = ReadContentFile(file);
-#ifndef __EMSCRIPTEN__
-    // What the fast reader leaves alone, the alias check and yaml-cpp report with a line.
-    if (!needLines) {
-        YAML::Node fast;
-        if (ReadYamlTree(text, kMaxYamlValues, fast)) return {fast, false};
-    }
-#endif
-    CheckYamlAliases(text, file);
-    try {
-        return {YAML::Load(text), true};
-    } catch (const YAML::ParserException& error) {
-        throw ContentError(file, error.mark.line + 1, "YAML syntax error: " + error.msg);
-    } catch (const std::ios_base::failure& error) {
-        throw ContentError(file, 0, std::string("cannot read the file: ") + error.what());
-    }
-}
-
-// Runs `build` on the file's nodes, read fast; a fault in this file found in nodes without
-// lines is found again in nodes read with them, so that the error names its line. `build` must
-// leave nothing behind when it throws.
-template <typename Build>
-decltype(auto) WithLines(const std::string& file, Build build) {
-    Document document = Parse(file, false);
-    if (document.marked) return build(document);
-    try {
-        return build(document);
-    } catch (const ContentError& error) {
-        if (error.File() != file) throw;
-    }
-    Document marked = Parse(file, true);
-    return build(marked);
 }
 
 // Builds a file's objects as templates below a staging parent, values first, then references.
@@ -255,19 +212,21 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
     std::optional<GameObject> staging;
     std::vector<bool> active;
     YAML::Node objects;
-    const bool marked = WithLines(file, [&](const Document& document) {
+    const std::string text = ReadContentFile(file);
+    bool marked = false;
+    BuildWithLines(text, file, [&](const YAML::Node& root, bool withLines) {
+        marked = withLines;
         staging.reset();
         active.clear();
-        if (!document.root.IsMap()) {
-            throw ContentError(file, LineOf(document.root),
-                               "the file must hold 'objects:', a list");
+        if (!root.IsMap()) {
+            throw ContentError(file, LineOf(root), "the file must hold 'objects:', a list");
         }
-        YamlFieldReader top(file, document.root, "a scene file, which holds only 'objects'",
+        YamlFieldReader top(file, root, "a scene file, which holds only 'objects'",
                             YamlFieldReader::Pass::Values);
         objects = top.Take("objects");
         top.RejectUnknownKeys();
         if (!objects.IsDefined() || !objects.IsSequence()) {
-            throw ContentError(file, LineOf(objects.IsDefined() ? objects : document.root),
+            throw ContentError(file, LineOf(objects.IsDefined() ? objects : root),
                                "'objects' must be a list of game objects");
         }
         staging.emplace(scene, "(staging)", true);
@@ -280,11 +239,10 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
             root.SetActive(false);
         }
         builder.ResolveReferences(*staging, false);
-        return document.marked;
     });
     // The line of a root, read again with lines when the file was read without them.
     const auto rootLine = [&](std::size_t index) {
-        const YAML::Node roots = marked ? objects : Parse(file, true).root["objects"];
+        const YAML::Node roots = marked ? objects : ReadYamlWithLines(text, file)["objects"];
         return LineOf(roots[index]);
     };
 
@@ -319,16 +277,16 @@ std::vector<GameObject*> ContentLoader::LoadObjects(
 GameObject& ContentLoader::LoadTemplate(Scene& scene, const std::filesystem::path& path) const {
     const std::string file = path.string();
     std::optional<GameObject> staging;
-    GameObject& root = WithLines(file, [&](const Document& document) -> GameObject& {
+    GameObject* root = nullptr;
+    BuildWithLines(ReadContentFile(file), file, [&](const YAML::Node& node, bool /*marked*/) {
         staging.emplace(scene, "(staging)", true);
         TreeBuilder builder(*registry_, scene, file);
-        GameObject& built = builder.BuildRoot(document.root, *staging);
-        builder.ResolveReferences(built, true);
-        return built;
+        root = &builder.BuildRoot(node, *staging);
+        builder.ResolveReferences(*root, true);
     });
     // Moving the root out of the staging parent makes it one of the scene's templates.
-    root.SetParent(nullptr, false);
-    return root;
+    root->SetParent(nullptr, false);
+    return *root;
 }
 
 }  // namespace Halbrook

@@ -11,7 +11,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_file.h"
-#include "platform/content/libyaml_tree.h"
+#include "platform/content/yaml_document.h"
 
 namespace Halbrook {
 namespace {
@@ -340,25 +340,16 @@ SoundBank SoundBankLoader::Load(const std::string& path) {
 }
 
 SoundBank SoundBankLoader::Parse(const std::string& text, const std::string& fileName) {
-#ifndef __EMSCRIPTEN__
-    // Read fast first; its nodes carry no lines, so a bank refused from them is read again the
-    // slow way below, which finds the same fault and names its line. What the fast reader leaves
-    // alone (a syntax error, too many aliased values) the alias check and yaml-cpp report.
-    if (YAML::Node fast; ReadYamlTree(text, kMaxYamlValues, fast)) {
+    SoundBank bank;
+    BuildWithLines(text, fileName, [&](const YAML::Node& root, bool /*marked*/) {
         try {
-            return BankReader(fileName).Read(fast);
-        } catch (const ContentError&) {
-        } catch (const YAML::Exception&) {
+            bank = BankReader(fileName).Read(root);
+        } catch (const YAML::Exception& error) {
+            // A node of a kind no check of the reader foresaw.
+            throw ContentError(fileName, LineOf(error.mark), error.msg);
         }
-    }
-#endif
-    CheckYamlAliases(text, fileName);
-    try {
-        return BankReader(fileName).Read(YAML::Load(text));
-    } catch (const YAML::Exception& error) {
-        // Malformed YAML, or a node of a kind no check above foresaw.
-        throw ContentError(fileName, LineOf(error.mark), error.msg);
-    }
+    });
+    return bank;
 }
 
 }  // namespace Halbrook
