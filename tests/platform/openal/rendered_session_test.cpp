@@ -77,7 +77,7 @@ TEST_F(RenderedSessionTest, TheDemoIsAsLongAsTheSessionNeverClipsAndHasNoGapInIt
 }
 
 TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTheMenuLoads) {
-    const std::string report = Render("death_revive_restart_quit.replay", 3100);
+    const std::string report = Render("death_revive_restart_quit.replay", 3700);
     const WaveAnalysis heard = WaveAnalysis::ReadFile(Wave());
     const int death = FrameOf(report, "audio", "Play_Death");
     const int video = FrameOf(report, "ad", "rewarded-shown");
@@ -87,6 +87,14 @@ TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTh
     ASSERT_GT(video, death) << report;
     ASSERT_GT(revived, video) << report;
     ASSERT_GT(menu, revived) << report;
+    // The session is the one its header tells: three runs end before the quit (the revived
+    // run, the restarted one), not a restart clicked while a run still goes on.
+    int deaths = 0;
+    for (std::size_t at = report.find("\"kind\": \"death\""); at != std::string::npos;
+         at = report.find("\"kind\": \"death\"", at + 1)) {
+        ++deaths;
+    }
+    ASSERT_EQ(deaths, 3) << report;
     EXPECT_EQ(report.find("\"kind\": \"log\""), std::string::npos) << report;
     // Music from the first frame to the quit, deaths, revive and restart included, but for
     // the rewarded video, which plays over a game that holds its sound.
@@ -100,7 +108,7 @@ TEST_F(RenderedSessionTest, MusicPlaysThroughDeathReviveAndRestartAndStopsWhenTh
     const float before = heard.Rms(quit - 0.5, quit);
     EXPECT_GT(heard.Rms(quit, quit + 0.02), 0.3f * before);
     EXPECT_GT(heard.Rms(quit + kFrame, quit + 1.0), 0.003f);
-    EXPECT_LT(heard.Peak(0.0, 3100 * kFrame), 0.99f);
+    EXPECT_LT(heard.Peak(0.0, 3700 * kFrame), 0.99f);
 }
 
 TEST_F(RenderedSessionTest, ABotsRunIsHeardToTheEndOfItsDeathsSting) {
